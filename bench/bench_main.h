@@ -1,0 +1,5 @@
+// Shared main of the benchmark programs.
+#pragma once
+
+// True when the program was started with "--small": one quick pass at small sizes.
+bool bench_small();

@@ -1,0 +1,15 @@
+// Standard alerts. Texts are Windows-1252; the platform layer converts them.
+#pragma once
+
+// Optional replacements for the standard alert and for the after-exit popup.
+// When set, they get the alert's arguments instead and nothing else is shown.
+// The game leaves them null; the test programs install recorders.
+extern void (*cmw_popup_message_cb)(char* title, char* text, char type);
+extern void (*cmw_after_exit_popup_cb)(char* title, char* text, char type);
+// Test seam for the two-button alerts (OK/Cancel): returns 1 for OK. Null in the game.
+extern char (*cmw_popup_ok_cancel_cb)(const char* title, const char* text);
+
+// A modal alert with one OK button. Type 1 or 2: caution, 3: note, other: plain.
+void ComWinPopupMessage(const char* title, const char* text, char type);
+// A modal alert with OK (default) and Cancel; 1 when OK was chosen, else 0.
+char ComWinPopupOkCancel(const char* title, const char* text);

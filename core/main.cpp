@@ -1,0 +1,2 @@
+// BOOTSTRAP ONLY: replaced by the program entry.
+int main() { return 0; }

@@ -1,0 +1,101 @@
+// Main of every test program.
+#include "tests/support/test_support.h"
+
+#include "core/com_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+std::mutex alerts_lock;
+std::vector<TestAlert> alerts;
+char ok_cancel_answer = 0;
+std::string home_dir;
+
+void RecordAlert(char* title, char* text, char type) {
+  std::lock_guard<std::mutex> hold(alerts_lock);
+  alerts.push_back({title ? title : "", text ? text : "", type});
+}
+
+void RecordAfterExit(char* title, char* text, char type) { RecordAlert(title, text, type); }
+
+char RecordOkCancel(const char* title, const char* text) {
+  std::lock_guard<std::mutex> hold(alerts_lock);
+  alerts.push_back({title ? title : "", text ? text : "", -1});
+  return ok_cancel_answer;
+}
+
+// Clears the record before each test and fails a test that ends with alerts it did
+// not take. (End events reach this listener before the result printer.)
+class AlertListener : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    std::lock_guard<std::mutex> hold(alerts_lock);
+    alerts.clear();
+    ok_cancel_answer = 0;
+  }
+  void OnTestEnd(const testing::TestInfo&) override {
+    std::vector<TestAlert> left = TestTakeAlerts();
+    for (const TestAlert& a : left)
+      ADD_FAILURE() << "unexpected alert \"" << a.title << "\": \"" << a.text << "\" (type " << a.type << ")";
+  }
+};
+
+}  // namespace
+
+std::vector<TestAlert> TestTakeAlerts() {
+  std::lock_guard<std::mutex> hold(alerts_lock);
+  std::vector<TestAlert> taken;
+  taken.swap(alerts);
+  return taken;
+}
+
+void TestSetOkCancelAnswer(char ok) {
+  std::lock_guard<std::mutex> hold(alerts_lock);
+  ok_cancel_answer = ok;
+}
+
+const std::string& TestHomeDir() { return home_dir; }
+std::string TestResourceDir() { return QM_TEST_RESOURCE_DIR; }
+std::string TestSourceDir() { return QM_TEST_SOURCE_DIR; }
+
+std::string TestMakeTempDir(const char* name) {
+  static int counter = 0;
+  std::filesystem::path p = std::filesystem::path(home_dir) / "tmp" / (std::string(name) + "-" + std::to_string(++counter));
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  return p.string();
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  std::setlocale(LC_ALL, "C");
+
+  char tmpl[] = "/tmp/quillmere-test-XXXXXX";
+  const char* made = mkdtemp(tmpl);
+  if (!made) {
+    perror("mkdtemp");
+    return 2;
+  }
+  home_dir = made;
+  setenv("XDG_DATA_HOME", (home_dir + "/data").c_str(), 1);
+  setenv("HOME", home_dir.c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "null", 0);
+
+  cmw_popup_message_cb = RecordAlert;
+  cmw_after_exit_popup_cb = RecordAfterExit;
+  cmw_popup_ok_cancel_cb = RecordOkCancel;
+
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  listeners.Append(new AlertListener);
+
+  int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  std::filesystem::remove_all(home_dir, ec);
+  return rc;
+}

@@ -1,0 +1,26 @@
+// Shared test support: every test program's main installs a recording alert
+// catcher and points the profile folder at a fresh temporary folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TestAlert {
+  std::string title;
+  std::string text;
+  int type;          // the alert type; -1 for an OK/Cancel question
+};
+
+// Alerts shown since the test began (or since the last take); taking them marks
+// them as expected. A test that ends with alerts it did not take fails.
+std::vector<TestAlert> TestTakeAlerts();
+// The answer that OK/Cancel questions get (default 0: Cancel).
+void TestSetOkCancelAnswer(char ok);
+
+// The temporary folder that XDG_DATA_HOME and HOME point at for this program.
+const std::string& TestHomeDir();
+// The generated resource folder of the build tree, and the source tree.
+std::string TestResourceDir();
+std::string TestSourceDir();
+// A fresh empty folder below the temporary home, for one test's files.
+std::string TestMakeTempDir(const char* name);
