@@ -4,6 +4,7 @@
 // State: none of its own; the designs live in options.
 #include "game/boards.h"
 
+#include "core/com_text.h"
 #include "game/game_pending.h"
 #include "game/options.h"
 
@@ -28,7 +29,7 @@ void BoardSetDefaultForNew() {
   int n = options.current_board_design;
   if (n < 0 || n >= BOARD_MAX_DESIGNS) n = 0;
   _BoardDesign& d = options.boards[n];
-  snprintf(d.name, sizeof d.name, "%s", GamePendingLT(285));
+  snprintf(d.name, sizeof d.name, "%s", LT(285));
   d.user_made = 1;
   DesktopFolder(d.browse_folder, sizeof d.browse_folder);
   d.frame_texture_file[0] = 0;
@@ -76,7 +77,7 @@ void BoardSetDefaultOptions() {
   for (int n = 0; n < BOARD_NUM_BUILT_IN; n++) {
     _BoardDesign& d = options.boards[n];
     d = default_boards[n];
-    const char* name = GamePendingListString(5, n);
+    const char* name = ListString(STRS_DEFAULT_BOARD, n);
     snprintf(d.name, sizeof d.name, "%s", name ? name : "");
     DesktopFolder(d.browse_folder, sizeof d.browse_folder);
   }

@@ -13,48 +13,11 @@
 
 namespace {
 
-struct PendingText {
-  int id;
-  const char* text;
-};
-
-const PendingText pending_texts[] = {
-    {134, "Draw Game"}, {284, "Wins"}, {285, "New Board"}, {307, "Pass"},
-};
-
-const char* const pending_player12[2] = {"Player 1", "Player 2"};
-const char* const pending_default_board[7] = {"Green", "Rose", "Mystic", "Angel", "Discobol", "Bricks", "Glass"};
-
-int pending_language = 0;
 int pending_width = 640, pending_height = 480, pending_depth = 16, pending_refresh = 60;
 uint8_t pending_windowed = 0, pending_anti_aliasing = 0;
 int pending_sleep_ms = 0;
 
 }  // namespace
-
-const char* GamePendingLT(int id) {
-  QM_NOT_THERE_YET("LT");
-  for (const PendingText& t : pending_texts)
-    if (t.id == id) return t.text;
-  return "";
-}
-
-const char* GamePendingListEntry(int list, int entry) {
-  QM_NOT_THERE_YET("ListBlock");
-  if (list == 7 && entry >= 0 && entry < 2) return pending_player12[entry];
-  return "";
-}
-
-const char* GamePendingListString(int array, int index) {
-  QM_NOT_THERE_YET("ListString");
-  if (array == 5 && index >= 0 && index < 7) return pending_default_board[index];
-  return "";
-}
-
-int GamePendingGetCurrentLanguage() { return pending_language; }
-void GamePendingSetCurrentLanguage(int language) {
-  if (language >= 0 && language <= 2) pending_language = language;
-}
 
 const char* GamePendingPrefFolderGetMainFolder() {
   QM_NOT_THERE_YET("PrefFolderGetMainFolder");

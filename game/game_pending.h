@@ -6,13 +6,6 @@
 
 #include <cstdint>
 
-// Language texts (English only until the tables land).
-const char* GamePendingLT(int id);
-const char* GamePendingListEntry(int list, int entry);
-const char* GamePendingListString(int array, int index);
-int GamePendingGetCurrentLanguage();
-void GamePendingSetCurrentLanguage(int language);
-
 // Preferences folder and the user's Desktop folder.
 const char* GamePendingPrefFolderGetMainFolder();
 void GamePendingGetDesktopDirectory(char* out, int size);

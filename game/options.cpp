@@ -1,15 +1,15 @@
-// The profile record and the options file: the defaults of every field (each
-// module that owns a block fills it through its own set-defaults operation),
-// and the loading and saving of "Options.dat" in the preferences folder.
+// The profile record: the defaults of every field (each module that owns a
+// block fills it through its own set-defaults operation) and the applying of
+// the display block and the language.
 //
-// State: options, options_copy, options_file_name.
+// State: options, options_copy.
 #include "game/options.h"
 
-#include "core/com_debug.h"
-#include "core/com_file.h"
+#include "core/com_text.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/game_pending.h"
+#include "game/game_texts.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "screens/controls.h"
@@ -17,11 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 _Options options{};
 _Options options_copy{};
-char options_file_name[1024];
 
 template <size_t N>
 static void SetText(char (&field)[N], const char* text) {
@@ -32,11 +30,6 @@ static void Set3(float* out, float r, float g, float b) {
   out[0] = r;
   out[1] = g;
   out[2] = b;
-}
-
-void OptionsSetupFilename() {
-  snprintf(options_file_name, sizeof options_file_name, "%s%sOptions.dat", GamePendingPrefFolderGetMainFolder(),
-           "/");
 }
 
 static void DefaultsMachineAndDisplay(_Options& o) {
@@ -110,7 +103,7 @@ static void DefaultsCompetitions(_Options& o) {
   o.singles.computer2 = rand() % 12;
 
   DefaultsSetupBlock(o.two_players);
-  SetText(o.two_players.opponent_first_name, GamePendingListEntry(7, 1));
+  SetText(o.two_players.opponent_first_name, GameListEntry(LIST_PLAYER12, 1));
   SetText(o.two_players.opponent_last_name, "");
 
   DefaultsSetupBlock(o.demo);
@@ -269,88 +262,7 @@ void OptionsUpdateGame() {
 
 void OptionsAfterLoad() {
   OptionsSetResolution(0);
-  GamePendingSetCurrentLanguage(options.language);
+  LangSetCurrentLanguage((signed char)options.language);
   OptionsUpdateGame();
 }
 
-// A file that failed its checks: kept aside as "<name>.bad", then defaults.
-static char RejectFile(void* file) {
-  if (file) ComFileClose(file);
-  ComFileCopyAside(options_file_name);
-  OptionsSetDefaults(1);
-  return 0;
-}
-
-char OptionsLoad() {
-  OptionsSetupFilename();
-  void* file = ComFileOpenForReadingIfExists(options_file_name);
-  if (!file) {
-    OptionsSetDefaults(2);
-    return 0;
-  }
-  unsigned long size = ComFileGetSize(file);
-  if (size == 0) {
-    OptionsSetDefaults(1);
-    ComFileClose(file);
-    return 1;
-  }
-  if (size != OPTIONS_RECORD_SIZE) {
-    DebugError("OptionsLoad", "Invalid options file - setting defaults (%d vs %d)", (int)size, OPTIONS_RECORD_SIZE);
-    return RejectFile(file);
-  }
-  // Read aside, so that a file that fails a check leaves nothing in the record.
-  std::unique_ptr<_Options> loaded = std::make_unique<_Options>();
-  if (!ComFileRead(file, loaded.get(), OPTIONS_RECORD_SIZE)) {
-    DebugError("OptionsLoad", "Problem reading options");
-    return RejectFile(file);
-  }
-  ComFileClose(file);
-  if (loaded->version_check != OPTIONS_VERSION) {
-    DebugError("OptionsLoad", "Old version of options (%1.2f) - updating to %1.2f", (double)loaded->version_check,
-               (double)OPTIONS_VERSION);
-    return RejectFile(nullptr);
-  }
-  options = *loaded;
-  int changed = OptionsSanitise(&options);
-  if (changed) DebugWarning("OptionsLoad", "%d out-of-range fields brought back into range", changed);
-  OptionsAfterLoad();
-  return 1;
-}
-
-char OptionsSave() {
-  options.version = OPTIONS_VERSION;
-  options.version_check = OPTIONS_VERSION;
-  int w, h, d, r;
-  uint8_t win, aa;
-  GamePendingGetWindowSettings(&w, &h, &d, &r, &win, &aa);
-  options.screen_width = w;
-  options.screen_height = h;
-  options.screen_depth = d;
-  options.screen_refresh = r;
-  options.windowed = win;
-  options.anti_aliasing = aa;
-  options.language = (uint8_t)GamePendingGetCurrentLanguage();
-
-  UserSave();
-
-  OptionsSetupFilename();
-  _ComFileAtomic out{};
-  if (!ComFileAtomicBegin(&out, options_file_name)) {
-    DebugError("OptionsSave", "Could not open options file - trying to create one");
-    OptionsSetupFilename();
-    if (!ComFileAtomicBegin(&out, options_file_name)) {
-      DebugError("OptionsSave", "Could not create options file");
-      return 0;
-    }
-  }
-  if (!ComFileWrite(out.file, &options, OPTIONS_RECORD_SIZE)) {
-    DebugError("OptionsSave", "Could not write options to file");
-    ComFileAtomicAbort(&out);
-    return 0;
-  }
-  if (!ComFileAtomicCommit(&out, 0)) {
-    DebugError("OptionsSave", "Could not write options to file");
-    return 0;
-  }
-  return 1;
-}

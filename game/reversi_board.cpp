@@ -6,8 +6,10 @@
 #include "game/reversi_board.h"
 
 #include "core/com_debug.h"
+#include "core/com_text.h"
 #include "game/board_geometry.h"
 #include "game/game_pending.h"
+#include "game/game_texts.h"
 #include "game/options.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
@@ -52,8 +54,11 @@ static const int8_t dir_dy[8] = {0, -1, 0, 1, -1, 1, -1, 1};
 
 static bool OnBoard(int x, int y) { return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE; }
 
-static void CopyName(char* out, const char* in) {
-  snprintf(out, 15, "%s", in ? in : "");
+void ReversiCopyName(char* out, const char* in, size_t in_size) {
+  size_t n = in ? strnlen(in, in_size) : 0;
+  if (n > 14) n = 14;
+  if (n) memcpy(out, in, n);
+  out[n] = 0;
 }
 
 int ReversiBoardSizeOfType(int board_type) {
@@ -75,7 +80,7 @@ void MiscCalcBoardType() {
 void ReversiInit() {
   ReversiSetModelPositions();
   ReversiNewGame(1, 1);
-  for (int c = 0; c < 2; c++) CopyName(player_first_name[c], GamePendingListEntry(7, c));
+  for (int c = 0; c < 2; c++) ReversiCopyName(player_first_name[c], GameListEntry(LIST_PLAYER12, c), 512);
 }
 
 void ReversiNewGame(char clear_type, char new_style) {
@@ -216,14 +221,14 @@ void ReversiCalcWinner() {
   int b, w;
   ReversiCountPieces(&b, &w);
   if (b == w) {
-    snprintf(game_over_str, sizeof game_over_str, "%s", GamePendingLT(134));
+    snprintf(game_over_str, sizeof game_over_str, "%s", LT(134));
     winner = WINNER_DRAW;
   } else {
     bool black_more = b > w;
     int8_t win = (black_more != (calc_anti != 0)) ? 0 : 1;
     int win_count = win == 0 ? b : w;
     int lose_count = win == 0 ? w : b;
-    snprintf(game_over_str, sizeof game_over_str, "%s %s %d - %d", MiscGetPlayerName(win), GamePendingLT(284), win_count,
+    snprintf(game_over_str, sizeof game_over_str, "%s %s %d - %d", MiscGetPlayerName(win), LT(284), win_count,
              lose_count);
     winner = (uint8_t)win;
   }
@@ -246,7 +251,7 @@ void ReversiUpdateLastMove() {
   if (moves_played < 1) {
     snprintf(text, sizeof text, " -- ");
   } else if (last_move.pass) {
-    snprintf(text, sizeof text, "%s", GamePendingLT(307));
+    snprintf(text, sizeof text, "%s", LT(307));
   } else {
     SquareName(square, sizeof square, last_move.x, last_move.y);
     snprintf(text, sizeof text, " %s", square);

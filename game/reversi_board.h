@@ -8,6 +8,7 @@
 
 #include "game/play_move.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #define BOARD_SQUARES 100
@@ -87,5 +88,8 @@ void ReversiCountPieces(int* black, int* white);
 void ReversiCalcWinner();
 void ReversiUpdateLastMove();
 char ReversiIsLocalPlayer(int8_t colour);
+// Copies a name of at most in_size bytes into a 15-byte player name slot,
+// cut to 14 characters.
+void ReversiCopyName(char* out, const char* in, size_t in_size);
 // The display name of a colour.
 char* MiscGetPlayerName(int8_t colour);

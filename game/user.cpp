@@ -8,7 +8,6 @@
 #include "game/placeholder.h"
 #include "game/reversi_board.h"
 
-#include <cstdio>
 
 char UserSave() {
   QM_NOT_THERE_YET("UserSave");
@@ -17,8 +16,6 @@ char UserSave() {
 
 void UserSetPlayerNames(char side) {
   int s = side == 1 ? 1 : 0;
-  snprintf(player_first_name[s], sizeof player_first_name[s], "%.*s", (int)sizeof options.user.first_name,
-           options.user.first_name);
-  snprintf(player_last_name[s], sizeof player_last_name[s], "%.*s", (int)sizeof options.user.last_name,
-           options.user.last_name);
+  ReversiCopyName(player_first_name[s], options.user.first_name, sizeof options.user.first_name);
+  ReversiCopyName(player_last_name[s], options.user.last_name, sizeof options.user.last_name);
 }

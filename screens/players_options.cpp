@@ -13,7 +13,6 @@
 #include "game/statsbar.h"
 #include "game/user.h"
 
-#include <cstdio>
 
 static _PlayersOptions* BlockOf(uint32_t type) {
   switch (type) {
@@ -90,10 +89,8 @@ void PlayersSetupForGame(char fill_screen) {
     } else if (panel == 0) {
       UserSetPlayerNames((char)s);
     } else {
-      snprintf(player_first_name[s], sizeof player_first_name[s], "%.*s", (int)sizeof b->opponent_first_name,
-               b->opponent_first_name);
-      snprintf(player_last_name[s], sizeof player_last_name[s], "%.*s", (int)sizeof b->opponent_last_name,
-               b->opponent_last_name);
+      ReversiCopyName(player_first_name[s], b->opponent_first_name, sizeof b->opponent_first_name);
+      ReversiCopyName(player_last_name[s], b->opponent_last_name, sizeof b->opponent_last_name);
     }
   }
   if (fill_screen) QM_NOT_THERE_YET("PlayersSetupForGame: set-up screen boxes");
