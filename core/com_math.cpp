@@ -4,7 +4,7 @@
 #include "core/com_math.h"
 
 #include "core/com_debug.h"
-#include "core/com_misc.h"
+#include "core/com_misc_utils.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 
 #include "core/com_debug.h"
 #include "core/com_file.h"
+#include "platform/plat_paths.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +26,7 @@ char pf_buffer2[kPathSize];
 char pf_buffer3[kPathSize];
 char pf_docs_buffer[kPathSize];
 
-bool IsDirectory(const char* path) {
-  struct stat st;
-  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
-}
+bool IsDirectory(const char* path) { return PlatIsFolder(path) != 0; }
 
 // A folder name that stays one path component: 1 to 127 characters, no "/",
 // no leading ".", no control characters.
@@ -50,15 +47,6 @@ std::string HomeFolder() {
   if (getpwuid_r(getuid(), &pw, scratch, sizeof scratch, &found) == 0 && found && found->pw_dir)
     return found->pw_dir;
   return "";
-}
-
-// Creates a folder and its missing parents with mode 0700.
-bool MakeFolders(const std::string& path) {
-  if (path.empty()) return false;
-  if (IsDirectory(path.c_str())) return true;
-  size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !MakeFolders(path.substr(0, slash))) return false;
-  return mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && IsDirectory(path.c_str()));
 }
 
 std::string StripTrailingSlashes(std::string path) {
@@ -136,14 +124,9 @@ bool PrefLevel(const char* function, const std::string& path, char create, const
 }  // namespace
 
 char ComMacMiscGetPreferencesFolder(char* buffer, int size) {
-  // Stand-in for the platform's folder lookup.
-  const char* data = getenv("XDG_DATA_HOME");
-  std::string path = (data && data[0] == '/') ? StripTrailingSlashes(data) : std::string();
-  if (path.empty()) {
-    std::string home = HomeFolder();
-    if (!home.empty()) path = StripTrailingSlashes(home) + "/.local/share";
-  }
-  if (path.empty() || !MakeFolders(path)) {
+  char data_home[kPathSize];
+  std::string path = PlatDataHome(data_home, sizeof data_home) ? std::string(data_home) : std::string();
+  if (path.empty() || !PlatMakeFolders(path.c_str())) {
     DebugError("ComMacMiscGetPreferencesFolder", "Could not get preferences folder");
     return 0;
   }
@@ -223,7 +206,7 @@ char ComMacMiscGetApplicationsDirectory(char* buffer, int size) {
 char ComMacMiscGetTempFolder(char* buffer, int size, char create) {
   const char* tmp = getenv("TMPDIR");
   std::string path = (tmp && tmp[0] == '/') ? StripTrailingSlashes(tmp) : std::string("/tmp");
-  if (create && !MakeFolders(path)) {
+  if (create && !PlatMakeFolders(path.c_str())) {
     DebugError("ComMacMiscGetTempFolder", "Could not get temp folder");
     return 0;
   }

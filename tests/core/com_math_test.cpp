@@ -1,5 +1,5 @@
 #include "core/com_math.h"
-#include "core/com_misc.h"
+#include "core/com_misc_utils.h"
 
 #include "tests/core/log_capture.h"
 

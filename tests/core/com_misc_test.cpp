@@ -1,4 +1,4 @@
-#include "core/com_misc.h"
+#include "core/com_misc_utils.h"
 
 #include "tests/core/log_capture.h"
 
