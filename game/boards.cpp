@@ -5,7 +5,7 @@
 #include "game/boards.h"
 
 #include "core/com_text.h"
-#include "game/game_pending.h"
+#include "core/com_misc_utils.h"
 #include "game/options.h"
 
 #include <cstdio>
@@ -21,7 +21,7 @@ static void Set3(float* out, float r, float g, float b) {
 // The user's Desktop folder, cut to fit size bytes ("" when there is none).
 static void DesktopFolder(char* out, int size) {
   char desktop[1024] = "";
-  GamePendingGetDesktopDirectory(desktop, sizeof desktop);
+  if (!ComMiscGetDesktopDirectory(desktop, sizeof desktop)) desktop[0] = 0;
   snprintf(out, size, "%s", desktop);
 }
 

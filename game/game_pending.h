@@ -6,23 +6,8 @@
 
 #include <cstdint>
 
-// Preferences folder and the user's Desktop folder.
-const char* GamePendingPrefFolderGetMainFolder();
-void GamePendingGetDesktopDirectory(char* out, int size);
-
-// Window globals: WIDTH, HEIGHT, BITDEPTH, FREQUENCY, run_windowed, ANTI_ALIASING.
-void GamePendingGetWindowSettings(int* width, int* height, int* depth, int* refresh, uint8_t* windowed,
-                                  uint8_t* anti_aliasing);
-void GamePendingSetWindowSettings(int width, int height, int depth, int refresh, uint8_t windowed,
-                                  uint8_t anti_aliasing);
+// Display modes.
 void GamePendingEnsureCurrentResModeOk();
-void GamePendingSetTickSleepAmount(int ms);
-int GamePendingGetTickSleepAmount();
-
-// Engine.
-void GamePendingCalcCloseThread();
-void GamePendingSetComputerOpponent(int colour, int opponent);
-void GamePendingComputerName(int opponent, char* first, char* last, int size);
 
 // Flips, holders and clocks.
 void GamePendingFlipInit();

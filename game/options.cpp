@@ -8,6 +8,8 @@
 #include "core/com_text.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
+#include "core/com_mac_win.h"
+#include "core/com_misc_utils.h"
 #include "game/game_pending.h"
 #include "game/game_texts.h"
 #include "game/music.h"
@@ -186,7 +188,7 @@ static void DefaultsUsers(_Options& o) {
   SetText(u.country, "");
   SetText(u.photo_file, "User_NoPic.bmp");
   char desktop[1024] = "";
-  GamePendingGetDesktopDirectory(desktop, sizeof desktop);
+  if (!ComMiscGetDesktopDirectory(desktop, sizeof desktop)) desktop[0] = 0;
   snprintf(u.picture_folder, 975, "%s", desktop);
   for (float& l : u.levels) l = 0.0f;
   u.holder_layout = 0;
@@ -239,19 +241,26 @@ void OptionsSetDefaults(char mode) {
   }
 }
 
+void OptionsTakeDisplayGlobals() {
+  options.screen_width = WIDTH;
+  options.screen_height = HEIGHT;
+  options.screen_depth = BITDEPTH;
+  options.screen_refresh = FREQUENCY;
+  options.windowed = run_windowed;
+  options.anti_aliasing = ANTI_ALIASING;
+}
+
 void OptionsSetResolution(char) {
-  GamePendingSetWindowSettings(options.screen_width, options.screen_height, options.screen_depth,
-                               options.screen_refresh, options.windowed, options.anti_aliasing);
+  WIDTH = options.screen_width;
+  HEIGHT = options.screen_height;
+  BITDEPTH = options.screen_depth;
+  FREQUENCY = options.screen_refresh;
+  run_windowed = options.windowed;
+  ANTI_ALIASING = options.anti_aliasing;
+  WIDTH2 = WIDTH / 2;
+  HEIGHT2 = HEIGHT / 2;
   GamePendingEnsureCurrentResModeOk();
-  int w, h, d, r;
-  uint8_t win, aa;
-  GamePendingGetWindowSettings(&w, &h, &d, &r, &win, &aa);
-  options.screen_width = w;
-  options.screen_height = h;
-  options.screen_depth = d;
-  options.screen_refresh = r;
-  options.windowed = win;
-  options.anti_aliasing = aa;
+  OptionsTakeDisplayGlobals();
 }
 
 void OptionsUpdateGame() {

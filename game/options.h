@@ -245,6 +245,8 @@ void OptionsAfterLoad();
 // Copies the display block into the window globals and back, through the
 // display-mode check.
 void OptionsSetResolution(char);
+// Copies the window globals into the display block.
+void OptionsTakeDisplayGlobals();
 // Re-applies the camera and lights when the scene exists.
 void OptionsUpdateGame();
 // Brings every index of a record read from a file inside its table and ends

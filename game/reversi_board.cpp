@@ -18,7 +18,6 @@
 #include <cstring>
 
 int8_t BOARD_SIZE = 8;
-uint8_t calc_anti = 0;
 int8_t board_slot[BOARD_SQUARES];
 int8_t holder_slot[2 * HOLDER_SLOTS];
 int space_in_holder = 32;
@@ -31,9 +30,6 @@ _PlayMove last_move = PLAY_MOVE_NONE;
 uint8_t game_in_progress = 0, game_move_taken_since_start = 0, game_over = 0;
 char player_first_name[2][15];
 char player_last_name[2][15];
-uint32_t computer_ai_level[2];
-uint32_t computer_ai_randomness[2];
-uint32_t computer_num[2];
 uint8_t winner = 0;
 uint32_t win_pieces[2];
 char game_over_str[512];
@@ -88,7 +84,7 @@ void ReversiNewGame(char clear_type, char new_style) {
   if (clear_type) game_type = GAME_TYPE_NONE;
   current_x = BOARD_SIZE / 2;
   current_y = BOARD_SIZE / 2;
-  GamePendingCalcCloseThread();
+  CalcCloseThread();
   GamePendingFlipInit();
   GamePendingHoldersNewGame();
   ReversiInitPieces();

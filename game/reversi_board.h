@@ -6,10 +6,14 @@
 // State: the globals below, read by every other game module.
 #pragma once
 
-#include "game/play_move.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
 
 #include <cstddef>
 #include <cstdint>
+
+// {255, 255, 1}: a pass, or no move.
+inline constexpr _PlayMove PLAY_MOVE_NONE = {-1, -1, 1};
 
 #define BOARD_SQUARES 100
 #define HOLDER_SLOTS 50
@@ -39,7 +43,6 @@ enum {
 #define WINNER_DRAW 2
 
 extern int8_t BOARD_SIZE;               // squares per side, 6..10
-extern uint8_t calc_anti;               // 1 for Anti-Reversi
 extern int8_t board_slot[BOARD_SQUARES];    // column * 10 + row
 extern int8_t holder_slot[2 * HOLDER_SLOTS]; // holder * 50 + slot
 extern int space_in_holder;             // slots used per holder
@@ -52,9 +55,8 @@ extern _PlayMove last_move;
 extern uint8_t game_in_progress, game_move_taken_since_start, game_over;
 extern char player_first_name[2][15];
 extern char player_last_name[2][15];
-extern uint32_t computer_ai_level[2];
-extern uint32_t computer_ai_randomness[2];
-extern uint32_t computer_num[2];
+// calc_anti (1 for Anti-Reversi), computer_num, computer_ai_level and
+// computer_ai_randomness are the engine's (engine/calc.h, engine/comp_players.h).
 extern uint8_t winner;                  // colour, or 2 for a draw
 extern uint32_t win_pieces[2];
 extern char game_over_str[512];

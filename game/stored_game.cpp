@@ -42,9 +42,9 @@ void MiscFillStoredGame(_StoredGame* out) {
     out->player_type[c] = player_type[c];
     memcpy(out->first_name[c], player_first_name[c], sizeof out->first_name[c]);
     memcpy(out->last_name[c], player_last_name[c], sizeof out->last_name[c]);
-    out->ai_level[c] = computer_ai_level[c];
-    out->ai_randomness[c] = computer_ai_randomness[c];
-    out->computer_num[c] = computer_num[c];
+    out->ai_level[c] = (uint32_t)computer_ai_level[c];
+    out->ai_randomness[c] = (uint32_t)computer_ai_randomness[c];
+    out->computer_num[c] = (uint32_t)computer_num[c];
   }
   out->moves_played = moves_played;
   out->last_move = last_move;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/flip_state.h"
-#include "game/play_move.h"
+#include "engine/calc.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Misc options: the processing-power setting.
 //
 // State: none.
-#include "game/game_pending.h"
+#include "core/com_win_loop.h"
 #include "game/options.h"
 #include "screens/screens.h"
 
@@ -11,5 +11,5 @@ static const int power_sleep_ms[5] = {0, 1, 5, 10, 15};
 void MiscPowerCB(char) {
   int p = options.power;
   if (p < 0 || p > 4) return;
-  GamePendingSetTickSleepAmount(power_sleep_ms[p]);
+  ComWinSetTickSleepAmount((uint32_t)power_sleep_ms[p]);
 }

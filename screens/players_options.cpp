@@ -6,7 +6,6 @@
 
 #include "core/com_debug.h"
 #include "game/board_geometry.h"
-#include "game/game_pending.h"
 #include "game/options.h"
 #include "game/placeholder.h"
 #include "game/reversi_board.h"
@@ -84,8 +83,9 @@ void PlayersSetupForGame(char fill_screen) {
     if (player_type[s] == PLAYER_TYPE_COMPUTER) {
       int c = panel == 0 ? b->computer1 : b->computer2;
       if (c < 0 || c > 23) c = 0;
-      GamePendingSetComputerOpponent(s, c);
-      GamePendingComputerName(c, player_first_name[s], player_last_name[s], sizeof player_first_name[s]);
+      CompPlayersSetComputerOpponent((signed char)s, c, options.computer_level);
+      ReversiCopyName(player_first_name[s], comp_players[c].first_name, sizeof comp_players[c].first_name);
+      ReversiCopyName(player_last_name[s], comp_players[c].last_name, sizeof comp_players[c].last_name);
     } else if (panel == 0) {
       UserSetPlayerNames((char)s);
     } else {
