@@ -189,7 +189,9 @@ static void DefaultsUsers(_Options& o) {
   SetText(u.photo_file, "User_NoPic.bmp");
   char desktop[1024] = "";
   if (!ComMiscGetDesktopDirectory(desktop, sizeof desktop)) desktop[0] = 0;
-  snprintf(u.picture_folder, 975, "%s", desktop);
+  size_t n = strnlen(desktop, 974);  // the folder is kept to 974 bytes
+  memcpy(u.picture_folder, desktop, n);
+  u.picture_folder[n] = 0;
   for (float& l : u.levels) l = 0.0f;
   u.holder_layout = 0;
   u.piece_taking = 0;
