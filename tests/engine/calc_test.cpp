@@ -64,6 +64,13 @@ void WaitForAnswer() {
   }
 }
 
+// Waits until the task has published its answer, without taking it.
+void WaitForReadyStatus() {
+  ASSERT_NE(calc_task_data, nullptr);
+  while (calc_task_data->status.load(std::memory_order_acquire) != 2)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 // The oracle's answer for the computer of game g at a depth.
 oracle::Square OracleAnswer(const Game& g, char anti, int depth) {
   oracle::Board b = oracle::FromGameBoard(g.board, g.n);
@@ -196,9 +203,7 @@ TEST_F(CalcTest, CheckIfDoneDeliversOnceAndReleasesTheTask) {
   Game g = PositionGame(8);
   CalcSetLevel(3, 0);
   Start(g);
-  ASSERT_NE(calc_task_data, nullptr);
-  while (calc_task_data->status.load(std::memory_order_acquire) != 2)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitForReadyStatus();
   CalcCheckIfDone();
   EXPECT_EQ(calc_finished, 1);
   EXPECT_EQ(calc_task_data, nullptr);
@@ -216,9 +221,7 @@ TEST_F(CalcTest, CloseThreadTakesAFinishedAnswerIntoFinalMove) {
   Game g = PositionGame(7);
   CalcSetLevel(3, 0);
   Start(g);
-  ASSERT_NE(calc_task_data, nullptr);
-  while (calc_task_data->status.load(std::memory_order_acquire) != 2)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitForReadyStatus();
   final_move = {55, 55, 55};
   CalcCloseThread();
   oracle::Square o = OracleAnswer(g, 0, 3);
@@ -320,16 +323,8 @@ TEST_F(CalcTest, MaximumRandomnessOfZeroStillSearches) {
 }
 
 TEST_F(CalcTest, ComputerWithoutASquareGetsThePass) {
-  oracle::Board b;
-  b.n = 6;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
-  b.cell[0][0] = 1;
-  b.cell[0][1] = 1;
-  b.cell[0][2] = 1;
-  b.cell[1][0] = 1;
-  b.cell[0][3] = 0;  // black to move has no square; white could play (0, 4)
-  Game g = GameOf(b, 0, 5, {1, 0, 0});
+  // Black to move has no square; white could play (0, 4).
+  Game g = GameOf(oracle::BlackMustPass(), 0, 5, {1, 0, 0});
   CalcSetLevel(3, 0);
   Start(g);
   WaitForAnswer();
@@ -339,10 +334,7 @@ TEST_F(CalcTest, ComputerWithoutASquareGetsThePass) {
 }
 
 TEST_F(CalcTest, RandomFirstMoveWithoutALegalSquareAnswersAPass) {
-  oracle::Board b;
-  b.n = 8;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
+  oracle::Board b = oracle::EmptyBoard(8);
   b.cell[3][3] = 1;
   Game g = GameOf(b, 0, 0, no_move);
   Start(g);
