@@ -4,6 +4,7 @@
 #include "engine/calc.h"
 
 #include "engine/ai_search.h"
+#include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
 #include "tests/engine/search_oracle.h"
 #include "tests/support/test_support.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -115,6 +117,7 @@ class CalcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CalcCloseThread();
+    EngineLogStart();
     calc_threads_available = 1;
     calc_anti = 0;
     calc_max_randomness = 10;
@@ -182,6 +185,8 @@ TEST_F(CalcTest, ThreadedAnswersEqualInLineAnswersAndTheOracle) {
       calc_threads_available = 0;
       Start(g);
       EXPECT_EQ(calc_finished, 1);  // delivered before the start returned
+      EXPECT_EQ(EngineLogCount("CalcStartThinking", "Mutiprocessing library not present"), 1);
+      EngineLogStart();
       EXPECT_EQ(calc_task_data, nullptr);
       oracle::Square o = OracleAnswer(g, anti, 4);
       SCOPED_TRACE(testing::Message() << n << (anti ? " anti" : ""));
@@ -297,6 +302,7 @@ TEST_F(CalcTest, DepthIsClampedTo1Through21) {
   Start(g);
   WaitForAnswer();
   EXPECT_EQ(ai_depth, 21);
+  EXPECT_EQ(EngineLogCount("CalcStartThinking", "Invalid Depth Specified (30)"), 1);
   oracle::Square deep = OracleAnswer(g, 0, 21);
   EXPECT_EQ(calc_move_x, deep.x);
   EXPECT_EQ(calc_move_y, deep.y);
@@ -306,6 +312,9 @@ TEST_F(CalcTest, DepthIsClampedTo1Through21) {
     Start(PositionGame(8));
     WaitForAnswer();
     EXPECT_EQ(ai_depth, 1);
+    EXPECT_EQ(EngineLogCount("CalcStartThinking",
+                             ("Invalid Depth Specified (" + std::to_string(asked) + ")").c_str()),
+              1);
     oracle::Square o = OracleAnswer(PositionGame(8), 0, 1);
     EXPECT_EQ(calc_move_x, o.x);
     EXPECT_EQ(calc_move_y, o.y);
@@ -338,6 +347,7 @@ TEST_F(CalcTest, RandomFirstMoveWithoutALegalSquareAnswersAPass) {
   b.cell[3][3] = 1;
   Game g = GameOf(b, 0, 0, no_move);
   Start(g);
+  EXPECT_EQ(EngineLogCount("CalcStartThinking", "Invalid Board State"), 1);
   EXPECT_EQ(calc_finished, 1);
   EXPECT_EQ(calc_move_x, 0);
   EXPECT_EQ(calc_move_y, 0);
@@ -394,6 +404,8 @@ TEST_F(CalcTest, UnsupportedBoardSizeSearchesNothing) {
   calc_threads_available = 0;
   final_move = {5, 6, 0};
   Start(g);
+  EXPECT_EQ(EngineLogCount("CalcConvertBoardForAI", "board size 11 not supported"), 1);
+  EXPECT_EQ(EngineLogCount("CalcThreadFunc", "board size 11 not supported"), 1);
   EXPECT_EQ(calc_finished, 1);
   EXPECT_EQ(calc_move_x, 5);  // the answer is left as it was
   EXPECT_EQ(calc_move_y, 6);

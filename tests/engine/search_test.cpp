@@ -2,6 +2,7 @@
 // scores, randomness, passes, abort and the bounds on depth and randomness.
 #include "engine/ai_search.h"
 
+#include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
 #include "tests/engine/search_oracle.h"
 #include "tests/support/test_support.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -100,6 +102,7 @@ int OracleDraw() {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EngineLogStart();
     draws = 0;
     draw_state = 1;
     calc_abort = 0;
@@ -365,8 +368,11 @@ TEST_F(SearchTest, DepthIsClampedToTheBoardStack) {
     int asked, used;
   } cases[] = {{0, 1}, {-7, 1}, {1, 1}, {21, 21}, {22, 21}, {30, 21}};
   for (const Case& c : cases) {
+    EngineLogStart();
     AiSetSearch(c.asked, 0, 10, "test");
     EXPECT_EQ(ai_depth, c.used) << c.asked;
+    std::string text = "Invalid Depth Specified (" + std::to_string(c.asked) + ")";
+    EXPECT_EQ(EngineLogCount("test", text.c_str()), c.asked == c.used ? 0 : 1) << c.asked;
   }
   // A last move on the board and depth 0 asked: the search still ends at depth 1.
   oracle::Board b = oracle::StartBoard(8);
