@@ -162,6 +162,30 @@ TEST_F(PrefFolder, DesktopFromUserDirsElseHome) {
   unsetenv("XDG_CONFIG_HOME");
 }
 
+TEST_F(PrefFolder, DocumentsSubFolders) {
+  std::string home = TestMakeTempDir("docshome");
+  std::string saved_home = getenv("HOME");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  mkdir((home + "/Documents").c_str(), 0700);
+  LogCapture log;
+  EXPECT_EQ(std::string(PrefFolderGetMyDocsFolder()), home + "/Documents");
+  EXPECT_EQ(std::string(PrefFolderGetMyDocsSubFolder("Boards")), home + "/Documents/Boards");
+  EXPECT_TRUE(IsFolder(home + "/Documents/Boards"));
+  EXPECT_EQ(std::string(PrefFolderGetMyDocsSubSubFolder("Quillmere", "Exports")), home + "/Documents/Quillmere/Exports");
+  EXPECT_TRUE(IsFolder(home + "/Documents/Quillmere/Exports"));
+  EXPECT_EQ(std::string(PrefFolderGetMyDocsSubSubFolder("Quillmere", "..")), home + "/Documents/Quillmere");
+  EXPECT_TRUE(log.Has("PrefFolderGetMyDocsSubSubFolder", "Invalid sub sub folder name"));
+  Touch(home + "/Documents/Quillmere/Blocked");
+  EXPECT_EQ(std::string(PrefFolderGetMyDocsSubSubFolder("Quillmere", "Blocked")), home + "/Documents");
+  EXPECT_TRUE(log.Has("PrefFolderGetMyDocsSubSubFolder",
+                      "Could not create directory <" + home + "/Documents/Quillmere/Blocked>"));
+  EXPECT_EQ(std::string(PrefFolderGetDesktopSubFolder("x/y")), home);
+  EXPECT_TRUE(log.Has("PrefFolderGetDesktopSubFolder", "Invalid sub folder name"));
+  setenv("HOME", saved_home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+}
+
 // Directory listing.
 class DirList : public testing::Test {
  protected:
