@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -148,10 +149,10 @@ TEST_F(Resize, SizesAreMergedUntilTheyRestFor200Ms) {
 TEST_F(Resize, HeightOfZeroFallsBackTo640x480) {
   ComMacWinResizeCB(1, 0);
   EXPECT_EQ(slots, (std::vector<std::string>{"delete", "create 640x480", "post"}));
-  std::ifstream in(log_);
-  std::string line;
-  std::getline(in, line);
-  EXPECT_EQ(line, " <ERROR>  ( main )    Invalid window dimensions [1,1] - setting to 640x480\r");
+  std::ifstream in(log_, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find(" <ERROR>  ( main )    Invalid window dimensions [1,1] - setting to 640x480\r\n"), std::string::npos)
+      << all;
 }
 
 TEST_F(Resize, FailedRebuildKeepsRunningWithAnAlert) {

@@ -1,6 +1,7 @@
 // Events: platform keys to program key codes (one table), key up pairing, typed
 // characters above 127, mouse buttons, the wheel, pointer moves, modifiers, quit,
-// activation and key names. Synthetic events go through SDL's queue.
+// activation and key names. Synthetic events go through SDL's queue (SDL keeps
+// system caches alive, hence a GL-kind test).
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
