@@ -7,16 +7,6 @@
 uint32_t n3d_current_time;
 float n3d_per_second = 0.1f;
 
-char* LT(int id) {
-  static char buf[8][32];
-  static int n;
-  char* b = buf[n++ & 7];
-  const char* t = id == 281 ? "Cannot Play" : id == 501 ? "You Cannot Play" : id == 67 ? "Computer Cannot Play"
-                : id == 496 ? "Your Opponent Cannot Play" : id == 134 ? "Draw Game" : id == 284 ? "Wins" : id == 307 ? "Pass" : "?";
-  snprintf(b, 32, "%s", t);
-  return b;
-}
-
 int8_t BOARD_SIZE = 8;
 uint8_t calc_anti;
 int8_t board_slot[100];

@@ -8,9 +8,6 @@
 extern uint32_t n3d_current_time;
 extern float n3d_per_second;
 
-// Language texts.
-char* LT(int id);
-
 // Game data and board rules.
 struct _PlayMove {
   int8_t x;

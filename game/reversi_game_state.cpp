@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "core/com_debug.h"
+#include "core/com_text.h"
 #include "game/pending_deps.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_demo.h"
