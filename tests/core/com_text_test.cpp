@@ -20,8 +20,10 @@ TEST_F(ComText, LanguageSelectsTheTable) {
   EXPECT_STREQ(LangGetCurrentShortName(), "Eng");
   ASSERT_EQ(LangSetCurrentLanguage(1), 1);
   EXPECT_EQ(LangGetCurrentLanguage(), 1);
+  EXPECT_STREQ(LT(31), "SCHWARZ");
   EXPECT_STREQ(LangGetCurrentShortName(), "Ger");
   ASSERT_EQ(LangSetCurrentLanguage(2), 1);
+  EXPECT_STREQ(LT(31), "NOIR");
   EXPECT_STREQ(LangGetCurrentShortName(), "Fre");
   ASSERT_EQ(LangSetCurrentLanguage(2), 1);  // already current
   EXPECT_EQ(LangGetCurrentLanguage(), 2);
@@ -33,6 +35,7 @@ TEST_F(ComText, InvalidLanguageIdIsRefused) {
   EXPECT_EQ(LangSetCurrentLanguage(3), 0);
   EXPECT_EQ(LangSetCurrentLanguage(-1), 0);
   EXPECT_EQ(LangGetCurrentLanguage(), 1);
+  EXPECT_STREQ(LT(31), "SCHWARZ");
 }
 
 TEST_F(ComText, LanguageEntriesNameEachLanguageInItself) {
@@ -58,6 +61,8 @@ TEST_F(ComText, ListBlockEntriesLieEvery512Bytes) {
   EXPECT_STREQ(ListBlock(LIST_GRAPHICS_MODE) + 2 * LANG_LIST_ENTRY_SIZE, "");
   EXPECT_EQ(ListBlock(24), nullptr);
   EXPECT_EQ(ListBlock(-1), nullptr);
+  LangSetCurrentLanguage(1);
+  EXPECT_STREQ(ListBlock(LIST_NO_YES) + LANG_LIST_ENTRY_SIZE, "Ja");
 }
 
 TEST_F(ComText, ListStringReadsFixedWidthEntries) {
@@ -70,6 +75,8 @@ TEST_F(ComText, ListStringReadsFixedWidthEntries) {
   EXPECT_EQ(ListString(STRS_MONTH, 1) - ListString(STRS_MONTH, 0), 20);
   EXPECT_EQ(ListString(6, 0), nullptr);
   EXPECT_EQ(ListString(-1, 0), nullptr);
+  LangSetCurrentLanguage(2);
+  EXPECT_STREQ(ListString(STRS_MONTH, 2), "f\xE9vrier");
 }
 
 TEST_F(ComText, OutOfRangeIndexesGiveAnEmptyText) {
@@ -122,7 +129,7 @@ TEST_F(ComText, RetitlingRewritesTextsAndScriptsOfEveryLanguage) {
 
   // Plant the product name in texts of all three languages and in a script text.
   std::string saved[3];
-  for (int l = 0; l < 1; l++) {
+  for (int l = 0; l < 3; l++) {
     current_language = (unsigned char)l;
     char* t = LT(10);
     saved[l] = t;
@@ -131,11 +138,11 @@ TEST_F(ComText, RetitlingRewritesTextsAndScriptsOfEveryLanguage) {
     memcpy(LangGetScriptTextPointer(0), "Play Quillmere", 15);
   }
   EXPECT_EQ(LangParseTitle("Shorter"), 0);
-  current_language = 0;
+  current_language = 1;
   EXPECT_EQ(strncmp(LT(10), "Quillmere", 9), 0);  // a refused title changes nothing
 
   EXPECT_EQ(LangParseTitle("Penmarrow"), 1);
-  for (int l = 0; l < 1; l++) {
+  for (int l = 0; l < 3; l++) {
     current_language = (unsigned char)l;
     EXPECT_EQ(strncmp(LT(10), "Penmarrow", 9), 0) << l;
     EXPECT_EQ(strlen(LT(10)), saved[l].size()) << l;

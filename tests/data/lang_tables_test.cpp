@@ -24,7 +24,6 @@ namespace {
 
 const char* const kLanguage[3] = {"English", "German", "French"};
 
-
 // The printf conversions of a text, in order ("%d", "%-5.2f", ...); "%%" is not one.
 std::vector<std::string> FormatSpecs(const char* text) {
   std::vector<std::string> specs;
@@ -44,6 +43,12 @@ std::vector<std::string> FormatSpecs(const char* text) {
   return specs;
 }
 
+std::string Quote(const char* text) {
+  std::string q(1, '"');
+  q += text;
+  q += '"';
+  return q;
+}
 
 TEST(LangTables, FormatSpecsAreFound) {
   EXPECT_EQ(FormatSpecs("%s %s %d - %d"), (std::vector<std::string>{"%s", "%s", "%d", "%d"}));
@@ -51,8 +56,72 @@ TEST(LangTables, FormatSpecsAreFound) {
   EXPECT_TRUE(FormatSpecs("no specs").empty());
 }
 
+TEST(LangTables, EveryTextExistsInEveryLanguageWithTheSamePlaceholders) {
+  for (int id = 0; id < LANG_NUM_TEXTS; id++) {
+    const char* eng = lang_tables[0].texts[id];
+    bool unused = id == 0 || id == 47;
+    EXPECT_EQ(unused, eng[0] == 0) << "English text " << id << " " << Quote(eng);
+    for (int l = 1; l < 3; l++) {
+      const char* text = lang_tables[l].texts[id];
+      if (unused) {
+        EXPECT_STREQ(text, "") << kLanguage[l] << " text " << id;
+        continue;
+      }
+      EXPECT_NE(text[0], 0) << kLanguage[l] << " text " << id << " missing; English " << Quote(eng);
+      EXPECT_EQ(FormatSpecs(text), FormatSpecs(eng)) << kLanguage[l] << " text " << id << " " << Quote(text);
+      EXPECT_LT(strlen(text), (size_t)LANG_TEXT_SIZE);
+    }
+  }
+}
+
+TEST(LangTables, EveryListEntryExistsInEveryLanguage) {
+  for (int list = 0; list < LANG_NUM_LISTS; list++) {
+    for (int k = 0; k < lang_list_layout[list].count; k++) {
+      const char* eng = lang_tables[0].lists[list] + k * LANG_LIST_ENTRY_SIZE;
+      bool empty = list == LIST_GRAPHICS_MODE && k == 2;
+      EXPECT_EQ(empty, eng[0] == 0) << "English list " << lang_list_layout[list].name << " entry " << k;
+      for (int l = 1; l < 3; l++) {
+        const char* entry = lang_tables[l].lists[list] + k * LANG_LIST_ENTRY_SIZE;
+        EXPECT_EQ(empty, entry[0] == 0) << kLanguage[l] << " list " << lang_list_layout[list].name << " entry " << k;
+        EXPECT_EQ(FormatSpecs(entry), FormatSpecs(eng));
+      }
+    }
+  }
+}
+
+TEST(LangTables, PowerAndSoundSystemListsKeepTheirFixedNames) {
+  for (int l = 1; l < 3; l++)
+    for (int k = 0; k < lang_list_layout[LIST_POWER].count; k++)
+      EXPECT_STREQ(lang_tables[l].lists[LIST_POWER] + k * LANG_LIST_ENTRY_SIZE,
+                   lang_tables[0].lists[LIST_POWER] + k * LANG_LIST_ENTRY_SIZE);
+  const char* eng[] = {"Direct Sound (DX8)", "Window's Multi-Media", "Direct Sound (DX7)"};
+  const char* fre[] = {"Direct Sound (DX8)", "Windows Multi Media", "Direct Sound (DX7)"};
+  for (int k = 0; k < 3; k++) {
+    EXPECT_STREQ(lang_tables[0].lists[LIST_SOUND_SYSTEM] + k * LANG_LIST_ENTRY_SIZE, eng[k]);
+    EXPECT_STREQ(lang_tables[1].lists[LIST_SOUND_SYSTEM] + k * LANG_LIST_ENTRY_SIZE, eng[k]);
+    EXPECT_STREQ(lang_tables[2].lists[LIST_SOUND_SYSTEM] + k * LANG_LIST_ENTRY_SIZE, fre[k]);
+  }
+}
+
+TEST(LangTables, EveryArrayEntryExistsInEveryLanguage) {
+  for (int a = 0; a < LANG_NUM_ARRAYS; a++) {
+    const _LangArrayLayout& layout = lang_array_layout[a];
+    for (int k = 0; k < layout.count; k++) {
+      const char* eng = lang_tables[0].arrays[a] + k * layout.width;
+      if (a == STRS_GAME_TYPE || a == STRS_MONTH) {
+        EXPECT_EQ(k == 0, eng[0] == 0) << layout.name << " " << k;
+      }
+      for (int l = 1; l < 3; l++) {
+        const char* entry = lang_tables[l].arrays[a] + k * layout.width;
+        EXPECT_EQ(eng[0] == 0, entry[0] == 0) << kLanguage[l] << " array " << layout.name << " entry " << k;
+        EXPECT_LT(strlen(entry), (size_t)layout.width);
+      }
+    }
+  }
+}
+
 TEST(LangTables, CreditsLeaveTheNowPlayingLinesFree) {
-  for (int l = 0; l < 1; l++) {
+  for (int l = 0; l < 3; l++) {
     const char* credits = lang_tables[l].arrays[STRS_CREDIT];
     EXPECT_STREQ(credits + 2 * 128, LANG_PRODUCT_NAME);
     for (int song = 0; song < 6; song++) {
@@ -64,7 +133,7 @@ TEST(LangTables, CreditsLeaveTheNowPlayingLinesFree) {
 }
 
 TEST(LangTables, TheMakersSiteIsTheConfiguredHost) {
-  for (int l = 0; l < 1; l++) {
+  for (int l = 0; l < 3; l++) {
     for (int id : {174, 511}) EXPECT_NE(strstr(lang_tables[l].texts[id], QM_SERVER_HOST), nullptr) << kLanguage[l] << " " << id;
     EXPECT_STREQ(lang_tables[l].arrays[STRS_CREDIT], QM_SERVER_HOST);
     EXPECT_EQ(strstr(lang_tables[l].texts[174], "@SERVER_HOST@"), nullptr);
