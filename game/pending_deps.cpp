@@ -8,7 +8,6 @@ uint32_t n3d_current_time;
 float n3d_per_second = 0.1f;
 
 int8_t BOARD_SIZE = 8;
-uint8_t calc_anti;
 int8_t board_slot[100];
 int8_t holder_slot[100];
 int space_in_holder = 32;
@@ -18,7 +17,7 @@ uint32_t game_type;
 uint32_t moves_played;
 _PlayMove last_move = {-1, -1, 1};
 uint8_t game_in_progress, game_move_taken_since_start, game_over;
-uint32_t computer_ai_level[2], computer_ai_randomness[2];
+
 uint8_t winner;
 int num_markers;
 char game_over_str[512];
@@ -78,13 +77,6 @@ int8_t mp_opp_move_x, mp_opp_move_y;
 float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;
 void MpMainGameOver(int, int) {}
 void MpMainIncomingConnectionLost() {}
-uint8_t calc_finished;
-int8_t calc_move_x = -1, calc_move_y = -1;
-uint8_t calc_move_pass = 255;
-void CalcSetLevel(int, int) {}
-int CalcStartThinking() { return 1; }
-void CalcCheckIfDone() {}
-void CalcCloseThread() {}
 _Vector3d grid_pos[10][10];
 void SoundPlayMove(_Vector3d*) {}
 void StatsbarUpdate() {}

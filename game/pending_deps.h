@@ -4,18 +4,14 @@
 
 #include <cstdint>
 
+#include "engine/calc.h"
+
 // Frame clock.
 extern uint32_t n3d_current_time;
 extern float n3d_per_second;
 
 // Game data and board rules.
-struct _PlayMove {
-  int8_t x;
-  int8_t y;
-  uint8_t pass;
-};
 extern int8_t BOARD_SIZE;
-extern uint8_t calc_anti;
 extern int8_t board_slot[100];
 extern int8_t holder_slot[100];
 extern int space_in_holder;
@@ -25,7 +21,7 @@ extern uint32_t game_type;
 extern uint32_t moves_played;
 extern _PlayMove last_move;
 extern uint8_t game_in_progress, game_move_taken_since_start, game_over;
-extern uint32_t computer_ai_level[2], computer_ai_randomness[2];
+#include "engine/comp_players.h"
 extern uint8_t winner;
 extern int num_markers;
 int ReversiCalcPiecesTaken(int x, int y, char count_only);
@@ -54,15 +50,6 @@ extern int8_t mp_opp_move_x, mp_opp_move_y;
 extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;
 void MpMainGameOver(int black, int white);
 void MpMainIncomingConnectionLost();
-
-// Engine.
-extern uint8_t calc_finished;
-extern int8_t calc_move_x, calc_move_y;
-extern uint8_t calc_move_pass;
-void CalcSetLevel(int level, int randomness);
-int CalcStartThinking();
-void CalcCheckIfDone();
-void CalcCloseThread();
 
 // Board geometry, sounds, status bar, undo, MIDI.
 struct _Vector3d {

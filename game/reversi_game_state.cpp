@@ -42,13 +42,18 @@ static constexpr uint32_t TURN_CHANGE_PAUSE = 100;
 static constexpr uint32_t GAME_OVER_THROB_TIME = 10000;
 static constexpr uint32_t DEMO_END_WAIT = 10000;
 
+// The engine thinks for `player` on a copy of the board.
+static int ReversiStartThinking() {
+  return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, 0);
+}
+
 static int ReversiMidiPlay(const char* file, int extra_beats) {
   return ComMacMidiPlaySequenceFromFile(file, extra_beats);
 }
 
 static const _ReversiGameCalls reversi_default_calls = {
     CalcSetLevel,
-    CalcStartThinking,
+    ReversiStartThinking,
     CalcCheckIfDone,
     CalcCloseThread,
     ReversiMidiPlay,
