@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-uint32_t n3d_current_time;
-float n3d_per_second = 0.1f;
 
 int8_t BOARD_SIZE = 8;
 int8_t board_slot[100];

@@ -4,11 +4,9 @@
 
 #include <cstdint>
 
+#include "core/com_math.h"
+#include "core/com_win_loop.h"
 #include "engine/calc.h"
-
-// Frame clock.
-extern uint32_t n3d_current_time;
-extern float n3d_per_second;
 
 // Game data and board rules.
 extern int8_t BOARD_SIZE;
@@ -52,9 +50,6 @@ void MpMainGameOver(int black, int white);
 void MpMainIncomingConnectionLost();
 
 // Board geometry, sounds, status bar, undo, MIDI.
-struct _Vector3d {
-  float x, y, z;
-};
 extern _Vector3d grid_pos[10][10];
 void SoundPlayMove(_Vector3d* pos);
 void StatsbarUpdate();

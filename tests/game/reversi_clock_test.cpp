@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "tests/game/game_test_support.h"
+#include "core/com_win_loop.h"
+#include "game/pending_deps.h"
+#include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -76,9 +78,9 @@ TEST_F(ClockTest, StartingARunningClockRestartsItFromZero) {
   TimersStart(0);
   At(55000);
   ASSERT_EQ(timer_game_time[0], 5000u);
-  TestLogMark();
+  LogCapture log;
   TimersStart(0);
-  EXPECT_TRUE(TestLogHas("Timer 0 already running - resetting it and continuing..."));
+  EXPECT_TRUE(log.HasText("Timer 0 already running - resetting it and continuing..."));
   EXPECT_EQ(timer_running[0], 1);
   EXPECT_EQ(timer_game_time[0], 0u);
   At(56000);
@@ -149,10 +151,10 @@ TEST_F(ClockTest, InvalidColoursAreLoggedAndIgnored) {
       {TimersStart, 2, "TimersStart"}, {TimersStop, 2, "TimersStop"},    {TimersStop, -2, "TimersStop"},
   };
   for (const Case& c : cases) {
-    TestLogMark();
+    LogCapture log;
     c.call(c.colour);
     std::string expected = "Invalid Parameter " + std::to_string(c.colour);
-    EXPECT_TRUE(TestLogHas(expected.c_str(), c.function)) << c.function << " " << (int)c.colour;
+    EXPECT_TRUE(log.Has(c.function, expected)) << c.function << " " << (int)c.colour;
   }
   EXPECT_EQ(timer_running[0], 0);
   EXPECT_EQ(timer_running[1], 0);

@@ -11,7 +11,9 @@
 
 #include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
-#include "tests/game/game_test_support.h"
+#include "core/com_win_loop.h"
+#include "game/pending_deps.h"
+#include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -568,11 +570,11 @@ TEST_F(GameStateTest, ComputerWithoutALegalSquarePassesAndWritesNothing) {
   game_state = 2;
   int8_t before[100];
   for (int i = 0; i < 100; i++) before[i] = board_slot[i];
-  TestLogMark();
+  LogCapture log;
   Tick();  // 2 -> 3
   Tick();  // the answer
-  EXPECT_TRUE(TestLogHas("Computer made bad mode", "ReversiTick"));
-  EXPECT_TRUE(TestLogHas("Could not get good computer move", "ReversiTick"));
+  EXPECT_TRUE(log.Has("ReversiTick", "Computer made bad mode"));
+  EXPECT_TRUE(log.Has("ReversiTick", "Could not get good computer move"));
   EXPECT_EQ(game_state, 10u);
   for (int i = 0; i < 100; i++) EXPECT_EQ(board_slot[i], before[i]) << i;
   Tick();  // the pass check: black passes, white plays next
@@ -596,9 +598,9 @@ TEST_F(GameStateTest, StoredComputerMoveOffTheBoardIsNeverWritten) {
 TEST_F(GameStateTest, BadComputerAnswerIsReplacedByTheFirstLegalSquare) {
   NewGame(0, 6, 1, 1);
   calls.script = {{3, 3}};  // occupied
-  TestLogMark();
+  LogCapture log;
   ASSERT_TRUE(RunUntil(8));
-  EXPECT_TRUE(TestLogHas("Computer made bad mode", "ReversiTick"));
+  EXPECT_TRUE(log.Has("ReversiTick", "Computer made bad mode"));
   EXPECT_EQ(board_slot[3 * 10 + 3], 0);
   EXPECT_EQ(board_slot[2 * 10 + 4], 0);  // scan order: column outer, row inner
   EXPECT_EQ(last_move.x, 2);
@@ -788,9 +790,9 @@ TEST_F(GameStateTest, HostileNetworkMovesAreRefused) {
     mp_opp_move_x = (int8_t)c.x;
     mp_opp_move_y = (int8_t)c.y;
     mp_got_move_from_opponent = 1;
-    TestLogMark();
+    LogCapture log;
     Tick();
-    EXPECT_TRUE(TestLogHas("MP Opponent made bad mode", "ReversiTick"));
+    EXPECT_TRUE(log.Has("ReversiTick", "MP Opponent made bad mode"));
     EXPECT_EQ(calls.lost, 1);
     EXPECT_EQ(mp_got_move_from_opponent, 0);
     EXPECT_EQ(game_state, 6u);
@@ -837,9 +839,9 @@ TEST_F(GameStateTest, StoredNetworkMoveThatTheRulesRefuseIsNotPlayed) {
   mp_opp_move_x = 3;
   mp_opp_move_y = 3;
   game_state = 7;
-  TestLogMark();
+  LogCapture log;
   Tick();
-  EXPECT_TRUE(TestLogHas("MP Opponent made bad mode"));
+  EXPECT_TRUE(log.HasText("MP Opponent made bad mode"));
   EXPECT_EQ(game_state, 6u);
   EXPECT_EQ(moves_played, 0u);
   EXPECT_EQ(board_slot[3 * 10 + 3], 0);
@@ -865,10 +867,10 @@ TEST_F(GameStateTest, ViewingTheBoardStopsEverythingEvenTheClocks) {
 TEST_F(GameStateTest, UnknownStateIsLoggedAndTheClocksStillTick) {
   TimersStart(0);
   game_state = 42;
-  TestLogMark();
+  LogCapture log;
   Tick(500);
   Tick(500);
-  EXPECT_TRUE(TestLogHas("Unknown game state 42", "ReversiTick"));
+  EXPECT_TRUE(log.Has("ReversiTick", "Unknown game state 42"));
   EXPECT_EQ(game_state, 42u);
   EXPECT_EQ(timer_game_time[0], 500u);
 }
