@@ -79,4 +79,4 @@ _Vector3d grid_pos[10][10];
 void SoundPlayMove(_Vector3d*) {}
 void StatsbarUpdate() {}
 void ReversiAddMoveToUndoList() {}
-int ComMacMidiPlaySequenceFromFile(const char*, int) { return -1; }
+

@@ -54,4 +54,4 @@ extern _Vector3d grid_pos[10][10];
 void SoundPlayMove(_Vector3d* pos);
 void StatsbarUpdate();
 void ReversiAddMoveToUndoList();
-int ComMacMidiPlaySequenceFromFile(const char* path, int extra_beats);
+#include "core/com_mac_midi.h"
