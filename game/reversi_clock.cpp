@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "core/com_debug.h"
-#include "game/pending_deps.h"
+#include "core/com_win_loop.h"
+#include "game/options.h"
+#include "game/statsbar.h"
 
 uint8_t timer_running[2];
 uint32_t timer_start_time[2];
@@ -95,7 +97,7 @@ void TimersUpdate(int8_t c) {
   if (timer_game_time_secs[c] == timer_secs_formatted[c]) return;
   TimersFormat(game_time_str[c], sizeof(game_time_str[c]), timer_game_time_secs[c]);
   timer_secs_formatted[c] = timer_game_time_secs[c];
-  if (pending_statsbar_timers) StatsbarUpdate();
+  if (options.statsbar_timers) StatsbarUpdate();
 }
 
 void TimersSwapGameTimes() {

@@ -2,16 +2,12 @@
 // stopping turns the flag off. State: demo_on.
 #include "game/reversi_demo.h"
 
-#include "core/com_debug.h"
+#include "game/placeholder.h"
 
 uint8_t demo_on;
-static char demo_warned;
 
 void DemoStop(char) {
-  if (!demo_warned) {
-    demo_warned = 1;
-    DebugWarning("DemoStop", "not there yet");
-  }
+  QM_NOT_THERE_YET("DemoStop");
   demo_on = 0;
 }
 

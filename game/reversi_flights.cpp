@@ -2,20 +2,17 @@
 // on its first frame. State: anim_state and the two targets.
 #include "game/reversi_flights.h"
 
-#include "core/com_debug.h"
+#include "game/placeholder.h"
+#include "game/reversi_board.h"
 
 uint8_t anim_state;
 static _Vector3d anim_comp_move_pos, anim_mp_opp_move_pos;
-static char flights_warned;
 
 void AnimSetCompMovePos(const _Vector3d* p) { anim_comp_move_pos = *p; }
 void AnimSetMpOpponentMovePos(const _Vector3d* p) { anim_mp_opp_move_pos = *p; }
 
 void AnimTakePieceFromHolder(int8_t side, int8_t, char, int slot) {
-  if (!flights_warned) {
-    flights_warned = 1;
-    DebugWarning("AnimTakePieceFromHolder", "not there yet");
-  }
+  QM_NOT_THERE_YET("AnimTakePieceFromHolder");
   if ((side == 0 || side == 1) && slot >= 0 && slot < 50) holder_slot[side * 50 + slot] = -1;
   anim_state = 1;
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/pending_deps.h"
+#include "core/com_math.h"
 
 extern uint8_t anim_state;  // 1 once a flight has been set up, until turned off
 

@@ -3,18 +3,11 @@
 // State: the list of squares waiting to turn.
 #include "game/reversi_flips.h"
 
-#include "core/com_debug.h"
-#include "game/pending_deps.h"
+#include "game/placeholder.h"
+#include "game/reversi_board.h"
 
 static int8_t flip_pending_x[100], flip_pending_y[100];
 static int flip_pending_count;
-static char flip_warned;
-
-static void FlipWarnOnce() {
-  if (flip_warned) return;
-  flip_warned = 1;
-  DebugWarning("FlipTick", "not there yet");
-}
 
 void FlipInit() { flip_pending_count = 0; }
 
@@ -35,7 +28,7 @@ void FlipSetPieces(int x, int y, const int8_t* dx, const int8_t* dy, const int* 
 }
 
 char FlipTick() {
-  FlipWarnOnce();
+  QM_NOT_THERE_YET("FlipTick");
   for (int i = 0; i < flip_pending_count; i++) board_slot[flip_pending_x[i] * 10 + flip_pending_y[i]] = player;
   if (flip_pending_count > 0) ReversiUpdatePiecesCount();
   flip_pending_count = 0;

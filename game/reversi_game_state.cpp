@@ -15,15 +15,28 @@
 
 #include "core/com_debug.h"
 #include "core/com_text.h"
-#include "game/pending_deps.h"
+#include "competitions/ladder.h"
+#include "competitions/league.h"
+#include "core/com_mac_midi.h"
+#include "core/com_win_loop.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
+#include "game/board_geometry.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
 #include "game/reversi_holders.h"
 #include "game/reversi_scene.h"
+#include "game/sound.h"
+#include "game/statsbar.h"
+#include "game/stored_game.h"
+#include "net/mp_messages.h"
+#include "screens/players_options.h"
+#include "screens/screens.h"
 
-uint32_t game_state = 1;
 uint32_t pre_anim_game_state;
 uint32_t pre_msg_game_state;
 uint32_t pre_demo_wait_game_state;
@@ -42,9 +55,13 @@ static constexpr uint32_t TURN_CHANGE_PAUSE = 100;
 static constexpr uint32_t GAME_OVER_THROB_TIME = 10000;
 static constexpr uint32_t DEMO_END_WAIT = 10000;
 
-// The engine thinks for `player` on a copy of the board.
+// The engine thinks for `player` on a copy of the board, at a lower weight
+// while the camera turns in the demo or with the option to spare the engine.
 static int ReversiStartThinking() {
-  return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, 0);
+  int cam = options.current_camera;
+  char rotating = cam >= 0 && cam < CAMERA_NUM_PRESETS && options.cameras[cam].rotates;
+  char low_weight = rotating && (DemoIsOn() || options.reduce_ai_while_rotating);
+  return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, low_weight);
 }
 
 static int ReversiMidiPlay(const char* file, int extra_beats) {
@@ -76,7 +93,6 @@ void ReversiSetGameCalls(const _ReversiGameCalls* calls) {
 const _ReversiGameCalls* ReversiGetGameCalls() { return &reversi_calls; }
 
 void ReversiGameStateReset() {
-  game_state = 1;
   pre_anim_game_state = pre_msg_game_state = pre_demo_wait_game_state = 0;
   thinking_break_time = short_pause_time = short_pause_amount = 0;
   message_str[0] = 0;
@@ -114,20 +130,6 @@ static bool ReversiFirstLegalSquare(int* x, int* y) {
         return true;
       }
   return false;
-}
-
-static bool ReversiMoverCanMove() {
-  int x, y;
-  return ReversiFirstLegalSquare(&x, &y);
-}
-
-static void ReversiCountPieces(int* black, int* white) {
-  *black = *white = 0;
-  for (int x = 0; x < BOARD_SIZE; x++)
-    for (int y = 0; y < BOARD_SIZE; y++) {
-      if (board_slot[x * 10 + y] == 0) (*black)++;
-      if (board_slot[x * 10 + y] == 1) (*white)++;
-    }
 }
 
 // Makes calc_move_x, calc_move_y a legal square of the mover: a bad answer is
@@ -211,8 +213,8 @@ void ReversiChangePlayer() {
     short_pause_amount = TURN_CHANGE_PAUSE;
   else
     short_pause_amount = player_type[player] == 1 ? TURN_CHANGE_PAUSE : 0;
-  if (game_type == 6 && !pending_league_anims) short_pause_amount = 0;
-  if (game_type == 5 && !pending_demo_show_anims) short_pause_amount = 0;
+  if (game_type == 6 && !options.league_anims) short_pause_amount = 0;
+  if (game_type == 5 && !options.demo.demo_show_anims) short_pause_amount = 0;
   StatsbarUpdate();
 }
 
@@ -292,7 +294,7 @@ void GameOver() {
 }
 
 static void ReversiPlayGameOverMusic() {
-  if (!pending_music_game_over || winner == 2 || game_type == 5 || game_type == 6) return;
+  if (!options.music_game_over || winner == 2 || game_type == 5 || game_type == 6) return;
   if (winner > 1) return;
   const char* file = ReversiIsLocalPlayer((int8_t)winner) ? "GameOverWin.mid" : "GameOverLose.mid";
   reversi_calls.midi_play(file, 10);
@@ -341,7 +343,7 @@ static bool ReversiEndOfGame() {
 // State 10 after its pause: the mover plays, or passes, or the game ends.
 // True when the demo's wait began.
 static bool ReversiPassCheck() {
-  if (ReversiMoverCanMove()) {
+  if (ReversiCanMove()) {
     game_state = 2;
     ReversiTakePieceFromHolder(1);
     return false;
@@ -350,7 +352,7 @@ static bool ReversiPassCheck() {
   last_move = {-1, -1, 1};
   TimersStop(passer);
   player = (int8_t)(1 - player);
-  bool can_move = ReversiMoverCanMove();
+  bool can_move = ReversiCanMove();
   StatsbarUpdate();
   ReversiUpdateLastMove();
   if (!can_move) return ReversiEndOfGame();

@@ -14,7 +14,6 @@
 #include <cstdint>
 
 // Times are frame-clock milliseconds (n3d_current_time).
-extern uint32_t game_state;
 extern uint32_t pre_anim_game_state;       // state to return to when a flight ends
 extern uint32_t pre_msg_game_state;        // state to return to when a message ends
 extern uint32_t pre_demo_wait_game_state;  // state in which a demo game ended

@@ -4,15 +4,9 @@
 #include "game/reversi_holders.h"
 
 #include "core/com_debug.h"
-#include "game/pending_deps.h"
+#include "game/placeholder.h"
+#include "game/reversi_board.h"
 
-static char holders_warned;
-
-static void HoldersWarnOnce() {
-  if (holders_warned) return;
-  holders_warned = 1;
-  DebugWarning("HolderTakePiece", "not there yet");
-}
 
 void HoldersNewGame() {}
 void HoldersAllowChangeOfRandomMethods(char, char) {}
@@ -35,7 +29,7 @@ static int HolderFirstPiece(int holder) {
 }
 
 void HolderTakePiece(int8_t holder, int8_t* used_holder, int* slot, char try_other, char remove) {
-  HoldersWarnOnce();
+  QM_NOT_THERE_YET("HolderTakePiece");
   int h = holder == 1 ? 1 : 0;
   int s = HolderFirstPiece(h);
   if (s < 0) {

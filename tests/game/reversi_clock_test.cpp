@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/com_win_loop.h"
-#include "game/pending_deps.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

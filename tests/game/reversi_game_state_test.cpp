@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
 #include "core/com_win_loop.h"
-#include "game/pending_deps.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "net/mp_messages.h"
+#include "screens/screens.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
@@ -132,45 +139,23 @@ class GameStateTest : public testing::Test {
     mp_got_move_from_opponent = 0;
     n3d_current_time = 100000;
     n3d_per_second = 0.02f;
-    pending_music_game_over = 1;
-    pending_league_anims = 1;
-    pending_demo_show_anims = 1;
+    OptionsSetDefaults(2);
+    options.first_names_only = 0;
+    snprintf(player_first_name[0], 15, "Player 1");
+    snprintf(player_first_name[1], 15, "Player 2");
+    player_last_name[0][0] = player_last_name[1][0] = 0;
+    options.music_game_over = 1;
+    options.league_anims = 1;
+    options.demo.demo_show_anims = 1;
     NewGame(0, 6, 1, 1);
   }
   void TearDown() override { ReversiSetGameCalls(nullptr); }
 
   // A new game of board type t and game type with the two player types.
   void NewGame(int t, uint32_t type, uint32_t black, uint32_t white) {
-    int n = board_sizes[t];
-    BOARD_SIZE = (int8_t)n;
-    calc_anti = t >= 5;
-    space_in_holder = (n * n + 1) / 2;
-    for (int i = 0; i < 100; i++) {
-      board_slot[i] = -1;
-      holder_slot[i] = (i % 50) < space_in_holder ? 1 : -1;
-    }
-    int taken;
-    if (n % 2 == 0) {
-      int c = n / 2 - 1;
-      board_slot[c * 10 + c] = 0;
-      board_slot[c * 10 + c + 1] = 1;
-      board_slot[(c + 1) * 10 + c] = 1;
-      board_slot[(c + 1) * 10 + c + 1] = 0;
-      taken = 2;
-    } else {
-      int c = (n - 3) / 2;
-      for (int dx = 0; dx < 3; dx++)
-        for (int dy = 0; dy < 3; dy++) board_slot[(c + dx) * 10 + c + dy] = (dx + dy) % 2 == 0 ? 1 : 0;
-      taken = 5;
-    }
-    for (int h = 0; h < 2; h++)
-      for (int i = 0; i < taken; i++) holder_slot[h * 50 + i] = -1;
-    moves_played = 0;
-    last_move = {-1, -1, 1};
-    player = 0;
-    game_state = 1;
-    game_over = game_in_progress = game_move_taken_since_start = 0;
-    TimersReset(-1);
+    options.board_type = (int8_t)t;
+    MiscCalcBoardType();
+    ReversiNewGame(0, 0);
     game_type = type;
     player_type[0] = black;
     player_type[1] = white;
@@ -225,6 +210,13 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
     EXPECT_EQ(HolderPieces(0) + HolderPieces(1), BOARD_SIZE * BOARD_SIZE - b - w);
     int expected = b == w ? 2 : ((b > w) != (calc_anti != 0) ? 0 : 1);
     EXPECT_EQ(winner, expected) << b << " - " << w;
+    std::string text = "Draw Game";
+    if (expected != 2) {
+      int won = expected == 0 ? b : w, lost = expected == 0 ? w : b;
+      text = std::string(expected == 0 ? "Player 1" : "Player 2") + " Wins " + std::to_string(won) + " - " +
+             std::to_string(lost);
+    }
+    EXPECT_STREQ(game_over_str, text.c_str());
     EXPECT_EQ(game_over, 1);
     EXPECT_EQ(calls.league, 1);
     EXPECT_EQ(calls.ladder + calls.stats + calls.mp_over, 0);
@@ -232,6 +224,24 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
     EXPECT_EQ(timer_running[0] + timer_running[1], 0);
     EXPECT_GE(calls.starts, 1);
   }
+}
+
+TEST_F(GameStateTest, GameAgainstTheRealEngineRunsToTheEnd) {
+  ReversiSetGameCalls(nullptr);
+  _ReversiGameCalls engine_only = *ReversiGetGameCalls();
+  engine_only.league_game_over = League;
+  ReversiSetGameCalls(&engine_only);
+  NewGame(4, 6, 1, 1);
+  computer_ai_level[0] = computer_ai_level[1] = 1;
+  for (int i = 0; i < 200000 && game_state != 13; i++) {
+    Tick();
+    if (game_state == 3) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_EQ(game_state, 13u);
+  EXPECT_FALSE(CanMove(0));
+  EXPECT_FALSE(CanMove(1));
+  EXPECT_GT(moves_played, 0u);
+  EXPECT_EQ(calls.league, 1);
 }
 
 TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen) {
@@ -377,8 +387,8 @@ TEST_F(GameStateTest, TurnChangePause) {
     game_type = c.type;
     player = 0;
     player_type[1] = c.next_mover_type;
-    pending_league_anims = c.league_anims;
-    pending_demo_show_anims = c.demo_anims;
+    options.league_anims = c.league_anims;
+    options.demo.demo_show_anims = c.demo_anims;
     ReversiChangePlayer();
     EXPECT_EQ(player, 1);
     EXPECT_EQ(game_state, 10u);
@@ -721,7 +731,7 @@ TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
     calls = Calls();
     NewGame(0, c.type, c.black, c.white);
     calc_anti = c.anti;
-    pending_music_game_over = c.option;
+    options.music_game_over = c.option;
     SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
     game_state = 10;
     Tick(0);
