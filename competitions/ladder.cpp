@@ -8,8 +8,6 @@
 #include "game/placeholder.h"
 #include "game/reversi_board.h"
 
-#include <cstring>
-
 // The record of the profile's computer level and board type; null when either
 // lies outside its table.
 _LadderRecord* LadderGetCurrentRecord() {
@@ -24,7 +22,10 @@ void LadderSave() {
   if (!r) return;
   MiscFillStoredGame(&r->game);
   r->saved_opponent = r->opponent;
-  memcpy(r->saved_state, reinterpret_cast<uint8_t*>(r) + 4, sizeof r->saved_state);
+  r->saved_state[0] = (uint8_t)r->direction;
+  r->saved_state[1] = (uint8_t)r->user_wins;
+  r->saved_state[2] = (uint8_t)r->computer_wins;
+  r->saved_state[3] = r->colours_swapped;
   r->game_saved = 1;
 }
 

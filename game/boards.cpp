@@ -4,19 +4,14 @@
 // State: none of its own; the designs live in options.
 #include "game/boards.h"
 
-#include "core/com_text.h"
 #include "core/com_misc_utils.h"
+#include "core/com_text.h"
 #include "game/options.h"
+#include "game/record_checks.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-static void Set3(float* out, float r, float g, float b) {
-  out[0] = r;
-  out[1] = g;
-  out[2] = b;
-}
 
 // The user's Desktop folder, cut to fit size bytes ("" when there is none).
 static void DesktopFolder(char* out, int size) {
@@ -38,35 +33,35 @@ void BoardSetDefaultForNew() {
   d.white_texture_file[0] = 0;
   d.frame_model = 0;
   d.frame_texture_type = BOARD_TEX_COLOUR;
-  Set3(d.frame_colour, 0.3f, 0.3f, 0.3f);
-  Set3(d.frame_highlight, 1, 1, 1);
+  RecordSet3(d.frame_colour, 0.3f, 0.3f, 0.3f);
+  RecordSet3(d.frame_highlight, 1, 1, 1);
   d.frame_shine = 8;
   d.board_texture_type = BOARD_TEX_COLOUR;
-  Set3(d.board_colour, 0.6f, 0.6f, 0.6f);
+  RecordSet3(d.board_colour, 0.6f, 0.6f, 0.6f);
   d.board_transparent = 1;
   d.board_alpha = 0.5f;
   d.board_blend = 2;
   d.grid_on = 1;
   d.grid_width = 0;
   d.grid_opacity = 0.5f;
-  Set3(d.grid_colour, 0, 0, 0);
+  RecordSet3(d.grid_colour, 0, 0, 0);
   d.grid_spots = 1;
   d.borders_on = 1;
   d.border_width = 1;
   d.border_opacity = 1.0f;
   d.border_lock_to_grid = 1;
-  Set3(d.border_colour, 0, 0, 0);
+  RecordSet3(d.border_colour, 0, 0, 0);
   d.piece_model = 0;
-  Set3(d.piece_highlight, 1, 1, 1);
+  RecordSet3(d.piece_highlight, 1, 1, 1);
   d.piece_shine = 8;
   d.black_texture_type = BOARD_TEX_COLOUR;
-  Set3(d.black_colour, 0, 0, 0);
+  RecordSet3(d.black_colour, 0, 0, 0);
   d.white_inverts_black = 1;
   d.white_texture_type = BOARD_TEX_COLOUR;
-  Set3(d.white_colour, 1, 1, 1);
-  Set3(d.light_position, 3, -7, 5);
-  Set3(d.light_colour, 1, 1, 1);
-  Set3(d.ambient_colour, 0, 0, 0);
+  RecordSet3(d.white_colour, 1, 1, 1);
+  RecordSet3(d.light_position, 3, -7, 5);
+  RecordSet3(d.light_colour, 1, 1, 1);
+  RecordSet3(d.ambient_colour, 0, 0, 0);
 }
 
 void BoardSetDefaultOptions() {

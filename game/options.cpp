@@ -11,6 +11,7 @@
 #include "core/com_mac_win.h"
 #include "core/com_misc_utils.h"
 #include "game/game_pending.h"
+#include "game/record_checks.h"
 #include "game/game_texts.h"
 #include "game/music.h"
 #include "game/sound.h"
@@ -26,12 +27,6 @@ _Options options_copy{};
 template <size_t N>
 static void SetText(char (&field)[N], const char* text) {
   snprintf(field, N, "%s", text ? text : "");
-}
-
-static void Set3(float* out, float r, float g, float b) {
-  out[0] = r;
-  out[1] = g;
-  out[2] = b;
 }
 
 static void DefaultsMachineAndDisplay(_Options& o) {
@@ -64,7 +59,7 @@ static void DefaultsVisualsAndAnims(_Options& o) {
   o.thinking_indicator = 1;
   o.thinking_indicator_position = 1;
   o.thinking_indicator_height = 2;
-  Set3(o.thinking_indicator_colour, 1, 1, 0);
+  RecordSet3(o.thinking_indicator_colour, 1, 1, 0);
   o.computer_cursor = 2;
   o.show_legal_moves = 1;
   o.grid_cursor = 2;
@@ -127,12 +122,12 @@ static void DefaultsStatsbar(_Options& o) {
   o.statsbar_names = 1;
   o.statsbar_current_move = 0;
   o.statsbar_last_move = 0;
-  Set3(o.statsbar_background_colour1, 0, 0, 0);
-  Set3(o.statsbar_background_colour2, 0.5f, 0.1f, 0);
-  Set3(o.statsbar_counts_colour, 0, 0.5f, 1.0f);
-  Set3(o.statsbar_timers_colour, 0.5f, 1.0f, 0.5f);
-  Set3(o.statsbar_names_colour, 1.0f, 0.85f, 0);
-  Set3(o.statsbar_last_move_colour, 1.0f, 0.5f, 1.0f);
+  RecordSet3(o.statsbar_background_colour1, 0, 0, 0);
+  RecordSet3(o.statsbar_background_colour2, 0.5f, 0.1f, 0);
+  RecordSet3(o.statsbar_counts_colour, 0, 0.5f, 1.0f);
+  RecordSet3(o.statsbar_timers_colour, 0.5f, 1.0f, 0.5f);
+  RecordSet3(o.statsbar_names_colour, 1.0f, 0.85f, 0);
+  RecordSet3(o.statsbar_last_move_colour, 1.0f, 0.5f, 1.0f);
   o.photos = 1;
   o.photo_height = 0.15f;
   o.photo_position = 1;

@@ -5,6 +5,8 @@
 // State: none (a counter of changes during one pass).
 #include "game/options.h"
 
+#include "game/record_checks.h"
+
 #include <cstring>
 
 namespace {
@@ -13,18 +15,12 @@ int changes;
 
 template <typename T>
 void Clamp(T& v, long lo, long hi, long fallback) {
-  if ((long)v < lo || (long)v > hi) {
-    v = (T)fallback;
-    changes++;
-  }
+  RecordClamp(changes, v, lo, hi, fallback);
 }
 
 template <size_t N>
 void EndText(char (&text)[N]) {
-  if (!memchr(text, 0, N)) {
-    text[N - 1] = 0;
-    changes++;
-  }
+  RecordEndText(changes, text, N);
 }
 
 void SanitiseSetupBlock(_PlayersOptions& b) {
@@ -101,10 +97,7 @@ int OptionsSanitise(_Options* o) {
   for (_PlayerControls& pc : o->controls) Clamp(pc.controller, 0, CONTROLS_NUM_SETTINGS - 1, 0);
 
   EndText(o->net_unset_text);
-  if (!memchr(o->ip_address, 0, 65)) {
-    o->ip_address[64] = 0;
-    changes++;
-  }
+  RecordEndText(changes, o->ip_address, 65);  // the editing code keeps a NUL at byte 64
   EndText(o->net_text1);
   EndText(o->net_text2);
   EndText(o->mp_details.first_name);

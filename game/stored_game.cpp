@@ -5,6 +5,7 @@
 
 #include "core/com_debug.h"
 #include "game/options.h"
+#include "game/record_checks.h"
 #include "game/reversi_board.h"
 
 #include <cstring>
@@ -55,52 +56,35 @@ void MiscFillStoredGame(_StoredGame* out) {
 
 namespace {
 
-int changes;
-
-template <typename T>
-void Clamp(T& v, long lo, long hi, long fallback) {
-  if ((long)v < lo || (long)v > hi) {
-    v = (T)fallback;
-    changes++;
-  }
-}
-
-void EndText(char* text, size_t size) {
-  if (!memchr(text, 0, size)) {
-    text[size - 1] = 0;
-    changes++;
-  }
-}
-
-void ClampSquares(int8_t* squares, size_t count) {
-  for (size_t i = 0; i < count; i++) Clamp(squares[i], -1, 1, -1);
+void ClampSquares(int& changes, int8_t* squares, size_t count) {
+  for (size_t i = 0; i < count; i++) RecordClamp(changes, squares[i], -1, 1, -1);
 }
 
 }  // namespace
 
 int StoredGameSanitise(_StoredGame* g) {
-  changes = 0;
-  Clamp(g->board_type, 0, 9, 0);
-  Clamp(g->game_type, 0, 7, 0);
-  Clamp(g->player, 0, 1, 0);
-  Clamp(g->moves_played, 0, UNDO_MAX_STATES - 1, UNDO_MAX_STATES - 1);
-  ClampSquares(g->board, sizeof g->board);
-  ClampSquares(g->holders, sizeof g->holders);
+  int changes = 0;
+  RecordClamp(changes, g->board_type, 0, 9, 0);
+  RecordClamp(changes, g->game_type, 0, 7, 0);
+  RecordClamp(changes, g->player, 0, 1, 0);
+  RecordClamp(changes, g->moves_played, 0, UNDO_MAX_STATES - 1, UNDO_MAX_STATES - 1);
+  ClampSquares(changes, g->board, sizeof g->board);
+  ClampSquares(changes, g->holders, sizeof g->holders);
   for (int c = 0; c < 2; c++) {
-    EndText(g->first_name[c], sizeof g->first_name[c]);
-    EndText(g->last_name[c], sizeof g->last_name[c]);
-    Clamp(g->player_type[c], 0, 3, c);
-    Clamp(g->computer_num[c], 0, 23, 0);
+    RecordEndText(changes, g->first_name[c], sizeof g->first_name[c]);
+    RecordEndText(changes, g->last_name[c], sizeof g->last_name[c]);
+    RecordClamp(changes, g->player_type[c], 0, 3, c);
+    RecordClamp(changes, g->computer_num[c], 0, 23, 0);
   }
   _FlipState& f = g->flip;
-  Clamp(f.lines, 0, 8, 0);
-  Clamp(f.line_index, 0, FLIP_MAX_LINES - 1, 0);
-  Clamp(f.now_count, 0, FLIP_MAX_LINES, 0);
+  RecordClamp(changes, f.lines, 0, 8, 0);
+  RecordClamp(changes, f.line_index, 0, FLIP_MAX_LINES - 1, 0);
+  RecordClamp(changes, f.now_count, 0, FLIP_MAX_LINES, 0);
   for (int l = 0; l < FLIP_MAX_LINES; l++) {
-    Clamp(f.line_count[l], 0, FLIP_MAX_CELLS - 1, 0);
+    RecordClamp(changes, f.line_count[l], 0, FLIP_MAX_CELLS - 1, 0);
     for (int c = 0; c < FLIP_MAX_CELLS; c++) {
-      Clamp(f.cells[l][c][0], 0, 9, 0);
-      Clamp(f.cells[l][c][1], 0, 9, 0);
+      RecordClamp(changes, f.cells[l][c][0], 0, 9, 0);
+      RecordClamp(changes, f.cells[l][c][1], 0, 9, 0);
     }
     if (f.now[l][0] < -1 || f.now[l][0] > 9 || f.now[l][1] < -1 || f.now[l][1] > 9 ||
         (f.now[l][0] >= 0) != (f.now[l][1] >= 0)) {
@@ -109,10 +93,10 @@ int StoredGameSanitise(_StoredGame* g) {
     }
   }
   for (_UndoState& u : g->undo) {
-    ClampSquares(u.board, sizeof u.board);
-    ClampSquares(u.holders, sizeof u.holders);
-    Clamp(u.player, 0, 1, 0);
-    Clamp(u.moves_played, 0, UNDO_MAX_STATES - 1, 0);
+    ClampSquares(changes, u.board, sizeof u.board);
+    ClampSquares(changes, u.holders, sizeof u.holders);
+    RecordClamp(changes, u.player, 0, 1, 0);
+    RecordClamp(changes, u.moves_played, 0, UNDO_MAX_STATES - 1, 0);
   }
   return changes;
 }

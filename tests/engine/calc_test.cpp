@@ -81,6 +81,17 @@ oracle::Square OracleAnswer(const Game& g, char anti, int depth) {
   return s.Answer();
 }
 
+// Searches g at depth on the task, as the game does, and checks the answer.
+void ExpectOracleAnswer(const Game& g, int depth) {
+  CalcSetLevel(depth, 0);
+  Start(g);
+  WaitForAnswer();
+  oracle::Square o = OracleAnswer(g, calc_anti, depth);
+  EXPECT_EQ(calc_move_x, o.x);
+  EXPECT_EQ(calc_move_y, o.y);
+  EXPECT_EQ(calc_move_pass, o.x < 0 ? 1 : 0);
+}
+
 bool LegalFor(const Game& g, int x, int y) {
   return oracle::Legal(oracle::FromGameBoard(g.board, g.n), x, y, g.player);
 }
@@ -257,12 +268,7 @@ TEST_F(CalcTest, CleanupDuringALongSearchDeliversNothing) {
   CalcCheckIfDone();
   EXPECT_EQ(calc_finished, 0);
   // The next search starts afresh.
-  CalcSetLevel(2, 0);
-  Start(g);
-  WaitForAnswer();
-  oracle::Square o = OracleAnswer(g, 0, 2);
-  EXPECT_EQ(calc_move_x, o.x);
-  EXPECT_EQ(calc_move_y, o.y);
+  ExpectOracleAnswer(g, 2);
 }
 
 TEST_F(CalcTest, AbortedSearchNeverPublishes) {
@@ -286,13 +292,7 @@ TEST_F(CalcTest, NewSearchStopsTheOldOne) {
   CalcSetLevel(12, 0);
   Start(slow);
   ASSERT_NE(calc_task_data, nullptr);
-  CalcSetLevel(2, 0);
-  Start(quick);
-  WaitForAnswer();
-  oracle::Square o = OracleAnswer(quick, 0, 2);
-  EXPECT_EQ(calc_move_x, o.x);
-  EXPECT_EQ(calc_move_y, o.y);
-  EXPECT_EQ(calc_move_pass, 0);
+  ExpectOracleAnswer(quick, 2);
 }
 
 TEST_F(CalcTest, DepthIsClampedTo1Through21) {
@@ -445,6 +445,22 @@ TEST_F(CalcTest, LowWeightTaskStillAnswers) {
   oracle::Square o = OracleAnswer(g, 0, 3);
   EXPECT_EQ(calc_move_x, o.x);
   EXPECT_EQ(calc_move_y, o.y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CalcExit, RunningTaskIsStoppedWhenTheProgramEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Game g = PositionGame(10);
+        CalcSetLevel(12, 0);
+        Start(g);
+        std::exit(calc_task_data ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

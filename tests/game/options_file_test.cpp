@@ -43,7 +43,6 @@ class OptionsFileTest : public testing::Test {
     run_windowed = 1;
     OptionsSetDefaults(2);
   }
-  void TearDown() override { DebugSetLogFilename("ErrorLog.txt", 0); }
 
   // A valid record with a few values that differ from the defaults.
   std::unique_ptr<_Options> ValidRecord() {
