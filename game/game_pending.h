@@ -8,12 +8,3 @@
 
 // Display modes.
 void GamePendingEnsureCurrentResModeOk();
-
-// Flips, holders and clocks.
-void GamePendingFlipInit();
-void GamePendingFlipSetPieces(int x, int y, const int8_t* dx, const int8_t* dy, const int* counts,
-                              const int8_t* ended, const int8_t* open);
-void GamePendingHoldersNewGame();
-void GamePendingHoldersSetLayouts(char only_local);
-void GamePendingHolderTakePiece(int8_t holder);
-void GamePendingTimersReset(int8_t colour);

@@ -8,9 +8,11 @@
 #include "core/com_debug.h"
 #include "core/com_text.h"
 #include "game/board_geometry.h"
-#include "game/game_pending.h"
 #include "game/game_texts.h"
 #include "game/options.h"
+#include "game/reversi_clock.h"
+#include "game/reversi_flips.h"
+#include "game/reversi_holders.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
 
@@ -85,8 +87,8 @@ void ReversiNewGame(char clear_type, char new_style) {
   current_x = BOARD_SIZE / 2;
   current_y = BOARD_SIZE / 2;
   CalcCloseThread();
-  GamePendingFlipInit();
-  GamePendingHoldersNewGame();
+  FlipInit();
+  HoldersNewGame();
   ReversiInitPieces();
   moves_played = 0;
   last_move = PLAY_MOVE_NONE;
@@ -98,21 +100,21 @@ void ReversiNewGame(char clear_type, char new_style) {
   game_move_taken_since_start = 0;
   ReversiUpdatePiecesCount();
   ReversiUpdateLastMove();
-  GamePendingTimersReset(-1);
+  TimersReset(-1);
   StatsbarUpdate();
   ReversiAddMoveToUndoList();
 }
 
 static void TakeStartPieces(int per_holder) {
   for (int8_t h = 0; h < 2; h++)
-    for (int i = 0; i < per_holder; i++) GamePendingHolderTakePiece(h);
+    for (int i = 0; i < per_holder; i++) HolderTakePiece(h, nullptr, nullptr, 0, 1);
 }
 
 void ReversiInitPieces() {
   int used = space_in_holder < HOLDER_SLOTS ? space_in_holder : HOLDER_SLOTS;
   for (int h = 0; h < 2; h++)
     for (int i = 0; i < HOLDER_SLOTS; i++) holder_slot[h * HOLDER_SLOTS + i] = i < used ? 1 : -1;
-  GamePendingHoldersSetLayouts(0);
+  HoldersSetLayouts(0);
   memset(board_slot, SQUARE_EMPTY, sizeof board_slot);
 
   int n = BOARD_SIZE;
@@ -163,7 +165,7 @@ int ReversiCalcPiecesTaken(int x, int y, char count_only) {
   int total = 0;
   for (int d = 0; d < 8; d++)
     if (open[d] && ended[d]) total += counts[d];
-  if (!count_only) GamePendingFlipSetPieces(x, y, dir_dx, dir_dy, counts, ended, open);
+  if (!count_only) FlipSetPieces(x, y, dir_dx, dir_dy, counts, ended, open);
   return total;
 }
 

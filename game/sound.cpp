@@ -17,3 +17,5 @@ void SoundSetDefaultOptions() {
   options.menu_sounds = 1;
   options.menu_sound_volume = 1.0f;
 }
+
+void SoundPlayMove(_Vector3d*) {}
