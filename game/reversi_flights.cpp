@@ -19,6 +19,6 @@ void AnimTakePieceFromHolder(int8_t side, int8_t, char, int slot) {
 
 char AnimTick() { return anim_state == 1 ? 1 : 0; }
 
-void AnimRender() {}
+void AnimRender() { QM_NOT_THERE_YET("AnimRender"); }
 
 void AnimTurnOffAll() { anim_state = 0; }

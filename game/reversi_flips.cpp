@@ -35,6 +35,9 @@ char FlipTick() {
   return 1;
 }
 
-void FlipRender() {}
+void FlipRender() { QM_NOT_THERE_YET("FlipRender"); }
 
-char FlipPieceBeingFlipped(int, int) { return 0; }
+char FlipPieceBeingFlipped(int, int) {
+  QM_NOT_THERE_YET("FlipPieceBeingFlipped");
+  return 0;
+}

@@ -7,11 +7,10 @@
 #include "game/placeholder.h"
 #include "game/reversi_board.h"
 
-
-void HoldersNewGame() {}
-void HoldersAllowChangeOfRandomMethods(char, char) {}
-void HoldersSetLayout(int8_t, int8_t) {}
-void HoldersSetLayouts(char) {}
+void HoldersNewGame() { QM_NOT_THERE_YET("HoldersNewGame"); }
+void HoldersAllowChangeOfRandomMethods(char, char) { QM_NOT_THERE_YET("HoldersAllowChangeOfRandomMethods"); }
+void HoldersSetLayout(int8_t, int8_t) { QM_NOT_THERE_YET("HoldersSetLayout"); }
+void HoldersSetLayouts(char) { QM_NOT_THERE_YET("HoldersSetLayouts"); }
 
 void HoldersSwapLayouts() {
   for (int i = 0; i < 50; i++) {

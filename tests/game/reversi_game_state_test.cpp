@@ -321,6 +321,25 @@ TEST_F(GameStateTest, ComputerTurnThinksFliesPausesAndPlays) {
   EXPECT_EQ(HolderPieces(0), 29);
 }
 
+TEST_F(GameStateTest, FlightLongerThanThePauseLeadsStraightToTheMove) {
+  NewGame(0, 2, 1, 0);
+  ASSERT_TRUE(RunUntil(9));  // the answer is in; the computer's piece flies
+  ASSERT_EQ(pre_anim_game_state, 4u);
+  uint32_t answer = thinking_break_time;
+  anim_state = 0;  // the piece stays in the air
+  while (n3d_current_time - answer < 800) {
+    Tick(20);
+    ASSERT_EQ(game_state, 9u);
+  }
+  anim_state = 1;  // and lands
+  for (int i = 0; i < 1000 && game_state == 9; i++) Tick(20);
+  // The pause ran out during the flight: no wait after the landing.
+  EXPECT_EQ(game_state, 5u);
+  Tick(20);
+  EXPECT_EQ(game_state, 8u);
+  EXPECT_EQ(moves_played, 1u);
+}
+
 TEST_F(GameStateTest, ClocksCountOnlyTheMoversTurnIncludingPauses) {
   NewGame(0, 6, 1, 1);
   std::vector<uint32_t> moved_at, flipped_at;
@@ -471,6 +490,7 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
     SetPassPosition();
     moves_played = 4;
     last_move = {5, 5, 0};
+    options.statsbar_last_move = 1;
     TimersStart(0);
     n3d_current_time += 3000;
     TimersTick();
@@ -482,6 +502,7 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
     EXPECT_EQ(last_move.x, -1);
     EXPECT_EQ(last_move.y, -1);
     EXPECT_EQ(last_move.pass, 1);
+    EXPECT_STREQ(last_move_str, "Pass");  // the status bar's last move
     EXPECT_EQ(moves_played, 4u);
     EXPECT_STREQ(message_str, c.text);
     EXPECT_EQ(message_pos, 0);
@@ -759,7 +780,8 @@ TEST_F(GameStateTest, RunningDemoWaitsTenSecondsThenStops) {
   calls.demo = 1;
   SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
   TimersStart(1);
-  game_state = 10;
+  PassCheckNext();
+  n3d_current_time += 500;
   uint32_t now = n3d_current_time;
   Tick(0);
   EXPECT_EQ(game_state, 14u);
@@ -767,15 +789,48 @@ TEST_F(GameStateTest, RunningDemoWaitsTenSecondsThenStops) {
   EXPECT_EQ(demo_wait_time, now);
   EXPECT_EQ(game_over, 0);
   EXPECT_TRUE(calls.midi.empty());
+  // The clocks are not stopped, and not ticked on the step that entered the wait.
+  EXPECT_EQ(timer_running[1], 1);
+  EXPECT_EQ(timer_game_time[1], 0u);
   n3d_current_time = now + 9999;
   Tick(0);
   EXPECT_EQ(calls.demo_stops, 0);
+  EXPECT_EQ(timer_game_time[1], 500u + 9999u);
   n3d_current_time = now + 10000;
   Tick(0);
   EXPECT_EQ(calls.demo_stops, 1);
   EXPECT_EQ(calls.demo_sooner, 1);
   ReversiRestoreGameStateAfterDemoWait();
   EXPECT_EQ(game_state, 10u);
+}
+
+TEST_F(GameStateTest, GameOverAndDemoWaitsRunTheirFullLengthAcrossAClockWrap) {
+  struct Case {
+    char demo;
+    uint32_t state, length;
+  } cases[] = {{0, 12, 10000}, {1, 14, 10000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("demo " + std::to_string(c.demo));
+    calls = Calls();
+    NewGame(0, 5, 1, 1);
+    calls.demo = c.demo;
+    SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
+    n3d_current_time = 0xFFFFF000u;  // 4096 ms before the wrap
+    PassCheckNext();
+    uint32_t start = n3d_current_time;
+    Tick(0);
+    ASSERT_EQ(game_state, c.state);
+    while (n3d_current_time - start < c.length - 100) {
+      Tick(100);
+      ASSERT_EQ(game_state, c.state) << "ended " << n3d_current_time - start << " ms after the start";
+    }
+    n3d_current_time = start + c.length - 1;
+    Tick(0);
+    EXPECT_EQ(calls.stats + calls.demo_stops, 0);
+    n3d_current_time = start + c.length;
+    Tick(0);
+    EXPECT_EQ(calls.stats + calls.demo_stops, 1);
+  }
 }
 
 // ---- The network opponent ----
