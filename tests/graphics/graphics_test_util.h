@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,12 @@ inline std::vector<uint8_t> TestPattern(int w, int h) {
 
 inline void TestPut32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
   for (int i = 0; i < 4; i++) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// The first keep bytes of a file.
+inline std::vector<uint8_t> TestCut(std::vector<uint8_t> b, size_t keep) {
+  if (keep < b.size()) b.erase(b.begin() + static_cast<std::ptrdiff_t>(keep), b.end());
+  return b;
 }
 
 inline void TestPut16(std::vector<uint8_t>& b, size_t at, uint32_t v) {

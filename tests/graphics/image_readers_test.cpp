@@ -202,7 +202,7 @@ TEST_F(ImageReaders, BrokenBmpsAreRefusedWithTheirMessages) {
   };
   const Case cases[] = {
       {"empty", [] { return std::vector<uint8_t>(); }, "Could not read header <"},
-      {"short header", [] { auto b = GoodBmp(); b.resize(30); return b; }, "Could not read header <"},
+      {"short header", [] { return TestCut(GoodBmp(), 30); }, "Could not read header <"},
       {"signature", [] { auto b = GoodBmp(); b[0] = 'X'; return b; }, "Invalid bitmap file <"},
       {"rle8", [] { auto b = GoodBmp(); TestPut32(b, 30, 1); return b; }, "Invalid bitmap file <"},
       {"bitfields", [] { auto b = GoodBmp(); TestPut32(b, 30, 3); TestPut16(b, 28, 32); return b; },
@@ -223,7 +223,7 @@ TEST_F(ImageReaders, BrokenBmpsAreRefusedWithTheirMessages) {
       {"tall", [] { auto b = GoodBmp(); TestPut32(b, 22, 0x7fffffff); return b; }, "Picture too large"},
       {"claims 8192 square", [] { auto b = GoodBmp(); TestPut32(b, 18, 8192); TestPut32(b, 22, 8192); return b; },
        "Could not read data <"},
-      {"truncated rows", [] { auto b = GoodBmp(); b.resize(b.size() - 5); return b; }, "Could not read data <"},
+      {"truncated rows", [] { auto b = GoodBmp(); return TestCut(b, b.size() - 5); }, "Could not read data <"},
       {"offset past the end", [] { auto b = GoodBmp(); TestPut32(b, 10, 0xffffff00u); return b; },
        "Could not read data <"},
       {"truncated palette",
@@ -231,8 +231,7 @@ TEST_F(ImageReaders, BrokenBmpsAreRefusedWithTheirMessages) {
          uint8_t pal[256 * 3] = {};
          const uint8_t idx[4] = {0, 1, 2, 3};
          auto b = ImageEncodeBmp8(2, 2, idx, pal);
-         b.resize(54 + 500);
-         return b;
+         return TestCut(b, 54 + 500);
        },
        "Could not read palette <"},
       {"truncated indexes",
@@ -240,8 +239,7 @@ TEST_F(ImageReaders, BrokenBmpsAreRefusedWithTheirMessages) {
          uint8_t pal[256 * 3] = {};
          const uint8_t idx[4] = {0, 1, 2, 3};
          auto b = ImageEncodeBmp8(2, 2, idx, pal);
-         b.resize(b.size() - 1);
-         return b;
+         return TestCut(b, b.size() - 1);
        },
        "( ComGlLoadBmpConvert8To24 )    Could not read data"},
   };
@@ -325,7 +323,7 @@ TEST_F(ImageReaders, BrokenAndForeignTgasAreRefused) {
   };
   const Case cases[] = {
       {"empty", [] { return std::vector<uint8_t>(); }, "Problems [0] loading file <"},
-      {"short header", [] { auto b = GoodTga(); b.resize(10); return b; }, "Problems [0] loading file <"},
+      {"short header", [] { return TestCut(GoodTga(), 10); }, "Problems [0] loading file <"},
       {"run-length encoded",
        [] {
          std::vector<uint8_t> pic(12 * 3, 7);
@@ -343,7 +341,7 @@ TEST_F(ImageReaders, BrokenAndForeignTgasAreRefused) {
        "Picture too large [65535,65535]"},
       {"claims 8192 square", [] { auto b = GoodTga(); TestPut16(b, 12, 8192); TestPut16(b, 14, 8192); return b; },
        "Problems loading data [2] in file <"},
-      {"truncated", [] { auto b = GoodTga(); b.resize(b.size() - 1); return b; },
+      {"truncated", [] { auto b = GoodTga(); return TestCut(b, b.size() - 1); },
        "Problems loading data [2] in file <"},
   };
   for (const Case& c : cases) {
