@@ -59,10 +59,10 @@ void CalcSetLevel(int level, int randomness) {
 static bool CalcSizeSupported(int n) { return n >= 6 && n <= 10; }
 
 void CalcConvertBoardForAI() {
-  // Every cell, so that a square of a larger board played before (cell 130 is
-  // the last square of 10 x 10) leaves nothing behind.
-  for (int b = 0; b < AI_STACK_BOARDS - 1; b++)
-    std::memset(ai_board[b], 0, AI_BOARD_CELLS);
+  // Every cell of every board, the deepest included (the search writes it from a
+  // depth of 21), so that a square of a larger board searched before leaves
+  // nothing behind past this board's last square.
+  std::memset(ai_board, 0, sizeof ai_board);
   const int n = calc_board_size;
   if (!CalcSizeSupported(n)) {
     DebugError("CalcConvertBoardForAI", "board size %d not supported", n);
@@ -231,7 +231,7 @@ int CalcStartThinking(const int8_t* board, int board_size, int player, int moves
   try {
     calc_task = std::thread(CalcThreadFunc, calc_task_data);
   } catch (const std::system_error&) {
-    DebugError("CalcStartThinking", "std::thread() failed");
+    DebugError("CalcStartThinking", "MPCreateTask() failed");
     delete calc_task_data;
     calc_task_data = nullptr;
     CalcSearchInLine();
