@@ -286,6 +286,24 @@ TEST_F(CalcTest, AbortedSearchNeverPublishes) {
   EXPECT_EQ(final_move.pass, 44);
 }
 
+TEST_F(CalcTest, TaskSearchesTheGameItWasStartedFor) {
+  // The board type may change on the main thread while a task runs; the task
+  // keeps to the game of its request.
+  Game g = PositionGame(8);
+  CalcSetLevel(2, 0);
+  calc_threads_available = 0;
+  Start(g);  // sets up a Reversi request, searches in line
+  ASSERT_EQ(calc_finished, 1);
+  oracle::Square reversi = OracleAnswer(g, 0, 2), anti = OracleAnswer(g, 1, 2);
+  ASSERT_TRUE(reversi.x != anti.x || reversi.y != anti.y);
+  calc_anti = 1;
+  _CalcTaskData block{};
+  CalcThreadFunc(&block);
+  ASSERT_EQ(block.status.load(), 2);
+  EXPECT_EQ(block.x, reversi.x);
+  EXPECT_EQ(block.y, reversi.y);
+}
+
 TEST_F(CalcTest, NewSearchStopsTheOldOne) {
   Game slow = PositionGame(10);
   Game quick = PositionGame(6);
