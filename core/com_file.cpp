@@ -254,9 +254,8 @@ char ComFileOpenReadAndCloseIfExists(const char* path, void* buffer, unsigned lo
 void ComFileReverseWordBitsForPlatform(void*, unsigned long) {}
 
 void ComFileOutputLastError(const char* caller) {
-  int err = errno;
   if (caller)
-    DebugError("ComFileOutputLastError", "Last error %d: %s (called by %s)", err, strerror(err), caller);
+    DebugError("ComFileOutputLastError", "Not supported on Mac (called by %s)", caller);
   else
-    DebugError("ComFileOutputLastError", "Last error %d: %s", err, strerror(err));
+    DebugError("ComFileOutputLastError", "Not supported on Mac");
 }

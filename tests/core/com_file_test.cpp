@@ -286,6 +286,18 @@ TEST_F(ComFile, CopyAsideKeepsOneGeneration) {
   EXPECT_TRUE(log.Has("ComFileCopyAside", "File <" + Path("none") + "> does not exist"));
 }
 
+TEST(ComFileHooks, LastErrorAndByteOrder) {
+  LogCapture log;
+  ComFileOutputLastError("ProfileSave");
+  EXPECT_TRUE(log.Has("ComFileOutputLastError", "Not supported on Mac (called by ProfileSave)"));
+  ComFileOutputLastError(nullptr);
+  EXPECT_EQ(log.Count("( ComFileOutputLastError )    Not supported on Mac"), 2);
+  unsigned char bytes[4] = {1, 2, 3, 4};
+  ComFileReverseWordBitsForPlatform(bytes, 4);  // little-endian: nothing changes
+  EXPECT_EQ(bytes[0], 1);
+  EXPECT_EQ(bytes[3], 4);
+}
+
 TEST(ComFileNames, Validator) {
   struct Case {
     const char* name;
