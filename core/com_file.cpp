@@ -247,7 +247,11 @@ char ComFileOpenReadAndClose(const char* path, void* buffer, unsigned long size)
 char ComFileOpenReadAndCloseIfExists(const char* path, void* buffer, unsigned long size) {
   if (Empty(path)) return 1;
   FILE* f = fopen(path, "r");
-  if (!f) return 1;
+  if (!f) {
+    if (errno == ENOENT || errno == ENOTDIR) return 1;  // no such file: nothing to read
+    DebugError("ComFileOpenReadAndCloseIfExists", "Could not open file <%s>", path);
+    return 0;
+  }
   return ReadWhole("ComFileOpenReadAndCloseIfExists", f, path, buffer, size);
 }
 

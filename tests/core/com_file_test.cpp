@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +225,11 @@ TEST_F(ComFile, WholeFileHelpers) {
   EXPECT_EQ(ComFileOpenReadAndCloseIfExists(Path("w").c_str(), out, 3), 0);
   EXPECT_TRUE(log.Has("ComFileOpenReadAndCloseIfExists", "Invalid file size in <" + Path("w") + ">"));
   std::string inside = Path("w") + "/x";
+  EXPECT_EQ(ComFileOpenReadAndCloseIfExists(inside.c_str(), out, 4), 1);  // no such file either
+  // A file that is there but cannot be opened is a failure, not a missing file.
+  ASSERT_EQ(symlink("loop", Path("loop").c_str()), 0);
+  EXPECT_EQ(ComFileOpenReadAndCloseIfExists(Path("loop").c_str(), out, 4), 0);
+  EXPECT_TRUE(log.Has("ComFileOpenReadAndCloseIfExists", "Could not open file <" + Path("loop") + ">"));
   EXPECT_EQ(ComFileOpenWriteAndClose(inside.c_str(), "abcd", 4), 0);
   EXPECT_TRUE(log.Has("ComFileOpenWriteAndClose", "Could not open file <" + inside + ">"));
 }
