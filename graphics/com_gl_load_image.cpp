@@ -373,18 +373,27 @@ char ComGlLoadImageCreateEmptyTextureImage(int w, int h, int bpp, _ComGlTextureI
     DebugError(name, "No memory");
     return 0;
   }
+  // An OpenGL error ends the creation at once; nothing is left allocated.
+  auto failed = [image]() {
+    if (image->gl_name) {
+      GLuint name = image->gl_name;
+      glDeleteTextures(1, &name);
+    }
+    ClearImage(image);
+    return static_cast<char>(0);
+  };
   GLuint tex = 0;
   glGenTextures(1, &tex);
-  if (!ComGlMiscCheckGlError(name, "glGenTextures")) return 0;
   image->gl_name = tex;
+  if (!ComGlMiscCheckGlError(name, "glGenTextures")) return failed();
   glBindTexture(GL_TEXTURE_2D, tex);
-  if (!ComGlMiscCheckGlError(name, "glBindTexture")) return 0;
+  if (!ComGlMiscCheckGlError(name, "glBindTexture")) return failed();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (!ComGlMiscCheckGlError(name, "glTexParameteri")) return 0;
+  if (!ComGlMiscCheckGlError(name, "glTexParameteri")) return failed();
   GLenum format = bpp == 32 ? GL_RGBA : GL_RGB;
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE, image->pixels);
-  if (!ComGlMiscCheckGlError(name, "glTexImage2D")) return 0;
+  if (!ComGlMiscCheckGlError(name, "glTexImage2D")) return failed();
   glBindTexture(GL_TEXTURE_2D, 0);
   image->uploaded = 1;
   return 1;

@@ -479,6 +479,32 @@ TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
   EXPECT_TRUE(TestLogHas("Cannot open file " + missing));
 }
 
+TEST_F(ImageReaders, JpegFromATexture) {
+  // A 24-bit texture, bottom row first: bottom half blue, top half red.
+  _ComGlDxTexture tex = {};
+  tex.image.width = tex.image.height = 16;
+  tex.image.bpp = 24;
+  std::vector<uint8_t> pixels;
+  std::vector<uint8_t> top_down = RedOverBlue();
+  for (int row = 15; row >= 0; row--)
+    pixels.insert(pixels.end(), top_down.begin() + row * 48, top_down.begin() + row * 48 + 48);
+  tex.image.pixels = pixels.data();
+  tex.image_w = tex.image_h = 16;
+  std::string path = dir_ + "/saved.jpg";
+  EXPECT_FALSE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  EXPECT_TRUE(TestLogHas("( ComJpegSaveToFileFromTexture )    Invalid Parameters"));
+  tex.created = 1;
+  ASSERT_TRUE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  std::vector<uint8_t> back(16 * 16 * 3);
+  int w = 0, h = 0;
+  ASSERT_TRUE(ComJpegReadFileToBuffer(path.c_str(), &w, &h, back.data(), back.size()));
+  EXPECT_GT(back[0], 180);                // the picture's top row is red
+  EXPECT_GT(back[15 * 48 + 2], 180);      // its bottom row blue
+  tex.image.bpp = 32;
+  EXPECT_FALSE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  EXPECT_TRUE(TestLogHas("Invalid Texture Bpp (32)"));
+}
+
 TEST(Jpeg, ExtensionTest) {
   const std::pair<const char*, char> cases[] = {
       {"a.jpg", 1}, {"a.JPG", 1}, {"photo.JpEg", 1}, {".jpg", 0}, {"a.jp", 0}, {"jpeg", 0}, {"a.png", 0}, {"", 0}};
