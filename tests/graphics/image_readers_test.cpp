@@ -135,6 +135,13 @@ TEST_F(ImageReaders, Bmp8WithPalettes) {
   ExpectResampled(pic, 3, 2);
   ComGlLoadImageReleaseTextureImage(&image_);
 
+  // A palette shorter than declared ends at the rows; the indexes past it are black.
+  file = ImageEncodeBmp8(3, 2, idx, palette, sixteen);
+  TestPut32(file, 46, 0);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("short.bmp", file).c_str(), 0, 0, &image_)) << TestLogLines();
+  ExpectResampled(pic, 3, 2);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
   // An index beyond the file's palette gives black.
   ImageBmpOptions four;
   four.colours_used = 4;
