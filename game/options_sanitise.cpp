@@ -27,6 +27,7 @@ void SanitiseSetupBlock(_PlayersOptions& b) {
   Clamp(b.colours_swapped, 0, 1, 0);
   Clamp(b.computer1, 0, 23, 0);
   Clamp(b.computer2, 0, 23, 0);
+  Clamp(b.demo_camera, 0, CAMERA_NUM_PRESETS - 1, 0);
   EndText(b.opponent_first_name);
   EndText(b.opponent_last_name);
   for (_StoredGame& g : b.stored_games) changes += StoredGameSanitise(&g);
@@ -80,6 +81,13 @@ int OptionsSanitise(_Options* o) {
       Clamp(r.computer_wins, 0, 2, 0);
       Clamp(r.colours_swapped, 0, 1, 0);
       Clamp(r.saved_opponent, 0, 24, 0);
+      // The copy of bytes 4..7 that a restore puts back.
+      int8_t saved_direction = (int8_t)r.saved_state[0];
+      Clamp(saved_direction, -1, 1, 0);
+      r.saved_state[0] = (uint8_t)saved_direction;
+      Clamp(r.saved_state[1], 0, 2, 0);
+      Clamp(r.saved_state[2], 0, 2, 0);
+      Clamp(r.saved_state[3], 0, 1, 0);
       changes += StoredGameSanitise(&r.game);
     }
 
