@@ -100,6 +100,10 @@ int OptionsSanitise(_Options* o) {
   Clamp(o->current_board_design, 0, o->num_board_designs - 1, 0);
   for (_BoardDesign& d : o->boards) SanitiseDesign(d);
 
+  Clamp(o->thinking_indicator_height, 1, 20, 2);
+  long statsbar_max = o->screen_height / 8 > 4 ? o->screen_height / 8 : 4;
+  Clamp(o->statsbar_height, 4, statsbar_max, 20 < statsbar_max ? 20 : statsbar_max);
+
   Clamp(o->board_sound_set, 0, 6, 0);
   Clamp(o->controls_shown_player, 0, 1, 0);
   for (_PlayerControls& pc : o->controls) Clamp(pc.controller, 0, CONTROLS_NUM_SETTINGS - 1, 0);

@@ -218,8 +218,9 @@ TEST_F(OptionsFileTest, OutOfRangeIndexesAreBroughtIntoTheirTables) {
   EXPECT_EQ(options.screen_width, 800);
 }
 
-// Fields that a restore or the demo's camera puts back into use later.
-TEST_F(OptionsFileTest, FieldsRestoredLaterAreBroughtIntoTheirTables) {
+// Fields put back into use later (by a restore or the demo's camera) and the
+// two bar heights.
+TEST_F(OptionsFileTest, FieldsUsedLaterAreBroughtIntoTheirRanges) {
   auto r = ValidRecord();
   r->demo.demo_camera = 40;
   r->two_players.demo_camera = -2;
@@ -230,6 +231,8 @@ TEST_F(OptionsFileTest, FieldsRestoredLaterAreBroughtIntoTheirTables) {
   l.saved_state[3] = 200;  // colours swapped
   r->ladder[0][1].saved_state[0] = 0xFF;  // direction -1 is kept
   r->singles.stored_games[2].flip.position = 1000;
+  r->thinking_indicator_height = 500;
+  r->statsbar_height = -7;
   WriteFile(path_, r.get(), sizeof *r);
 
   ASSERT_EQ(OptionsLoad(), 1);
@@ -242,6 +245,8 @@ TEST_F(OptionsFileTest, FieldsRestoredLaterAreBroughtIntoTheirTables) {
   EXPECT_EQ(got.saved_state[3], 0);
   EXPECT_EQ((int8_t)options.ladder[0][1].saved_state[0], -1);
   EXPECT_EQ(options.singles.stored_games[2].flip.position, 0u);
+  EXPECT_EQ(options.thinking_indicator_height, 2);
+  EXPECT_EQ(options.statsbar_height, 20);
   EXPECT_TRUE(log_.HasText("out-of-range fields")) << log_.Text();
 }
 
