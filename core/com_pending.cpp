@@ -19,7 +19,6 @@ enum {
   P_LIGHTS,
   P_GLMISC,
   P_DIM,
-  P_LLIST,
   P_COUNT,
 };
 
@@ -112,8 +111,6 @@ void ComPendingGlMiscSetViewportFullScreen() {
 }
 void ComPendingGlDimDo() {}
 int ComPendingGlMiscGetResolutionModes(char) { return 3; }
-
-void ComPendingLListExit() {}
 
 void ComPendingReset() {
   cmp_fake_menus = nullptr;
