@@ -135,6 +135,13 @@ TEST_F(ImageReaders, Bmp8WithPalettes) {
   ExpectResampled(pic, 3, 2);
   ComGlLoadImageReleaseTextureImage(&image_);
 
+  // A palette shorter than declared ends at the rows; the indexes past it are black.
+  file = ImageEncodeBmp8(3, 2, idx, palette, sixteen);
+  TestPut32(file, 46, 0);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("short.bmp", file).c_str(), 0, 0, &image_)) << TestLogLines();
+  ExpectResampled(pic, 3, 2);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
   // An index beyond the file's palette gives black.
   ImageBmpOptions four;
   four.colours_used = 4;
@@ -477,6 +484,32 @@ TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
   std::string missing = dir_ + "/missing.jpg";
   EXPECT_FALSE(ComGlJpegReadFromFile(missing.c_str(), 0, 0, &image_));
   EXPECT_TRUE(TestLogHas("Cannot open file " + missing));
+}
+
+TEST_F(ImageReaders, JpegFromATexture) {
+  // A 24-bit texture, bottom row first: bottom half blue, top half red.
+  _ComGlDxTexture tex = {};
+  tex.image.width = tex.image.height = 16;
+  tex.image.bpp = 24;
+  std::vector<uint8_t> pixels;
+  std::vector<uint8_t> top_down = RedOverBlue();
+  for (int row = 15; row >= 0; row--)
+    pixels.insert(pixels.end(), top_down.begin() + row * 48, top_down.begin() + row * 48 + 48);
+  tex.image.pixels = pixels.data();
+  tex.image_w = tex.image_h = 16;
+  std::string path = dir_ + "/saved.jpg";
+  EXPECT_FALSE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  EXPECT_TRUE(TestLogHas("( ComJpegSaveToFileFromTexture )    Invalid Parameters"));
+  tex.created = 1;
+  ASSERT_TRUE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  std::vector<uint8_t> back(16 * 16 * 3);
+  int w = 0, h = 0;
+  ASSERT_TRUE(ComJpegReadFileToBuffer(path.c_str(), &w, &h, back.data(), back.size()));
+  EXPECT_GT(back[0], 180);                // the picture's top row is red
+  EXPECT_GT(back[15 * 48 + 2], 180);      // its bottom row blue
+  tex.image.bpp = 32;
+  EXPECT_FALSE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  EXPECT_TRUE(TestLogHas("Invalid Texture Bpp (32)"));
 }
 
 TEST(Jpeg, ExtensionTest) {

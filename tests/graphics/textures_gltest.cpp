@@ -239,6 +239,11 @@ TEST_F(GlTextures, EditsAreUploaded) {
   EXPECT_TRUE(TestLogHas("Invalid sizes"));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
+  _ComGlTextureImage bad = {};
+  EXPECT_FALSE(ComGlLoadImageCreateEmptyTextureImage(4, 4, 16, &bad));
+  EXPECT_TRUE(TestLogHas("Invalid bpp 16"));
+  EXPECT_EQ(bad.pixels, nullptr);
+
   // Creating again over a created texture releases it first.
   w = 3;
   h = 5;
