@@ -11,6 +11,7 @@
 #include "core/com_pending.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
+#include "graphics/com_gl_misc.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
@@ -221,7 +222,7 @@ char ComMacWinCreateGraphics() {
     return 0;
   }
   ComPendingGlXfileInit();
-  ComPendingGlMiscSetDefaultGraphicParamaters();
+  ComGlMiscSetDefaultGraphicParamaters();
   cmw_gl_setup = 1;
   PlatGlViewport(0, 0, WIDTH, HEIGHT);
   PlatGlClear(0.0f, 0.0f, 0.0f);
