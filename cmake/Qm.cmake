@@ -2,14 +2,16 @@
 
 set(QM_LIBRARIES "" CACHE INTERNAL "The qm_* libraries built so far")
 
-# qm_library(<folder> [LIBS ...]): builds qm_<folder> from every .cpp below the
-# current folder. The repository root is the include root ("core/com_debug.h").
+# qm_library(<folder> [LIBS ...] [EXCLUDE regex...] [SOURCES ...]): builds qm_<folder>
+# from every .cpp below the current folder, plus SOURCES (generated files). The
+# repository root is the include root ("core/com_debug.h").
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "${ex}")
   endforeach()
+  list(APPEND sources ${ARG_SOURCES})
   if(NOT sources)
     return()
   endif()

@@ -43,3 +43,12 @@ void DebugExit();
 int DebugGetNumMessages();
 _DebugMsg* DebugGetMessage(int n);
 void DebugSetMessageText(int n, const char* format, ...) QM_PRINTF(2, 3);
+
+// Reports of the popup and exit levels made off the main thread are logged at once;
+// their alert (and quit) waits for the main thread, which runs them here once per frame.
+void DebugRunDeferred();
+// 1 on the program's main thread (the thread that started the process).
+char DebugIsMainThread();
+// Puts the module back into its start state: path "ErrorLog.txt", empty list,
+// first open pending, not closed, not exiting. For tests.
+void DebugReset();

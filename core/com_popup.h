@@ -6,10 +6,22 @@
 // The game leaves them null; the test programs install recorders.
 extern void (*cmw_popup_message_cb)(char* title, char* text, char type);
 extern void (*cmw_after_exit_popup_cb)(char* title, char* text, char type);
-// Test seam for the two-button alerts (OK/Cancel): returns 1 for OK. Null in the game.
+// Test seam for the two-button alerts (OK/Cancel), the log offer included:
+// returns 1 for OK. Null in the game.
 extern char (*cmw_popup_ok_cancel_cb)(const char* title, const char* text);
 
 // A modal alert with one OK button. Type 1 or 2: caution, 3: note, other: plain.
+// A null text or one of 255 characters or more is logged and shows nothing.
+// Asked for off the main thread, the alert waits for the main thread's next frame.
 void ComWinPopupMessage(const char* title, const char* text, char type);
 // A modal alert with OK (default) and Cancel; 1 when OK was chosen, else 0.
+// Off the main thread, or when no box can be shown, it is logged and counts as Cancel.
 char ComWinPopupOkCancel(const char* title, const char* text);
+// The offer to view the log file (a stop alert, Cancel the default); OK opens the
+// log in the desktop's viewer.
+void ComMacWinPopupLogfileWindow();
+// Shows the alerts that other threads asked for; the main loop calls it each frame.
+void ComWinPopupRunDeferred();
+
+// The text of the log offer.
+#define CMW_LOGFILE_OFFER_TEXT "The program has quit unexpectedly.\n\nDo you wish to view the log file ?"

@@ -1,0 +1,293 @@
+// Window, GL context and full-screen fades. State: the display settings, the
+// window style and title, the window corner, whether a context exists, and what
+// the last graphics deletion found switched on (screens, a Mui popup).
+#include "core/com_mac_win.h"
+
+#include "core/com_debug.h"
+#include "core/com_entry.h"
+#include "core/com_events.h"
+#include "core/com_misc.h"
+#include "core/com_pending.h"
+#include "core/com_popup.h"
+#include "core/com_win_loop.h"
+#include "platform/plat_text.h"
+#include "platform/plat_video.h"
+
+#include <cstdio>
+#include <cstring>
+
+int WIDTH = 640, HEIGHT = 480;
+int WIDTH2 = 320, HEIGHT2 = 240;
+int BITDEPTH = 16;
+int FREQUENCY = 60;
+unsigned char run_windowed = 1;
+unsigned char ANTI_ALIASING = 0;
+
+int cmw_corner_x = 0, cmw_corner_y = 0;
+unsigned char cmw_style_top_bar = 1, cmw_style_can_resize = 1, cmw_center_on_desktop = 1;
+char cmw_title_str[512] = "Untitled";
+
+unsigned char cmw_gl_setup = 0;
+unsigned char cmw_screens_were_on = 0, cmw_mui_popup_was_on = 0;
+_FadeSettings cm_fade_settings = {};
+
+namespace {
+
+// Start-up failure of this module: log, alert, flush, offer.
+void fail(const char* log_text, const char* alert_text) {
+  DebugError("main", "%s", log_text);
+  ComWinPopupMessage("Error", alert_text, 1);
+  DebugExit();
+  ComMacWinPopupLogfileWindow();
+}
+
+int window_style() {
+  int style = 0;
+  if (cmw_style_top_bar) style |= PLAT_WIN_TOP_BAR;
+  if (cmw_style_can_resize) style |= PLAT_WIN_RESIZABLE;
+  if (cmw_center_on_desktop) style |= PLAT_WIN_CENTRE;
+  return style;
+}
+
+// One fade from `from` to `to` over about a second of frame time.
+void fade(float from, float to, bool use_gamma) {
+  ComGlMiscCalcFrameRate();
+  float level = from;
+  for (int guard = 0; guard < 2000; guard++) {
+    if (use_gamma) {
+      PlatGammaSetLevel(level);
+    } else if (PlatGlHasContext()) {
+      PlatGlBlackOverlay(1.0f - level);
+      PlatGlSwap();
+    }
+    PlatSleepMs(5);
+    ComGlMiscCalcFrameRate();
+    if (from > to) {
+      level -= n3d_per_second;
+      if (level <= to) break;
+    } else {
+      level += n3d_per_second;
+      if (level >= to) break;
+    }
+  }
+}
+
+}  // namespace
+
+char ComMacWinCreateWindow() {
+  ComWinTurnOnCursor();
+  if (run_windowed) {
+    if (cmw_style_can_resize && !cmw_style_top_bar) DebugError("MAIN", "STYLE NOT SUPPORTED");
+    int dw = 0, dh = 0;
+    if (ComMacMiscGetDesktopSize(&dw, &dh)) {
+      if (WIDTH > dw) WIDTH = dw;
+      if (HEIGHT > dh) HEIGHT = dh;
+    }
+    ComWinUpdateWindowSizeVariables();
+    if (!PlatWindowCreate(PlatCp1252ToUtf8(cmw_title_str).c_str(), WIDTH, HEIGHT, window_style(),
+                          ComMacWinSamplesFor(ANTI_ALIASING))) {
+      DebugError("ComMacWinCreateWindow", "%s", PlatLastError());
+      fail("Could not create window", "Internal Error [Create Window - MAC]");
+      return 0;
+    }
+    ComMacWinUpdateWindowCorner();
+  } else {
+    // The window that goes full screen when the context is made.
+    if (!PlatWindowCreate(PlatCp1252ToUtf8(cmw_title_str).c_str(), WIDTH, HEIGHT, PLAT_WIN_CENTRE,
+                          ComMacWinSamplesFor(ANTI_ALIASING))) {
+      DebugError("ComMacWinCreateWindow", "%s", PlatLastError());
+      fail("Could not create dummy window", "Internal Error [Create Temp Window - MAC]");
+      return 0;
+    }
+    cmw_corner_x = 0;
+    cmw_corner_y = 0;
+  }
+  if (!ComMacEventsSetupHandler()) {
+    fail("ComMacEventsSetupHandler failed", "Internal Error [Event Handler] - MAC");
+    return 0;
+  }
+  return 1;
+}
+
+void ComWinUpdateWindowSizeVariables() {
+  if (WIDTH < 2 || HEIGHT < 2) {
+    DebugError("main", "Invalid window dimensions [%d,%d] - setting to 640x480", WIDTH, HEIGHT);
+    WIDTH = 640;
+    HEIGHT = 480;
+  }
+  WIDTH2 = WIDTH / 2;
+  HEIGHT2 = HEIGHT / 2;
+  ComPendingMuiCalcRatios();
+  if (run_windowed) ComMacWinUpdateWindowCorner();
+}
+
+void ComMacWinUpdateWindowCorner() {
+  if (run_windowed && PlatWindowExists()) {
+    PlatWindowContentCorner(&cmw_corner_x, &cmw_corner_y);
+  } else {
+    cmw_corner_x = 0;
+    cmw_corner_y = 0;
+  }
+}
+
+void ComMacWinGetWindowPosition(int* x, int* y) { PlatWindowFramePosition(x, y); }
+
+void ComMacWinSetWindowTitle(void* window, const char* title) {
+  if (!title || std::strlen(title) > 511) return;
+  snprintf(cmw_title_str, sizeof cmw_title_str, "%s", title);
+  if (window && window == PlatWindowHandle()) PlatWindowSetTitle(PlatCp1252ToUtf8(title).c_str());
+}
+
+void ComWinSetGameTitle(const char* title) { ComMacWinSetWindowTitle(PlatWindowHandle(), title); }
+
+void ComMacWinSetInitialWindowedStyle(char top_bar, char can_resize, char centre) {
+  cmw_style_top_bar = top_bar ? 1 : 0;
+  cmw_style_can_resize = can_resize ? 1 : 0;
+  cmw_center_on_desktop = centre ? 1 : 0;
+}
+
+void ComMacWinSetInitialResolution(int w, int h, int depth, int frequency, char windowed, char aa) {
+  if (w <= 1 || h <= 1 || (windowed != 0 && windowed != 1)) {
+    DebugError("ComMacWinSetInitialResolution", "Bad parameters [%d,%d,%d]", w, h, windowed);
+    return;
+  }
+  WIDTH = w;
+  HEIGHT = h;
+  BITDEPTH = depth;
+  FREQUENCY = frequency;
+  run_windowed = static_cast<unsigned char>(windowed);
+  ANTI_ALIASING = static_cast<unsigned char>(aa);
+  ComWinUpdateWindowSizeVariables();
+}
+
+int ComMacWinSamplesFor(int aa) {
+  if (aa == 0) return 0;
+  return aa == 4 ? 4 : 2;
+}
+
+char ComMacAglSetupContext(int aa) {
+  bool full = !run_windowed;
+  bool gamma = false;
+  if (full) {
+    ComWinTurnOffCursor();
+    cm_fade_settings = {};
+    cm_fade_settings.red_max = cm_fade_settings.green_max = cm_fade_settings.blue_max = 1.0f;
+    cm_fade_settings.red_gamma = cm_fade_settings.green_gamma = cm_fade_settings.blue_gamma = 1.0f;
+    gamma = PlatGammaSave() != 0;
+    if (gamma) FadeDisplayToBlack(&cm_fade_settings);
+  }
+  if (!PlatGlCreateContext(ComMacWinSamplesFor(aa), full ? 1 : 0, WIDTH, HEIGHT, FREQUENCY)) {
+    DebugError("ComMacAglSetupContext", "aglCreateContext failed <%s>", PlatLastError());
+    if (gamma) PlatGammaRestore();
+    if (full) ComWinTurnOnCursor();
+    return 0;
+  }
+  if (full) {
+    // The mode may differ from the one asked for: the drawable tells.
+    int w = 0, h = 0;
+    PlatGlDrawableSize(&w, &h);
+    if (w >= 2 && h >= 2) {
+      WIDTH = w;
+      HEIGHT = h;
+      ComWinUpdateWindowSizeVariables();
+    }
+    if (gamma) FadeDisplayFromBlack(&cm_fade_settings);
+    ComWinTurnOnCursor();
+  }
+  return 1;
+}
+
+void ComMacAglDeleteContext() {
+  bool full = !run_windowed && PlatGlHasContext();
+  bool gamma = full && PlatGammaSave();
+  if (gamma) FadeDisplayToBlack(&cm_fade_settings);
+  PlatGlDeleteContext();
+  if (gamma) FadeDisplayFromBlack(&cm_fade_settings);
+}
+
+void ComMacAglSwapBuffers() { PlatGlSwap(); }
+void ComWinSwapBuffers() { PlatGlSwap(); }
+
+void FadeDisplayToBlack(_FadeSettings*) { fade(1.0f, 0.0f, PlatGammaSetLevel(1.0f) != 0); }
+
+void FadeDisplayFromBlack(_FadeSettings*) {
+  fade(0.0f, 1.0f, PlatGammaSetLevel(0.0f) != 0);
+  PlatGammaRestore();
+}
+
+char ComMacWinCreateGraphics() {
+  if (!ComMacAglSetupContext(ANTI_ALIASING)) {
+    ComWinPopupMessage("Error setting up display context", "Try changing the graphics settings and restarting.", 1);
+    return 0;
+  }
+  ComPendingGlXfileInit();
+  ComPendingGlMiscSetDefaultGraphicParamaters();
+  cmw_gl_setup = 1;
+  PlatGlViewport(0, 0, WIDTH, HEIGHT);
+  PlatGlClear(0.0f, 0.0f, 0.0f);
+  PlatGlSwap();
+  if (cmw_create_graphics_cb && !cmw_create_graphics_cb()) {
+    DebugError("ComMacWinCreateGraphics", "Create game graphics failed");
+    return 0;
+  }
+  if (cmw_screens_were_on) {
+    ComPendingScreenTurnOn(1);
+    if (cmw_mui_popup_was_on) ComPendingMuiPopupRestoreFromSavedState();
+  }
+  return 1;
+}
+
+void ComMacWinDeleteGraphics() {
+  if (!cmw_gl_setup && !PlatGlHasContext()) return;
+  cmw_mui_popup_was_on = ComPendingMuiPopupSaveStateAndTurnOffIfOn();
+  cmw_screens_were_on = ComPendingScreenIsOn();
+  ComPendingScreenTurnOff(1);
+  if (cmw_gl_setup && cmw_delete_graphics_cb) cmw_delete_graphics_cb();
+  ComPendingGlFontExit();
+  ComPendingGlXfileExit();
+  ComMacAglDeleteContext();
+  cmw_gl_setup = 0;
+}
+
+void ComMacWinResizeCB(int width, int height) {
+  if (height <= 0) height = 1;
+  PlatGlViewport(0, 0, width, height);
+  PlatGlClear(0.0f, 0.0f, 0.0f);
+  PlatGlSwap();
+  ComMacWinDeleteGraphics();
+  WIDTH = width;
+  HEIGHT = height;
+  ComWinUpdateWindowSizeVariables();
+  if (ComMacWinCreateGraphics()) {
+    if (cmw_post_res_change_cb) cmw_post_res_change_cb();
+  } else {
+    DebugError("ComMacWinResizeCB", "ComMacWinCreateGraphics failed");
+    ComWinPopupMessage("Error", "Internal Error [Resize - Create Graphics - MAC]", 1);
+  }
+}
+
+void ComMacWinRefreshWindow() {
+  ComWinSleep(100, 1);
+}
+
+void ComMacWinDestroyWindow() {
+  ComMacWinDeleteGraphics();
+  PlatVideoQuit();
+  cmw_corner_x = 0;
+  cmw_corner_y = 0;
+}
+
+void ComMacWinReset() {
+  WIDTH = 640;
+  HEIGHT = 480;
+  WIDTH2 = 320;
+  HEIGHT2 = 240;
+  BITDEPTH = 16;
+  FREQUENCY = 60;
+  run_windowed = 1;
+  ANTI_ALIASING = 0;
+  cmw_corner_x = cmw_corner_y = 0;
+  cmw_style_top_bar = cmw_style_can_resize = cmw_center_on_desktop = 1;
+  snprintf(cmw_title_str, sizeof cmw_title_str, "%s", "Untitled");
+  cmw_screens_were_on = cmw_mui_popup_was_on = 0;
+}

@@ -1,0 +1,50 @@
+// Calls from the shell into modules that are not there yet (Mui, the screen
+// manager, the GL helpers, the model loader, the fonts, the lights, the display
+// modes, the linked lists). Each stand-in logs once that it is missing and does
+// the harmless thing: Mui and the screen manager stay off, nothing is drawn.
+// When a module lands, its call sites here switch to the real function.
+#pragma once
+
+char ComPendingMuiIsOn();
+void ComPendingMuiTick();
+void ComPendingMuiRender();
+void ComPendingMuiRenderAlwaysOnTop();
+char ComPendingMuiKeyDown(int code);
+char ComPendingMuiKeyDownChar(int code);
+void ComPendingMuiKeyUp(int code);
+char ComPendingMuiDoubleClick(int button);
+char ComPendingMuiPress(int button, char down);
+void ComPendingMuiMove(int x, int y, int mode);
+void ComPendingMuiProcessMouseWheel(int delta);
+void ComPendingMuiCalcRatios();
+void ComPendingMuiTexturesPre3dInit();
+void ComPendingMuiPre3dInit();
+void ComPendingMuiExit();
+// 1 when a popup was open (its state is saved and it is closed).
+char ComPendingMuiPopupSaveStateAndTurnOffIfOn();
+void ComPendingMuiPopupRestoreFromSavedState();
+
+char ComPendingScreenIsOn();
+char ComPendingScreenTick();
+void ComPendingScreenUpdate();
+void ComPendingScreenTurnOn(char start_mui);
+void ComPendingScreenTurnOff(int mode);
+void ComPendingScreenInit();
+void ComPendingScreenExit();
+char ComPendingScreenNeedToChangeViewportSize(char apply);
+
+void ComPendingGlXfileInit();
+void ComPendingGlXfileExit();
+void ComPendingGlFontPre3dInit();
+void ComPendingGlFontExit();
+void ComPendingGlLightsPre3dInit();
+void ComPendingGlMiscSetDefaultGraphicParamaters();
+void ComPendingGlMiscSetViewportFullScreen();
+void ComPendingGlDimDo();
+// The number of display modes read.
+int ComPendingGlMiscGetResolutionModes(char flag);
+
+void ComPendingLListExit();
+
+// Forgets which stand-ins have logged (for tests).
+void ComPendingReset();

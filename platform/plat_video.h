@@ -1,0 +1,73 @@
+// The game's one window and its OpenGL 2.1 compatibility context, full screen,
+// gamma ramps and the pointer, over SDL2. Only this layer sees SDL.
+#pragma once
+
+// Starts SDL's video (once; later calls return the first result). 1 on success.
+char PlatVideoInit();
+// Destroys the window and context and stops SDL's video; gamma is restored.
+void PlatVideoQuit();
+// The SDL window as an opaque handle (message boxes use it as their parent), or null.
+void* PlatWindowHandle();
+
+// The main display's size in pixels; 0 when it cannot be read.
+char PlatDesktopSize(int* w, int* h);
+// The main display's current mode: size, refresh rate and bits per pixel.
+char PlatDesktopMode(int* w, int* h, int* refresh, int* bits);
+
+enum {
+  PLAT_WIN_TOP_BAR = 1,    // title bar and frame
+  PLAT_WIN_RESIZABLE = 2,
+  PLAT_WIN_CENTRE = 4,     // centred on the main display, else at (0, 0)
+};
+
+// Creates and shows the window with a content area of w x h. The GL attributes
+// (RGB, double buffer, 16-bit depth, samples 0/2/4) are set before creation,
+// because the pixel format is fixed with the window. 1 on success.
+char PlatWindowCreate(const char* title_utf8, int w, int h, int style, int samples);
+void PlatWindowDestroy();
+char PlatWindowExists();
+// Top-left of the content area (and of the whole frame) on the screen; 0, 0 without a window.
+void PlatWindowContentCorner(int* x, int* y);
+void PlatWindowFramePosition(int* x, int* y);
+void PlatWindowSetTitle(const char* title_utf8);
+// The size of the window's content area in pixels (0, 0 without a window).
+void PlatWindowSize(int* w, int* h);
+
+// Creates the GL 2.1 compatibility context on the window and makes it current;
+// pixel pack and unpack alignment 1, swap interval 1 where allowed, else 0. When
+// samples differ from the window's pixel format, the window is made again first.
+// fullscreen switches the window to the closest display mode of w x h at freq Hz,
+// falling back to desktop full screen. 1 on success; PlatLastError() tells why not.
+char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq);
+// Deletes the context (when there is one) and leaves full screen.
+void PlatGlDeleteContext();
+char PlatGlHasContext();
+void PlatGlSwap();
+// The drawable's size in pixels (the full-screen mode's size in full screen).
+void PlatGlDrawableSize(int* w, int* h);
+// Multisample buffers and samples of the current context's pixel format.
+void PlatGlSamples(int* buffers, int* samples);
+// The last SDL error text.
+const char* PlatLastError();
+
+// Gamma: PlatGammaSave records the current ramps (0 when the display has none);
+// PlatGammaSetLevel scales the recorded ramps by level 0..1 (0 when refused);
+// PlatGammaRestore puts the recorded ramps back (also run at exit).
+char PlatGammaSave();
+char PlatGammaSetLevel(float level);
+void PlatGammaRestore();
+
+// The pointer: shown or hidden; warped to a position in window coordinates.
+// Where the system refuses warps (Wayland) relative mode holds the pointer instead.
+void PlatCursorShow(char show);
+char PlatCursorWarp(int x, int y);
+
+// Milliseconds since SDL started (monotonic, 32 bits, wraps) and a sleep.
+unsigned int PlatTicks();
+void PlatSleepMs(unsigned int ms);
+
+// Small GL helpers for the shell (core has no GL headers): viewport, clear of
+// colour and depth, a black overlay of the given opacity over the whole window.
+void PlatGlViewport(int x, int y, int w, int h);
+void PlatGlClear(float r, float g, float b);
+void PlatGlBlackOverlay(float opacity);

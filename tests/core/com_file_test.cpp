@@ -1,0 +1,315 @@
+#include "core/com_file.h"
+
+#include "tests/core/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+void WriteRaw(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string ReadRaw(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The names in a folder other than "." and "..".
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+class ComFile : public testing::Test {
+ protected:
+  void SetUp() override { dir = TestMakeTempDir("file"); }
+  std::string Path(const char* name) { return dir + "/" + name; }
+  std::string dir;
+};
+
+TEST_F(ComFile, OpenWriteReadClose) {
+  void* f = ComFileCreateForWriting(Path("a.bin").c_str());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(ComFileWrite(f, "hello", 5), 1);
+  EXPECT_EQ(ComFilePrintf(f, "%s-%d", "x%s", 42), 1);  // outside text as an argument
+  ComFileClose(f);
+  EXPECT_EQ(ReadRaw(Path("a.bin")), "hellox%s-42");
+
+  f = ComFileOpenForAppending(Path("a.bin").c_str());
+  ComFileWrite(f, "!", 1);
+  ComFileClose(f);
+  f = ComFileOpenForReading(Path("a.bin").c_str());
+  char buf[16] = {};
+  EXPECT_EQ(ComFileGetSize(f), 12UL);
+  EXPECT_EQ(ComFileRead(f, buf, 12), 1);
+  EXPECT_STREQ(buf, "hellox%s-42!");
+  ComFileClose(f);
+  ComFileClose(nullptr);
+  EXPECT_EQ(ComFileGetSizeFilename(Path("a.bin").c_str()), 12UL);
+
+  f = ComFileOpenForWriting(Path("a.bin").c_str());  // truncates
+  ComFileClose(f);
+  EXPECT_EQ(ComFileGetSizeFilename(Path("a.bin").c_str()), 0UL);
+}
+
+TEST_F(ComFile, FailuresAreReportedInFixedWords) {
+  LogCapture log;
+  EXPECT_EQ(ComFileOpenForReading(""), nullptr);
+  EXPECT_TRUE(log.Has("ComFileOpenForReading", "No filename specified"));
+  std::string missing = Path("missing.dat");
+  EXPECT_EQ(ComFileOpenForReading(missing.c_str()), nullptr);
+  EXPECT_TRUE(log.Has("ComFileOpenForReading", "Could not open file <" + missing + ">"));
+  EXPECT_EQ(ComFileOpenForReadingIfExists(missing.c_str()), nullptr);
+  EXPECT_EQ(log.Count("ComFileOpenForReadingIfExists"), 0);
+
+  // A regular file where a folder is expected fails for every user, root included.
+  WriteRaw(Path("plain"), "x");
+  std::string inside = Path("plain") + "/new.dat";
+  EXPECT_EQ(ComFileCreateForWriting(inside.c_str()), nullptr);
+  EXPECT_TRUE(log.Has("ComFileCreateForWriting", "Could not create file <" + inside + ">"));
+  EXPECT_EQ(ComFileOpenForWriting(inside.c_str()), nullptr);
+  EXPECT_TRUE(log.Has("ComFileOpenForWriting", "Could not open or create file <" + inside + ">"));
+  EXPECT_EQ(ComFileGetSizeFilename(missing.c_str()), 0UL);
+  EXPECT_TRUE(log.Has("ComFileGetSizeFilename", "Could not open file <" + missing + ">"));
+}
+
+TEST_F(ComFile, ShortReadAndFailedWrite) {
+  WriteRaw(Path("ten"), "0123456789");
+  LogCapture log;
+  void* f = ComFileOpenForReading(Path("ten").c_str());
+  char buf[16];
+  EXPECT_EQ(ComFileRead(f, buf, 16), 0);
+  EXPECT_TRUE(log.Has("ComFileRead", "Problem reading from file [ read 10 not 16 ]"));
+  EXPECT_EQ(ComFileRead(f, buf, 4), 0);
+  EXPECT_TRUE(log.Has("ComFileRead", "Could not read from file"));
+  EXPECT_EQ(ComFileWrite(f, "abc", 3), 0);  // opened for reading
+  EXPECT_TRUE(log.Has("ComFileWrite", "Could not write to file"));
+  ComFileClose(f);
+}
+
+TEST_F(ComFile, ReadLineTakesEveryLineEnd) {
+  WriteRaw(Path("lines"), "ab\r\ncd\nef\rgh\n\nlast");
+  void* f = ComFileOpenForReading(Path("lines").c_str());
+  char line[100];
+  std::vector<std::string> got;
+  while (ComFileReadLine(f, line, 100)) got.push_back(line);
+  ComFileClose(f);
+  EXPECT_EQ(got, (std::vector<std::string>{"ab", "cd", "ef", "gh", "", "last"}));
+
+  WriteRaw(Path("long"), "abcdefgh\nij");
+  f = ComFileOpenForReading(Path("long").c_str());
+  got.clear();
+  while (ComFileReadLine(f, line, 4)) got.push_back(line);  // 3 bytes at a time
+  ComFileClose(f);
+  EXPECT_EQ(got, (std::vector<std::string>{"abc", "def", "gh", "ij"}));
+
+  LogCapture log;
+  f = ComFileOpenForReading(Path("long").c_str());
+  EXPECT_EQ(ComFileReadLine(f, line, 10001), 0);
+  EXPECT_TRUE(log.Has("ComFileReadLineMac", "Line max size too big"));
+  ComFileClose(f);
+}
+
+TEST_F(ComFile, SizeKeepsThePosition) {
+  WriteRaw(Path("s"), std::string(100, 'z'));
+  void* f = ComFileOpenForReading(Path("s").c_str());
+  char buf[30];
+  ComFileRead(f, buf, 30);
+  EXPECT_EQ(ComFileGetSize(f), 100UL);
+  EXPECT_EQ(ftell(static_cast<FILE*>(f)), 30);
+  EXPECT_EQ(ComFileMoveToEnd(f), 1);
+  EXPECT_EQ(ftell(static_cast<FILE*>(f)), 100);
+  EXPECT_EQ(ComFileRewind(f), 1);
+  EXPECT_EQ(ftell(static_cast<FILE*>(f)), 0);
+  ComFileClose(f);
+}
+
+TEST_F(ComFile, FilesAndDirectories) {
+  LogCapture log;
+  EXPECT_EQ(ComFileExists(Path("none").c_str()), 0);
+  WriteRaw(Path("f"), "1");
+  EXPECT_EQ(ComFileExists(Path("f").c_str()), 1);
+  EXPECT_EQ(ComFileExists(""), 0);
+  EXPECT_TRUE(log.Has("ComFileExists", "No filename specified"));
+
+  EXPECT_EQ(ComFileCreateDirectory(Path("d").c_str()), 1);
+  EXPECT_EQ(ComFileDirectoryExists(Path("d").c_str()), 1);
+  struct stat st;
+  ASSERT_EQ(stat(Path("d").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 077, 0u);  // private to the user
+  EXPECT_EQ(ComFileCreateDirectory(Path("f/sub").c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileCreateDirectory", "mkdir failed"));
+  EXPECT_EQ(ComFileDeleteDirectory(Path("d").c_str()), 1);
+  EXPECT_EQ(ComFileDirectoryExists(Path("d").c_str()), 0);
+}
+
+TEST_F(ComFile, DeleteReportsAFailure) {
+  LogCapture log;
+  WriteRaw(Path("gone"), "1");
+  EXPECT_EQ(ComFileDelete(Path("gone").c_str()), 1);
+  EXPECT_FALSE(Exists(Path("gone")));
+  EXPECT_EQ(ComFileDelete(Path("gone").c_str()), 1);  // nothing there: nothing failed
+  // A path through a regular file cannot be removed, whoever we are.
+  std::string through = Path("gone2");
+  WriteRaw(through, "1");
+  std::string bad = through + "/x";
+  EXPECT_EQ(ComFileDelete(bad.c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileDelete", "Could not delete file <" + bad + ">"));
+  // A folder is not a file.
+  ComFileCreateDirectory(Path("dir").c_str());
+  EXPECT_EQ(ComFileDelete(Path("dir").c_str()), 0);
+  EXPECT_TRUE(Exists(Path("dir")));
+  EXPECT_EQ(ComFileDelete(nullptr), 0);
+  EXPECT_TRUE(log.Has("ComFileDelete", "No filename specified"));
+}
+
+TEST_F(ComFile, CopyAndMove) {
+  LogCapture log;
+  WriteRaw(Path("src"), "data");
+  EXPECT_EQ(ComFileCopyFile(Path("src").c_str(), Path("dst").c_str(), 0), 1);
+  EXPECT_EQ(ReadRaw(Path("dst")), "data");
+  WriteRaw(Path("src"), "newer");
+  EXPECT_EQ(ComFileCopyFile(Path("src").c_str(), Path("dst").c_str(), 1), 0);
+  EXPECT_TRUE(log.Has("ComFileCopyFile", "File <" + Path("dst") + "> exists"));
+  EXPECT_EQ(ReadRaw(Path("dst")), "data");
+  EXPECT_EQ(ComFileCopyFile(Path("nope").c_str(), Path("x").c_str(), 0), 0);
+  EXPECT_TRUE(log.Has("ComFileCopyFile", "File <" + Path("nope") + "> does not exist"));
+  EXPECT_EQ(ComFileCopyFile("", "x", 0), 0);
+  EXPECT_TRUE(log.Has("ComFileCopyFile", "Invalid parameters"));
+
+  EXPECT_EQ(ComFileMoveFile(Path("src").c_str(), Path("dst").c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileMoveFile", "File <" + Path("dst") + "> exists"));
+  EXPECT_EQ(ComFileMoveFile(Path("src").c_str(), Path("moved").c_str()), 1);
+  EXPECT_FALSE(Exists(Path("src")));
+  EXPECT_EQ(ReadRaw(Path("moved")), "newer");
+  EXPECT_EQ(ComFileMoveFile(Path("src").c_str(), Path("again").c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileMoveFile", "File <" + Path("src") + "> does not exist"));
+}
+
+TEST_F(ComFile, WholeFileHelpers) {
+  LogCapture log;
+  char out[8] = "xxxxxxx";
+  EXPECT_EQ(ComFileOpenReadAndCloseIfExists(Path("absent").c_str(), out, 4), 1);
+  EXPECT_STREQ(out, "xxxxxxx");  // untouched
+  EXPECT_EQ(ComFileOpenWriteAndClose(Path("w").c_str(), "abcd", 4), 1);
+  EXPECT_EQ(ComFileOpenReadAndClose(Path("w").c_str(), out, 4), 1);
+  EXPECT_EQ(std::string(out, 4), "abcd");
+  EXPECT_EQ(ComFileOpenReadAndClose(Path("w").c_str(), out, 5), 0);
+  EXPECT_TRUE(log.Has("ComFileOpenReadAndClose", "Invalid file size in <" + Path("w") + ">"));
+  EXPECT_EQ(ComFileOpenReadAndCloseIfExists(Path("w").c_str(), out, 3), 0);
+  EXPECT_TRUE(log.Has("ComFileOpenReadAndCloseIfExists", "Invalid file size in <" + Path("w") + ">"));
+  std::string inside = Path("w") + "/x";
+  EXPECT_EQ(ComFileOpenWriteAndClose(inside.c_str(), "abcd", 4), 0);
+  EXPECT_TRUE(log.Has("ComFileOpenWriteAndClose", "Could not open file <" + inside + ">"));
+}
+
+TEST_F(ComFile, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+  WriteRaw(Path("Options.dat"), "old contents");
+  EXPECT_EQ(ComFileWriteAtomic(Path("Options.dat").c_str(), "new", 3, 0), 1);
+  EXPECT_EQ(ReadRaw(Path("Options.dat")), "new");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"Options.dat"});
+}
+
+TEST_F(ComFile, AtomicStreamAbortPublishesNothing) {
+  _ComFileAtomic a;
+  ASSERT_EQ(ComFileAtomicBegin(&a, Path("game.rep").c_str()), 1);
+  ComFilePrintf(a.file, "%s", "half a file");
+  EXPECT_FALSE(Exists(Path("game.rep")));  // nothing visible while writing
+  ComFileAtomicAbort(&a);
+  EXPECT_TRUE(Names(dir).empty());
+
+  ASSERT_EQ(ComFileAtomicBegin(&a, Path("game.rep").c_str()), 1);
+  ComFileWrite(a.file, "whole", 5);
+  EXPECT_EQ(ComFileAtomicCommit(&a, 1), 1);
+  EXPECT_EQ(ReadRaw(Path("game.rep")), "whole");
+}
+
+TEST_F(ComFile, NoReplaceNeverOverwrites) {
+  LogCapture log;
+  WriteRaw(Path("saved.rep"), "saved in between");
+  EXPECT_EQ(ComFileWriteAtomic(Path("saved.rep").c_str(), "mine", 4, 1), 0);
+  EXPECT_EQ(ReadRaw(Path("saved.rep")), "saved in between");
+  EXPECT_TRUE(log.HasText("File <" + Path("saved.rep") + "> exists"));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"saved.rep"});  // no temporary left
+
+  WriteRaw(Path("a"), "A");
+  EXPECT_EQ(ComFileRenameNoReplace(Path("a").c_str(), Path("saved.rep").c_str()), 0);
+  EXPECT_EQ(ComFileRenameNoReplace(Path("a").c_str(), Path("b").c_str()), 1);
+  EXPECT_EQ(ReadRaw(Path("b")), "A");
+}
+
+TEST_F(ComFile, FailedAtomicWriteLeavesNothing) {
+  LogCapture log;
+  WriteRaw(Path("file"), "x");
+  std::string inside = Path("file") + "/Options.dat";
+  EXPECT_EQ(ComFileWriteAtomic(inside.c_str(), "abc", 3, 0), 0);
+  EXPECT_TRUE(log.HasText("Could not create file <" + inside + ">"));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"file"});
+}
+
+TEST_F(ComFile, CopyAsideKeepsOneGeneration) {
+  LogCapture log;
+  WriteRaw(Path("bob#smith.usr"), "broken 1");
+  EXPECT_EQ(ComFileCopyAside(Path("bob#smith.usr").c_str()), 1);
+  EXPECT_EQ(ReadRaw(Path("bob#smith.usr.bad")), "broken 1");
+  EXPECT_EQ(ReadRaw(Path("bob#smith.usr")), "broken 1");  // the original stays
+  WriteRaw(Path("bob#smith.usr"), "broken 2");
+  EXPECT_EQ(ComFileCopyAside(Path("bob#smith.usr").c_str()), 1);
+  EXPECT_EQ(ReadRaw(Path("bob#smith.usr.bad")), "broken 2");
+  EXPECT_EQ(Names(dir).size(), 2u);
+  EXPECT_EQ(ComFileCopyAside(Path("none").c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileCopyAside", "File <" + Path("none") + "> does not exist"));
+}
+
+TEST(ComFileNames, Validator) {
+  struct Case {
+    const char* name;
+    int field;
+    char first;
+    char valid;
+  } cases[] = {
+      {"Alice", 18, 1, 1},
+      {"", 18, 0, 0},
+      {".", 18, 0, 0},
+      {"..", 18, 0, 0},
+      {".hidden", 18, 0, 0},
+      {"a/b", 18, 0, 0},
+      {"../x", 18, 0, 0},
+      {"a#b", 18, 1, 0},
+      {"a#b", 18, 0, 1},
+      {"tab\there", 18, 0, 0},
+      {"del\x7f", 18, 0, 0},
+      {"bad\x81", 18, 0, 0},
+      {"bad\x8d", 18, 0, 0},
+      {"bad\x8f", 18, 0, 0},
+      {"bad\x90", 18, 0, 0},
+      {"bad\x9d", 18, 0, 0},
+      {"Fran\xe7ois", 18, 1, 1},  // Windows-1252 letters are fine
+      {"\x80uro", 18, 0, 1},
+      {"seventeen chars!!", 18, 0, 1},
+      {"eighteen chars!!!!", 18, 0, 0},
+      {"My Game 1.rep", 64, 0, 1},
+      {"x", 0, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComFileIsNameValid(c.name, c.field, c.first), c.valid) << c.name;
+  EXPECT_EQ(ComFileIsNameValid(nullptr, 18, 0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Standard alerts: length rules, the replacement seam, alerts from other threads.
+#include "tests/support/test_support.h"
+
+#include "core/com_debug.h"
+#include "core/com_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+class Popup : public testing::Test {
+ protected:
+  void SetUp() override {
+    DebugReset();
+    path_ = TestMakeTempDir("popup") + "/log.txt";
+    DebugSetLogFilename(path_.c_str(), 1);
+  }
+  void TearDown() override { DebugReset(); }
+  std::string Log() {
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string path_;
+};
+
+TEST_F(Popup, TextOf254IsShownAnd255Refused) {
+  std::string ok(254, 'k');
+  ComWinPopupMessage("T", ok.c_str(), 3);
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, "T");
+  EXPECT_EQ(alerts[0].text, ok);
+  EXPECT_EQ(alerts[0].type, 3);
+
+  std::string too_long(255, 'x');
+  ComWinPopupMessage("T", too_long.c_str(), 1);
+  EXPECT_TRUE(TestTakeAlerts().empty());
+  EXPECT_EQ(ComWinPopupOkCancel("T", too_long.c_str()), 0);
+  EXPECT_TRUE(TestTakeAlerts().empty());
+  std::string line = " <ERROR>  ( ComWinPopupMessage )    String too long <" + too_long + ">";
+  EXPECT_NE(Log().find(line.substr(0, 200)), std::string::npos);
+}
+
+TEST_F(Popup, NullTextIsLoggedNotShown) {
+  ComWinPopupMessage("T", nullptr, 1);
+  EXPECT_TRUE(TestTakeAlerts().empty());
+  EXPECT_EQ(Log(), " <ERROR>  ( ComWinPopupMessage )    Main string not set\r\n");
+  EXPECT_EQ(ComWinPopupOkCancel("T", nullptr), 0);
+}
+
+TEST_F(Popup, OkCancelReturnsTheAnswer) {
+  TestSetOkCancelAnswer(1);
+  EXPECT_EQ(ComWinPopupOkCancel("Q", "Sure?"), 1);
+  TestSetOkCancelAnswer(0);
+  EXPECT_EQ(ComWinPopupOkCancel("Q", "Sure?"), 0);
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[0].text, "Sure?");
+  EXPECT_EQ(alerts[0].type, -1);
+}
+
+TEST_F(Popup, LogOfferAsksTheQuestion) {
+  ComMacWinPopupLogfileWindow();  // Cancel: nothing is opened
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].text, "The program has quit unexpectedly.\n\nDo you wish to view the log file ?");
+  EXPECT_EQ(alerts[0].type, -1);
+}
+
+TEST_F(Popup, AlertsFromOtherThreadsWaitForTheMainThread) {
+  std::thread([] { ComWinPopupMessage("Later", "shown by the main thread", 2); }).join();
+  EXPECT_TRUE(TestTakeAlerts().empty());
+  std::thread([] { ComWinPopupRunDeferred(); }).join();  // only the main thread shows them
+  EXPECT_TRUE(TestTakeAlerts().empty());
+  ComWinPopupRunDeferred();
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, "Later");
+  EXPECT_EQ(alerts[0].type, 2);
+}
+
+TEST_F(Popup, QuestionsOffTheMainThreadCountAsCancel) {
+  TestSetOkCancelAnswer(1);
+  char answer = 1;
+  std::thread([&answer] { answer = ComWinPopupOkCancel("Q", "From a worker?"); }).join();
+  EXPECT_EQ(answer, 0);
+  EXPECT_TRUE(TestTakeAlerts().empty());
+  EXPECT_NE(Log().find("Question asked off the main thread"), std::string::npos);
+}
+
+}  // namespace

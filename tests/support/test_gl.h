@@ -1,0 +1,16 @@
+// Opening the game's own window with its GL 2.1 compatibility context in a GL test
+// (tests/<folder>/*_gltest.cpp, run under Xvfb). The window is windowed, not
+// resizable, and has no game slots; the context is current after the open.
+//
+//   TEST(MyGl, Draws) {
+//     ASSERT_TRUE(TestGlWindowOpen(320, 240));
+//     glClear(GL_COLOR_BUFFER_BIT);  ...  ComMacAglSwapBuffers();
+//     TestGlWindowClose();
+//   }
+#pragma once
+
+// Opens the window and creates the graphics (ComMacWinCreateWindow and
+// ComMacWinCreateGraphics). Any window still open is closed first. true on success.
+bool TestGlWindowOpen(int width = 320, int height = 240);
+// Deletes the graphics and closes the window; display settings back to defaults.
+void TestGlWindowClose();
