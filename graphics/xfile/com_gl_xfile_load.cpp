@@ -74,9 +74,9 @@ char LoadPartTextures(int model, const char* dir, char want_alpha, char alpha_mo
         return 0;
       }
     }
-    int dat_type = glxf_treat_dat_files_as_tgas ? COM_GL_TEXTURE_FILE_TGA : COM_GL_TEXTURE_FILE_BMP;
+    int dat_type = glxf_treat_dat_files_as_tgas ? CM_TEXTURE_FILE_TGA : CM_TEXTURE_FILE_BMP;
     size_t len = strlen(name);
-    if (glxf_treat_bmp_files_as_tgas && len > 3 && ComGlTextureGetFileExt(name, dat_type) == COM_GL_TEXTURE_FILE_BMP)
+    if (glxf_treat_bmp_files_as_tgas && len > 3 && ComGlTextureGetFileExt(name, dat_type) == CM_TEXTURE_FILE_BMP)
       memcpy(name + len - 3, "tga", 3);
     if (!glxf_sink->load_texture(name, want_alpha, alpha_mode, dat_type, &part->texture)) {
       DebugError(PARSE, "Could not load texture <%s> for part %d of model %d", name, p, model);

@@ -207,8 +207,9 @@ TEST_F(XfileLoad, ConversionRotatesNegatesSwapsAndReversesWinding) {
       int v = c.order[k];
       const float* want = v == 2 ? c.corner2 : file_pos[v];
       if (v == 1 && std::string(c.name) == "rot_z") want = nullptr;  // (1,0,0) turns to (0,1,0)
-      if (want)
+      if (want) {
         for (int i = 0; i < 3; i++) EXPECT_NEAR(corners[k].pos[i], want[i], 1e-6) << k << "," << i;
+      }
       for (int i = 0; i < 3; i++) EXPECT_NEAR(corners[k].normal[i], c.normal[i], 1e-6);
     }
   }
@@ -561,8 +562,9 @@ TEST_F(XfileLoad, BrokenFiles) {
     EXPECT_EQ(Load(c.text), c.result);
     ExpectConsistent();
     EXPECT_EQ(ComGlXfileGetNumParts(0), c.parts);
-    if (c.message[0])
+    if (c.message[0]) {
       EXPECT_TRUE(XfileTestLogHas(c.message)) << (XfileTestLog().empty() ? "(empty log)" : XfileTestLog().back());
+    }
   }
 }
 
