@@ -53,8 +53,10 @@ void CalcSetLevel(int level, int randomness) {
 static bool CalcSizeSupported(int n) { return n >= 6 && n <= 10; }
 
 void CalcConvertBoardForAI() {
+  // Every cell, so that a square of a larger board played before (cell 130 is
+  // the last square of 10 x 10) leaves nothing behind.
   for (int b = 0; b < AI_STACK_BOARDS - 1; b++)
-    std::memset(ai_board[b], 0, 130);
+    std::memset(ai_board[b], 0, AI_BOARD_CELLS);
   const int n = calc_board_size;
   if (!CalcSizeSupported(n)) {
     DebugError("CalcConvertBoardForAI", "board size %d not supported", n);

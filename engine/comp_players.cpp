@@ -4,6 +4,7 @@
 #include "engine/comp_players.h"
 
 #include "core/com_debug.h"
+#include "core/com_text.h"
 #include "engine/ai_search.h"
 
 #include <cstdio>
@@ -45,9 +46,9 @@ int32_t computer_num[2] = {0, 0};
 int32_t computer_ai_level[2] = {1, 1};
 int32_t computer_ai_randomness[2] = {0, 0};
 
-void CompPlayersInit(const char* (*text)(int id)) {
+void CompPlayersInit() {
   for (int i = 0; i < COMP_PLAYERS_NUM; i++) {
-    const char* country = text ? text(comp_country_text[i]) : nullptr;
+    const char* country = LT(comp_country_text[i]);
     snprintf(comp_players[i].country, sizeof comp_players[i].country, "%s", country ? country : "");
   }
 }

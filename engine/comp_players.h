@@ -24,9 +24,9 @@ extern int32_t computer_num[2];
 extern int32_t computer_ai_level[2];
 extern int32_t computer_ai_randomness[2];
 
-// Copies each opponent's country text (text ids 81..102) from text(id) into the
-// table; called once at start-up, after the language is set.
-void CompPlayersInit(const char* (*text)(int id));
+// Copies each opponent's country text (text ids 81..102, current language) into
+// the table; called once at start-up, after the language is set.
+void CompPlayersInit();
 // The language text id of an opponent's country (0 for a number outside 0..23).
 int CompPlayersCountryTextId(int opponent);
 // Makes side (0 or 1) play as opponent at the difficulty: its depth, randomness and
