@@ -4,7 +4,7 @@
 
 #include "core/com_debug.h"
 #include "core/com_file.h"
-#include "core/com_misc.h"
+#include "core/com_misc_utils.h"
 #include "graphics/com_gl_misc.h"
 
 #include <GL/gl.h>

@@ -8,7 +8,7 @@ namespace {
 
 class TriangleList : public testing::Test {
  protected:
-  void SetUp() override { DebugReset(); }
+  void SetUp() override { XfileTestFreshLog(); }
   void TearDown() override { ComGlTriangleListRelease(&list_); }
   _ComGlDxTriangleList list_ = {};
 };

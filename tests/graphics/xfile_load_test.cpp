@@ -110,7 +110,7 @@ TEST_F(XfileLoad, TriangleWithInlineMaterial) {
   EXPECT_FLOAT_EQ(part.material.emissive[3], 1);
   EXPECT_EQ(part.material.blend_on, 0);
   EXPECT_EQ(part.hidden, 0);
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog()[0];
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
 }
 
 TEST_F(XfileLoad, ReleaseDeletesTheListsAndEmptiesTheSlot) {
@@ -397,7 +397,6 @@ TEST_F(XfileLoad, TwentiethTexturedMaterialIsTooMany) {
   EXPECT_EQ(List(0).size(), 3u);
 }
 
-char* hook_seen = nullptr;
 std::vector<std::string> hook_log;
 char RecordingHook(int part) {
   _Vector3d v = {};
@@ -445,10 +444,10 @@ TEST_F(XfileLoad, FileAndPathChecks) {
 
   // dir + "/" + file must fit in 511 characters: 300 + 1 + 210 does, 300 + 1 + 211 does not.
   std::string dir(300, 'd');
-  DebugReset();
+  XfileTestFreshLog();
   EXPECT_EQ(ComGlXfileLoadFromFile(dir.c_str(), std::string(210, 'f').c_str(), 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
   EXPECT_TRUE(XfileTestLogHas("Could not open file <" + dir + "/"));
-  DebugReset();
+  XfileTestFreshLog();
   EXPECT_EQ(ComGlXfileLoadFromFile(dir.c_str(), std::string(211, 'f').c_str(), 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
   EXPECT_TRUE(XfileTestLogHas("Invalid file name <" + dir + "><"));
   EXPECT_FALSE(XfileTestLogHas("Could not open file"));
@@ -458,7 +457,8 @@ TEST_F(XfileLoad, DefaultTexturePathMustFit) {
   // The model's own path fits; the texture's path beside it does not.
   std::string deep = dir_;
   while (deep.size() < 470) {
-    deep += "/" + std::string(std::min<size_t>(60, 470 - deep.size()), 'd');
+    deep += '/';
+    deep.append(std::min<size_t>(60, 470 - deep.size()), 'd');
   }
   std::filesystem::create_directories(deep);
   std::string name(40, 't');
@@ -502,7 +502,7 @@ TEST_F(XfileLoad, AZeroCountDoesNotSwallowTheNextMesh) {
   EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[0].material.diffuse[1], 1);
   EXPECT_EQ(List(1).size(), 3u);
   EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[1].material.diffuse[0], 1);
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog()[0];
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
 }
 
 // Broken files: each ends the reading with a logged error and the Part's result.
@@ -688,7 +688,7 @@ TEST_F(XfileLoad, ExporterStyleFile) {
   ASSERT_EQ(xfile_rec.textures.size(), 2u);
   EXPECT_EQ(xfile_rec.textures[0], dir_ + "/brick.bmp");
   EXPECT_EQ(xfile_rec.textures[1], dir_ + "/tiles.bmp");
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog()[0];
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
 }
 
 TEST_F(XfileLoad, ExporterFilesOutsideTheLayoutAreRefusedCleanly) {

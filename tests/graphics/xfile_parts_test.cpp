@@ -30,7 +30,9 @@ class XfileParts : public testing::Test {
     _XfileConvert2 none = {};
     ASSERT_EQ(ComGlXfileLoadFromFile(dir.c_str(), "parts.x", 4, 1, 1, 1, &none, 0, 0, nullptr), 1);
     ASSERT_EQ(ComGlXfileGetNumParts(4), 3);
-    DebugReset();
+    xfile_rec.textures.clear();
+    xfile_rec.texture_dat_types.clear();
+    XfileTestFreshLog();
   }
   void TearDown() override {
     ComGlXfileResetSettings();
@@ -146,7 +148,8 @@ TEST_F(XfileParts, AdvancedMaterialsNeedTheMaterialsModuleFirst) {
   EXPECT_TRUE(XfileTestLogHas("Call ComGlMaterialsUseAdvancedMaterials(1) first"));
   // Still the plain path: colours do not reach the ambient colour.
   ComGlXfileSetPartColour(4, 0, 0.3f, 0.3f, 0.3f);
-  EXPECT_FLOAT_EQ(Mat(0).ambient[0], 0);
+  EXPECT_FLOAT_EQ(Mat(0).diffuse[0], 0.3f);
+  EXPECT_FLOAT_EQ(Mat(0).ambient[0], 1);
 }
 
 TEST_F(XfileParts, ShowAndHide) {

@@ -82,6 +82,16 @@ inline const _ComGlXfileListSink xfile_test_sink = {
     XfileTestGen,    XfileTestDelete,   XfileTestNewList, XfileTestEndList,     XfileTestBegin,     XfileTestEnd,
     XfileTestNormal, XfileTestTexCoord, XfileTestVertex,  XfileTestLoadTexture, XfileTestCheckError};
 
+// Points the log at a fresh file, so that a case sees only its own reports.
+inline std::string xfile_log_path;
+inline void XfileTestFreshLog() {
+  static const std::string dir = TestMakeTempDir("xfile_log");
+  static int n = 0;
+  DebugReset();
+  xfile_log_path = dir + "/log" + std::to_string(n++) + ".txt";
+  DebugSetLogFilename(xfile_log_path.c_str(), 1);
+}
+
 // Starts a test: a fresh record, the recording sink, an empty model table, the
 // loader's flags and hooks at their start values, an empty log.
 inline void XfileTestBeginCase() {
@@ -91,7 +101,7 @@ inline void XfileTestBeginCase() {
   ComGlXfileResetSettings();
   ComGlXfileParseSetPartParsedCB(nullptr);
   ComGlXfileParseAllowReset(1);
-  DebugReset();
+  XfileTestFreshLog();
 }
 
 inline std::string XfileTestWrite(const std::string& dir, const std::string& name, const std::string& text) {
@@ -100,10 +110,15 @@ inline std::string XfileTestWrite(const std::string& dir, const std::string& nam
   return path;
 }
 
-// The log lines written since the case began.
+// The log lines written since the log was last made fresh.
 inline std::vector<std::string> XfileTestLog() {
+  std::ifstream in(xfile_log_path, std::ios::binary);
   std::vector<std::string> lines;
-  for (int i = 0; i < DebugGetNumMessages(); i++) lines.push_back(DebugGetMessage(i)->text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
   return lines;
 }
 
@@ -113,7 +128,7 @@ inline bool XfileTestLogHas(const std::string& what) {
   return false;
 }
 
-inline int XfileTestLogCount() { return DebugGetNumMessages(); }
+inline int XfileTestLogCount() { return (int)XfileTestLog().size(); }
 
 // The conversion that changes nothing.
 inline _XfileConvert2 XfileTestNoConvert() { return _XfileConvert2{}; }

@@ -105,7 +105,7 @@ class XfileWrite : public testing::Test {
 TEST_F(XfileWrite, CubeRoundTrip) {
   const XfileWriteMesh cube = Cube("Cube.bmp");
   ASSERT_EQ(WriteAndLoad({cube}), 1);
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog()[0];
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
   ASSERT_EQ(ComGlXfileGetNumParts(2), 1);
   ASSERT_EQ(seen.size(), 1u);
   const PartSeen& s = seen[0];
@@ -138,7 +138,7 @@ TEST_F(XfileWrite, CubeRoundTrip) {
 
 TEST_F(XfileWrite, TwoMeshesKeepTheirMaterials) {
   ASSERT_EQ(WriteAndLoad({Cube(""), Triangle()}), 1);
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog()[0];
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
   ASSERT_EQ(ComGlXfileGetNumParts(2), 2);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].faces, 12u);
@@ -168,12 +168,14 @@ TEST_F(XfileWrite, TheLimitsOfTheLoaderStillLoad) {
   std::vector<XfileWriteMesh> meshes = {big};
   for (int i = 0; i < 19; i++) {
     XfileWriteMesh t = Triangle();
-    t.texture = "T" + std::to_string(i) + ".bmp";
+    t.texture = std::to_string(i);
+    t.texture.insert(0, 1, 'T');
+    t.texture += ".bmp";
     t.tex_coords = {{0, 0}, {1, 0}, {0, 1}};
     meshes.push_back(t);
   }
   ASSERT_EQ(WriteAndLoad(meshes), 1);
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog()[0];
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
   EXPECT_EQ(ComGlXfileGetNumParts(2), 20);
   EXPECT_EQ(xfile_rec.textures.size(), 19u);
   EXPECT_EQ(seen[0].vertices, 3999u);
