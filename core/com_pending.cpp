@@ -14,9 +14,7 @@ namespace {
 enum {
   P_MUI,
   P_SCREEN,
-  P_XFILE,
   P_FONT,
-  P_LIGHTS,
   P_GLMISC,
   P_DIM,
   P_LLIST,
@@ -58,11 +56,8 @@ void ComPendingScreenInit() { once(P_SCREEN, "ComScreenInit"); }
 void ComPendingScreenExit() {}
 char ComPendingScreenNeedToChangeViewportSize(char) { return 0; }
 
-void ComPendingGlXfileInit() { once(P_XFILE, "ComGlXfileInit"); }
-void ComPendingGlXfileExit() {}
 void ComPendingGlFontPre3dInit() { once(P_FONT, "ComGlFontPre3dInit"); }
 void ComPendingGlFontExit() {}
-void ComPendingGlLightsPre3dInit() { once(P_LIGHTS, "ComGlLightsPre3dInit"); }
 void ComPendingGlMiscSetDefaultGraphicParamaters() { once(P_GLMISC, "ComGlMiscSetDefaultGraphicParamaters"); }
 void ComPendingGlMiscSetViewportFullScreen() { PlatGlViewport(0, 0, WIDTH, HEIGHT); }
 void ComPendingGlDimDo() {}

@@ -33,11 +33,8 @@ void ComPendingScreenInit();
 void ComPendingScreenExit();
 char ComPendingScreenNeedToChangeViewportSize(char apply);
 
-void ComPendingGlXfileInit();
-void ComPendingGlXfileExit();
 void ComPendingGlFontPre3dInit();
 void ComPendingGlFontExit();
-void ComPendingGlLightsPre3dInit();
 void ComPendingGlMiscSetDefaultGraphicParamaters();
 void ComPendingGlMiscSetViewportFullScreen();
 void ComPendingGlDimDo();
