@@ -1,6 +1,7 @@
-# Quillmere: make run (build and play), make test (every test), make bench.
+# Quillmere: make run (build and play), make test (every test, as CI runs them),
+# make bench (the full benchmarks), make install PREFIX=... (install the game).
 BUILD ?= build
-JOBS ?= $(shell nproc)
+JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 PREFIX ?= /usr/local
 
 .PHONY: all deps configure build run test bench install clean
@@ -20,7 +21,7 @@ run: build
 	$(BUILD)/quillmere
 
 test: deps
-	scripts/run-tests
+	JOBS=$(JOBS) scripts/run-tests
 
 bench: build
 	@for b in $$(cat $(BUILD)/benchmarks.txt); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done

@@ -3,11 +3,14 @@
 // root and leaves included: a fingerprint of the tree) and nodes per second.
 #include "bench/bench_main.h"
 #include "engine/ai_search.h"
+#include "engine/calc.h"
 #include "tests/engine/engine_positions.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <string>
 
 namespace {
@@ -82,5 +85,23 @@ const int registered = [] {
   }
   return 0;
 }();
+
+// Time from CalcCleanup to its return while the task runs a 10x10 depth-12 search.
+void BM_AbortLatency(benchmark::State& state) {
+  const EnginePosition& p = EnginePositionOfSize(10);
+  int8_t game[100];
+  EnginePositionBoard(p, game);
+  const _PlayMove last = {int8_t(p.last_x), int8_t(p.last_y), 0};
+  calc_anti = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    CalcSetLevel(12, 0);
+    CalcStartThinking(game, p.n, p.player, p.moves_played, last, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    state.ResumeTiming();
+    CalcCleanup();
+  }
+}
+BENCHMARK(BM_AbortLatency)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/com_debug.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -15,44 +16,30 @@ inline uint32_t F(const ComEncryptionCtx* ctx, uint32_t x) {
   return ((ctx->S[0][a] + ctx->S[1][b]) ^ ctx->S[2][c]) + ctx->S[3][d];
 }
 
-}  // namespace
-
-void ComEncryptionEncrypt(const ComEncryptionCtx* ctx, uint32_t* left, uint32_t* right) {
+// The 16 rounds, forward over P[0..17] to encipher, backward to decipher.
+void Feistel(const ComEncryptionCtx* ctx, uint32_t* left, uint32_t* right, bool forward) {
   if (!ctx || !left || !right) return;
   uint32_t l = *left, r = *right;
   for (int i = 0; i < 16; i++) {
-    l ^= ctx->P[i];
+    l ^= ctx->P[forward ? i : 17 - i];
     r ^= F(ctx, l);
-    uint32_t t = l;
-    l = r;
-    r = t;
+    std::swap(l, r);
   }
-  uint32_t t = l;
-  l = r;
-  r = t;
-  r ^= ctx->P[16];
-  l ^= ctx->P[17];
+  std::swap(l, r);
+  r ^= ctx->P[forward ? 16 : 1];
+  l ^= ctx->P[forward ? 17 : 0];
   *left = l;
   *right = r;
 }
 
+}  // namespace
+
+void ComEncryptionEncrypt(const ComEncryptionCtx* ctx, uint32_t* left, uint32_t* right) {
+  Feistel(ctx, left, right, true);
+}
+
 void ComEncryptionDecrypt(const ComEncryptionCtx* ctx, uint32_t* left, uint32_t* right) {
-  if (!ctx || !left || !right) return;
-  uint32_t l = *left, r = *right;
-  for (int i = 17; i > 1; i--) {
-    l ^= ctx->P[i];
-    r ^= F(ctx, l);
-    uint32_t t = l;
-    l = r;
-    r = t;
-  }
-  uint32_t t = l;
-  l = r;
-  r = t;
-  r ^= ctx->P[1];
-  l ^= ctx->P[0];
-  *left = l;
-  *right = r;
+  Feistel(ctx, left, right, false);
 }
 
 void ComEncryptionInit(ComEncryptionCtx* ctx, const unsigned char* key, int length) {

@@ -55,6 +55,7 @@ char cmw_after_exit_popup_title[128] = "";
 char cmw_after_exit_popup_message[512] = "";
 
 char mac_resource_path[512] = "";
+char (*cmw_executable_path)(char* out, int size) = PlatExecutablePath;
 
 namespace {
 
@@ -81,7 +82,7 @@ uint32_t time_of_day_ms() {
 // Step 1: the resource folder into mac_resource_path.
 void find_resource_path() {
   char exe[1024];
-  if (!PlatExecutablePath(exe, sizeof exe)) {
+  if (!cmw_executable_path || !cmw_executable_path(exe, sizeof exe)) {
     ComWinPopupMessage("Error", "Internal Error 0x01 [bundle]", 1);
   } else if (ComEntryFindResourceFolder(exe, mac_resource_path, sizeof mac_resource_path)) {
     return;
@@ -271,4 +272,5 @@ void ComEntryReset() {
   cmw_after_exit_popup_on = 0;
   cmw_after_exit_popup_title[0] = 0;
   cmw_after_exit_popup_message[0] = 0;
+  cmw_executable_path = PlatExecutablePath;
 }

@@ -80,5 +80,8 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int argc, char** argv
 // executable's own path (from /proc/self/exe). 1 and the folder in out, else 0.
 char ComEntryFindResourceFolder(const char* exe_path, char* out, int size);
 
-// Empties every slot and the after-exit state (for tests).
+// Seam: the executable's own path (the platform's /proc/self/exe lookup by default).
+extern char (*cmw_executable_path)(char* out, int size);
+
+// Empties every slot and the after-exit state, the seam back to the platform's (for tests).
 void ComEntryReset();

@@ -43,5 +43,27 @@ int ComPendingGlMiscGetResolutionModes(char flag);
 
 void ComPendingLListExit();
 
+// Test seam: a stand-in Mui and screen manager. While set, the Mui and screen
+// stand-ins above call these instead (null members do nothing and return 0).
+struct ComPendingFakeMenus {
+  char (*mui_is_on)();
+  void (*mui_tick)();
+  void (*mui_render)();
+  void (*mui_render_always_on_top)();
+  char (*mui_key_down)(int code);
+  char (*mui_key_down_char)(int code);
+  void (*mui_key_up)(int code);
+  char (*mui_double_click)(int button);
+  char (*mui_press)(int button, char down);
+  void (*mui_move)(int x, int y, int mode);
+  void (*mui_wheel)(int delta);
+  char (*screen_is_on)();
+  char (*screen_tick)();
+  void (*screen_update)();
+  char (*screen_need_viewport)(char apply);
+  void (*viewport_full)();
+};
+extern const ComPendingFakeMenus* cmp_fake_menus;
+
 // Forgets which stand-ins have logged (for tests).
 void ComPendingReset();

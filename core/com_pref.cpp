@@ -84,6 +84,14 @@ std::string UserDirectory(const char* key, const char* fallback) {
   return home;
 }
 
+char FillUserDirectory(const char* function, const char* key, const char* fallback, char* buffer, int size) {
+  if (!Fill(buffer, size, UserDirectory(key, fallback))) {
+    DebugError(function, "Could not get %s folder", fallback);
+    return 0;
+  }
+  return 1;
+}
+
 // "<base>/<name>" into out, created when missing. An invalid name or a failure
 // reports under function and yields base.
 const char* SubFolderOf(const char* function, const char* base, const char* name, const char* invalid_msg,
@@ -180,19 +188,11 @@ char ComMacMiscGetPreferencesSubFolder(const char* sub, char* buffer, int size, 
 }
 
 char ComMacMiscGetDesktopDirectory(char* buffer, int size) {
-  if (!Fill(buffer, size, UserDirectory("XDG_DESKTOP_DIR", "Desktop"))) {
-    DebugError("ComMacMiscGetDesktopDirectory", "Could not get Desktop folder");
-    return 0;
-  }
-  return 1;
+  return FillUserDirectory("ComMacMiscGetDesktopDirectory", "XDG_DESKTOP_DIR", "Desktop", buffer, size);
 }
 
 char ComMacMiscGetDocumentsDirectory(char* buffer, int size) {
-  if (!Fill(buffer, size, UserDirectory("XDG_DOCUMENTS_DIR", "Documents"))) {
-    DebugError("ComMacMiscGetDocumentsDirectory", "Could not get Documents folder");
-    return 0;
-  }
-  return 1;
+  return FillUserDirectory("ComMacMiscGetDocumentsDirectory", "XDG_DOCUMENTS_DIR", "Documents", buffer, size);
 }
 
 char ComMacMiscGetApplicationsDirectory(char* buffer, int size) {

@@ -132,36 +132,34 @@ struct AiRules {
 
   static _AiVariant& var() { return ai_variants[V]; }
 
+  // The cell where a walk from sq in direction d over opp cells ends on a piece of
+  // me, or 0 when the next cell is not opp or the walk ends elsewhere.
+  static int RunEnd(const uint8_t* b, int sq, int d, uint8_t me, uint8_t opp) {
+    int p = sq + d;
+    if (b[p] != opp)
+      return 0;
+    do
+      p += d;
+    while (b[p] == opp);
+    return b[p] == me ? p : 0;
+  }
+
   static bool Legal(const uint8_t* b, int sq, uint8_t me, uint8_t opp) {
     if (b[sq] != AI_CELL_EMPTY)
       return false;
-    for (int d : DIRS) {
-      int p = sq + d;
-      if (b[p] != opp)
-        continue;
-      do
-        p += d;
-      while (b[p] == opp);
-      if (b[p] == me)
+    for (int d : DIRS)
+      if (RunEnd(b, sq, d, me, opp))
         return true;
-    }
     return false;
   }
 
   static void Play(uint8_t* b, int sq, uint8_t me, uint8_t opp) {
     if (sq == AI_PASS)
       return;
-    for (int d : DIRS) {
-      int p = sq + d;
-      if (b[p] != opp)
-        continue;
-      do
-        p += d;
-      while (b[p] == opp);
-      if (b[p] == me)
+    for (int d : DIRS)
+      if (int p = RunEnd(b, sq, d, me, opp))
         for (p -= d; p != sq; p -= d)
           b[p] = me;
-    }
     b[sq] = me;
   }
 

@@ -36,6 +36,12 @@ char calc_threads_available = 1;
 static std::thread calc_task;
 static int calc_task_weight = 5000;
 
+// A task still running when the program ends is stopped before its thread object
+// goes (a joinable std::thread would end the program at exit).
+static struct CalcExitGuard {
+  ~CalcExitGuard() { CalcDoCloseThread(); }
+} calc_exit_guard;
+
 // The request of the current move, copied from the game.
 static int8_t calc_game_board[100];
 static int calc_board_size = 8;

@@ -69,6 +69,14 @@ TEST_F(ComFile, OpenWriteReadClose) {
   EXPECT_EQ(ComFileGetSizeFilename(Path("a.bin").c_str()), 0UL);
 }
 
+TEST_F(ComFile, PrintfCutsAtItsBuffer) {
+  void* f = ComFileCreateForWriting(Path("long.txt").c_str());
+  std::string text(6000, 'q');
+  EXPECT_EQ(ComFilePrintf(f, "%s", text.c_str()), 1);
+  ComFileClose(f);
+  EXPECT_EQ(ReadRaw(Path("long.txt")), std::string(4999, 'q'));
+}
+
 TEST_F(ComFile, FailuresAreReportedInFixedWords) {
   LogCapture log;
   EXPECT_EQ(ComFileOpenForReading(""), nullptr);

@@ -1,10 +1,14 @@
 #include "core/com_text.h"
 
+#include "core/com_debug.h"
+
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -14,6 +18,53 @@ class ComText : public testing::Test {
   void SetUp() override { current_language = 0; }
   void TearDown() override { current_language = 0; }
 };
+
+// Points the log at a fresh file for one test, and reads it back.
+class ComTextLog : public ComText {
+ protected:
+  std::string saved_;
+  std::string path_;
+  void SetUp() override {
+    ComText::SetUp();
+    saved_ = DebugGetLogFilename();
+    path_ = TestMakeTempDir("textlog") + "/log.txt";
+    DebugSetLogFilename(path_.c_str(), 1);
+  }
+  void TearDown() override {
+    DebugSetLogFilename(saved_.c_str(), 0);
+    ComText::TearDown();
+  }
+  std::string Log() {
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(ComTextLog, RefusedCallsAreLoggedUnderTheirNames) {
+  struct Case {
+    void (*call)();
+    const char* line;
+  } cases[] = {
+      {[] { EXPECT_EQ(LangSetCurrentLanguage(3), 0); }, " <ERROR>  ( LangSetCurrentLanguage )    Invalid language id 3\r\n"},
+      {[] { EXPECT_EQ(ListBlock(24), nullptr); }, " <ERROR>  ( ListsBlock )    Unknown list: 24\r\n"},
+      {[] { EXPECT_EQ(ListString(6, 0), nullptr); }, " <ERROR>  ( ListsString )    Unknown array: 6\r\n"},
+      {[] { EXPECT_STREQ(ListString(1, 10), ""); }, " <ERROR>  ( ListsString )    Invalid index 10 in array 1\r\n"},
+      {[] { EXPECT_STREQ(LT(515), ""); }, " <ERROR>  ( LT )    Invalid text id 515\r\n"},
+  };
+  for (const Case& c : cases) {
+    size_t before = Log().size();
+    c.call();
+    EXPECT_EQ(Log().substr(before), c.line);
+  }
+  // A language value outside the tables gives nothing, without a message.
+  current_language = 5;
+  size_t before = Log().size();
+  EXPECT_EQ(ListBlock(0), nullptr);
+  EXPECT_EQ(ListString(0, 0), nullptr);
+  EXPECT_EQ(Log().size(), before);
+}
 
 TEST_F(ComText, LanguageSelectsTheTable) {
   EXPECT_STREQ(LT(31), "BLACK");

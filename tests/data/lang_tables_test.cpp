@@ -1,5 +1,5 @@
 // Checks the language tables as the build generated them: every text and entry
-// present in all three languages, with the same format specifiers.
+// present in all three languages, with the same format conversions.
 #include "core/com_text.h"
 #include "data/lang_tables.h"
 
@@ -25,8 +25,8 @@ namespace {
 const char* const kLanguage[3] = {"English", "German", "French"};
 
 // The printf conversions of a text, in order ("%d", "%-5.2f", ...); "%%" is not one.
-std::vector<std::string> FormatSpecs(const char* text) {
-  std::vector<std::string> specs;
+std::vector<std::string> FormatConversions(const char* text) {
+  std::vector<std::string> found;
   for (const char* p = text; *p; p++) {
     if (*p != '%') continue;
     const char* start = p++;
@@ -35,12 +35,12 @@ std::vector<std::string> FormatSpecs(const char* text) {
     while (*p && (isdigit((unsigned char)*p) || *p == '*' || *p == '.')) p++;
     while (*p && strchr("hlLqjzt", *p)) p++;
     if (!*p) {
-      specs.push_back(std::string(start) + "<cut>");
+      found.push_back(std::string(start) + "<cut>");
       break;
     }
-    specs.push_back(std::string(start, p + 1));
+    found.push_back(std::string(start, p + 1));
   }
-  return specs;
+  return found;
 }
 
 std::string Quote(const char* text) {
@@ -50,10 +50,10 @@ std::string Quote(const char* text) {
   return q;
 }
 
-TEST(LangTables, FormatSpecsAreFound) {
-  EXPECT_EQ(FormatSpecs("%s %s %d - %d"), (std::vector<std::string>{"%s", "%s", "%d", "%d"}));
-  EXPECT_EQ(FormatSpecs("100%% done: %-3.1f%"), (std::vector<std::string>{"%-3.1f", "%<cut>"}));
-  EXPECT_TRUE(FormatSpecs("no specs").empty());
+TEST(LangTables, FormatConversionsAreFound) {
+  EXPECT_EQ(FormatConversions("%s %s %d - %d"), (std::vector<std::string>{"%s", "%s", "%d", "%d"}));
+  EXPECT_EQ(FormatConversions("100%% done: %-3.1f%"), (std::vector<std::string>{"%-3.1f", "%<cut>"}));
+  EXPECT_TRUE(FormatConversions("no found").empty());
 }
 
 TEST(LangTables, EveryTextExistsInEveryLanguageWithTheSamePlaceholders) {
@@ -68,7 +68,7 @@ TEST(LangTables, EveryTextExistsInEveryLanguageWithTheSamePlaceholders) {
         continue;
       }
       EXPECT_NE(text[0], 0) << kLanguage[l] << " text " << id << " missing; English " << Quote(eng);
-      EXPECT_EQ(FormatSpecs(text), FormatSpecs(eng)) << kLanguage[l] << " text " << id << " " << Quote(text);
+      EXPECT_EQ(FormatConversions(text), FormatConversions(eng)) << kLanguage[l] << " text " << id << " " << Quote(text);
       EXPECT_LT(strlen(text), (size_t)LANG_TEXT_SIZE);
     }
   }
@@ -83,7 +83,7 @@ TEST(LangTables, EveryListEntryExistsInEveryLanguage) {
       for (int l = 1; l < 3; l++) {
         const char* entry = lang_tables[l].lists[list] + k * LANG_LIST_ENTRY_SIZE;
         EXPECT_EQ(empty, entry[0] == 0) << kLanguage[l] << " list " << lang_list_layout[list].name << " entry " << k;
-        EXPECT_EQ(FormatSpecs(entry), FormatSpecs(eng));
+        EXPECT_EQ(FormatConversions(entry), FormatConversions(eng));
       }
     }
   }

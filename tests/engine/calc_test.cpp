@@ -4,6 +4,7 @@
 #include "engine/calc.h"
 
 #include "engine/ai_search.h"
+#include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
 #include "tests/engine/search_oracle.h"
 #include "tests/support/test_support.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -64,12 +66,30 @@ void WaitForAnswer() {
   }
 }
 
+// Waits until the task has published its answer, without taking it.
+void WaitForReadyStatus() {
+  ASSERT_NE(calc_task_data, nullptr);
+  while (calc_task_data->status.load(std::memory_order_acquire) != 2)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 // The oracle's answer for the computer of game g at a depth.
 oracle::Square OracleAnswer(const Game& g, char anti, int depth) {
   oracle::Board b = oracle::FromGameBoard(g.board, g.n);
   oracle::Searcher s(g.n, anti);
   s.Root(b, g.player, g.last.pass == 0 && g.moves_played > 0, depth);
   return s.Answer();
+}
+
+// Searches g at depth on the task, as the game does, and checks the answer.
+void ExpectOracleAnswer(const Game& g, int depth) {
+  CalcSetLevel(depth, 0);
+  Start(g);
+  WaitForAnswer();
+  oracle::Square o = OracleAnswer(g, calc_anti, depth);
+  EXPECT_EQ(calc_move_x, o.x);
+  EXPECT_EQ(calc_move_y, o.y);
+  EXPECT_EQ(calc_move_pass, o.x < 0 ? 1 : 0);
 }
 
 bool LegalFor(const Game& g, int x, int y) {
@@ -108,6 +128,7 @@ class CalcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CalcCloseThread();
+    EngineLogStart();
     calc_threads_available = 1;
     calc_anti = 0;
     calc_max_randomness = 10;
@@ -175,6 +196,8 @@ TEST_F(CalcTest, ThreadedAnswersEqualInLineAnswersAndTheOracle) {
       calc_threads_available = 0;
       Start(g);
       EXPECT_EQ(calc_finished, 1);  // delivered before the start returned
+      EXPECT_EQ(EngineLogCount("CalcStartThinking", "Mutiprocessing library not present"), 1);
+      EngineLogStart();
       EXPECT_EQ(calc_task_data, nullptr);
       oracle::Square o = OracleAnswer(g, anti, 4);
       SCOPED_TRACE(testing::Message() << n << (anti ? " anti" : ""));
@@ -196,9 +219,7 @@ TEST_F(CalcTest, CheckIfDoneDeliversOnceAndReleasesTheTask) {
   Game g = PositionGame(8);
   CalcSetLevel(3, 0);
   Start(g);
-  ASSERT_NE(calc_task_data, nullptr);
-  while (calc_task_data->status.load(std::memory_order_acquire) != 2)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitForReadyStatus();
   CalcCheckIfDone();
   EXPECT_EQ(calc_finished, 1);
   EXPECT_EQ(calc_task_data, nullptr);
@@ -216,9 +237,7 @@ TEST_F(CalcTest, CloseThreadTakesAFinishedAnswerIntoFinalMove) {
   Game g = PositionGame(7);
   CalcSetLevel(3, 0);
   Start(g);
-  ASSERT_NE(calc_task_data, nullptr);
-  while (calc_task_data->status.load(std::memory_order_acquire) != 2)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitForReadyStatus();
   final_move = {55, 55, 55};
   CalcCloseThread();
   oracle::Square o = OracleAnswer(g, 0, 3);
@@ -249,12 +268,7 @@ TEST_F(CalcTest, CleanupDuringALongSearchDeliversNothing) {
   CalcCheckIfDone();
   EXPECT_EQ(calc_finished, 0);
   // The next search starts afresh.
-  CalcSetLevel(2, 0);
-  Start(g);
-  WaitForAnswer();
-  oracle::Square o = OracleAnswer(g, 0, 2);
-  EXPECT_EQ(calc_move_x, o.x);
-  EXPECT_EQ(calc_move_y, o.y);
+  ExpectOracleAnswer(g, 2);
 }
 
 TEST_F(CalcTest, AbortedSearchNeverPublishes) {
@@ -278,13 +292,7 @@ TEST_F(CalcTest, NewSearchStopsTheOldOne) {
   CalcSetLevel(12, 0);
   Start(slow);
   ASSERT_NE(calc_task_data, nullptr);
-  CalcSetLevel(2, 0);
-  Start(quick);
-  WaitForAnswer();
-  oracle::Square o = OracleAnswer(quick, 0, 2);
-  EXPECT_EQ(calc_move_x, o.x);
-  EXPECT_EQ(calc_move_y, o.y);
-  EXPECT_EQ(calc_move_pass, 0);
+  ExpectOracleAnswer(quick, 2);
 }
 
 TEST_F(CalcTest, DepthIsClampedTo1Through21) {
@@ -294,6 +302,7 @@ TEST_F(CalcTest, DepthIsClampedTo1Through21) {
   Start(g);
   WaitForAnswer();
   EXPECT_EQ(ai_depth, 21);
+  EXPECT_EQ(EngineLogCount("CalcStartThinking", "Invalid Depth Specified (30)"), 1);
   oracle::Square deep = OracleAnswer(g, 0, 21);
   EXPECT_EQ(calc_move_x, deep.x);
   EXPECT_EQ(calc_move_y, deep.y);
@@ -303,6 +312,9 @@ TEST_F(CalcTest, DepthIsClampedTo1Through21) {
     Start(PositionGame(8));
     WaitForAnswer();
     EXPECT_EQ(ai_depth, 1);
+    EXPECT_EQ(EngineLogCount("CalcStartThinking",
+                             ("Invalid Depth Specified (" + std::to_string(asked) + ")").c_str()),
+              1);
     oracle::Square o = OracleAnswer(PositionGame(8), 0, 1);
     EXPECT_EQ(calc_move_x, o.x);
     EXPECT_EQ(calc_move_y, o.y);
@@ -320,16 +332,8 @@ TEST_F(CalcTest, MaximumRandomnessOfZeroStillSearches) {
 }
 
 TEST_F(CalcTest, ComputerWithoutASquareGetsThePass) {
-  oracle::Board b;
-  b.n = 6;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
-  b.cell[0][0] = 1;
-  b.cell[0][1] = 1;
-  b.cell[0][2] = 1;
-  b.cell[1][0] = 1;
-  b.cell[0][3] = 0;  // black to move has no square; white could play (0, 4)
-  Game g = GameOf(b, 0, 5, {1, 0, 0});
+  // Black to move has no square; white could play (0, 4).
+  Game g = GameOf(oracle::BlackMustPass(), 0, 5, {1, 0, 0});
   CalcSetLevel(3, 0);
   Start(g);
   WaitForAnswer();
@@ -339,13 +343,11 @@ TEST_F(CalcTest, ComputerWithoutASquareGetsThePass) {
 }
 
 TEST_F(CalcTest, RandomFirstMoveWithoutALegalSquareAnswersAPass) {
-  oracle::Board b;
-  b.n = 8;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
+  oracle::Board b = oracle::EmptyBoard(8);
   b.cell[3][3] = 1;
   Game g = GameOf(b, 0, 0, no_move);
   Start(g);
+  EXPECT_EQ(EngineLogCount("CalcStartThinking", "Invalid Board State"), 1);
   EXPECT_EQ(calc_finished, 1);
   EXPECT_EQ(calc_move_x, 0);
   EXPECT_EQ(calc_move_y, 0);
@@ -402,6 +404,8 @@ TEST_F(CalcTest, UnsupportedBoardSizeSearchesNothing) {
   calc_threads_available = 0;
   final_move = {5, 6, 0};
   Start(g);
+  EXPECT_EQ(EngineLogCount("CalcConvertBoardForAI", "board size 11 not supported"), 1);
+  EXPECT_EQ(EngineLogCount("CalcThreadFunc", "board size 11 not supported"), 1);
   EXPECT_EQ(calc_finished, 1);
   EXPECT_EQ(calc_move_x, 5);  // the answer is left as it was
   EXPECT_EQ(calc_move_y, 6);
@@ -441,6 +445,22 @@ TEST_F(CalcTest, LowWeightTaskStillAnswers) {
   oracle::Square o = OracleAnswer(g, 0, 3);
   EXPECT_EQ(calc_move_x, o.x);
   EXPECT_EQ(calc_move_y, o.y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CalcExit, RunningTaskIsStoppedWhenTheProgramEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Game g = PositionGame(10);
+        CalcSetLevel(12, 0);
+        Start(g);
+        std::exit(calc_task_data ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/com_text.h"
 #include "engine/ai_search.h"
+#include "tests/engine/engine_log.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ const DifficultyCase difficulties[] = {
 class CompPlayersTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EngineLogStart();
     computer_ai_level[0] = computer_ai_level[1] = 1;
     computer_ai_randomness[0] = computer_ai_randomness[1] = 0;
     calc_max_randomness = 10;
@@ -93,16 +95,22 @@ TEST_F(CompPlayersTest, StrengthLeavesTheSidesAlone) {
 
 TEST_F(CompPlayersTest, OutOfRangeArguments) {
   EXPECT_EQ(CompPlayersGetLevel(-1, 2), 0.0f);
+  EXPECT_EQ(EngineLogLines(), 0);
   EXPECT_EQ(CompPlayersGetLevel(24, 2), 0.0f);
+  EXPECT_EQ(EngineLogCount("CompPlayersGetLevel", "Invalid parm: 24"), 1);
   EXPECT_EQ(CompPlayersGetLevel(3, 7), 0.0f);
   // An opponent out of range changes nothing but the opponent number.
   CompPlayersSetComputerOpponent(0, 4, 3);
   CompPlayersSetComputerOpponent(0, 30, 3);
+  EXPECT_EQ(EngineLogCount("CompPlayersSetLevelForAI", "Invalid parm: 30"), 1);
+  EXPECT_EQ(EngineLogCount("CompPlayersSetRandomnessForAI", "Invalid parm: 30"), 1);
   EXPECT_EQ(computer_ai_level[0], 6);
   EXPECT_EQ(computer_ai_randomness[0], 2);
   EXPECT_EQ(computer_num[0], 30);
   // A difficulty out of range: depth 1, randomness 0, maximum 10.
   CompPlayersSetComputerOpponent(1, 4, 4);
+  EXPECT_EQ(EngineLogCount("CompPlayersSetLevelForAI", "Invalid difficulty 4"), 1);
+  EXPECT_EQ(EngineLogCount("CompPlayersSetRandomnessForAI", "Invalid difficulty 4"), 1);
   EXPECT_EQ(computer_ai_level[1], 1);
   EXPECT_EQ(computer_ai_randomness[1], 0);
   EXPECT_EQ(calc_max_randomness, 10);

@@ -44,6 +44,25 @@ inline Board StartBoard(int n) {
   return b;
 }
 
+inline Board EmptyBoard(int n) {
+  Board b;
+  b.n = n;
+  for (auto& col : b.cell)
+    col.fill(EMPTY);
+  return b;
+}
+
+// A 6 x 6 position where black has no square but white has one, (0, 4).
+inline Board BlackMustPass() {
+  Board b = EmptyBoard(6);
+  b.cell[0][0] = 1;
+  b.cell[0][1] = 1;
+  b.cell[0][2] = 1;
+  b.cell[1][0] = 1;
+  b.cell[0][3] = 0;
+  return b;
+}
+
 inline Board FromGameBoard(const int8_t* game, int n) {
   Board b;
   b.n = n;

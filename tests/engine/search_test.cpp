@@ -2,6 +2,7 @@
 // scores, randomness, passes, abort and the bounds on depth and randomness.
 #include "engine/ai_search.h"
 
+#include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
 #include "tests/engine/search_oracle.h"
 #include "tests/support/test_support.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -100,6 +102,7 @@ int OracleDraw() {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    EngineLogStart();
     draws = 0;
     draw_state = 1;
     calc_abort = 0;
@@ -192,23 +195,8 @@ TEST_F(SearchTest, ProgressCounterWalksTheWholeMoveOrderAtTheRoot) {
   }
 }
 
-// A position where black has no square but white has: the pass and the search on.
-oracle::Board BlackMustPass() {
-  oracle::Board b;
-  b.n = 6;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
-  // White column 0 rows 0..2 and black (0,3): black cannot move, white can at (0,4).
-  b.cell[0][0] = 1;
-  b.cell[0][1] = 1;
-  b.cell[0][2] = 1;
-  b.cell[1][0] = 1;
-  b.cell[0][3] = 0;
-  return b;
-}
-
 TEST_F(SearchTest, SideWithoutASquarePassesAndTheSearchGoesOn) {
-  oracle::Board b = BlackMustPass();
+  oracle::Board b = oracle::BlackMustPass();
   ASSERT_FALSE(oracle::Searcher(6, false).CanMove(b, 0));
   ASSERT_TRUE(oracle::Searcher(6, false).CanMove(b, 1));
   for (int depth = 1; depth <= 4; depth++) {
@@ -223,10 +211,7 @@ TEST_F(SearchTest, SideWithoutASquarePassesAndTheSearchGoesOn) {
 
 // A full 6x6 board: black holds the first `black` squares, white the rest.
 oracle::Board FullBoard(int black) {
-  oracle::Board b;
-  b.n = 6;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
+  oracle::Board b = oracle::EmptyBoard(6);
   int k = 0;
   for (int x = 0; x < 6; x++)
     for (int y = 0; y < 6; y++)
@@ -257,10 +242,7 @@ TEST_F(SearchTest, FinalScoresOfFullAndWipedOutBoards) {
 }
 
 TEST_F(SearchTest, WipedOutOpponentScoresTheFullWinWhateverTheWeights) {
-  oracle::Board b;
-  b.n = 8;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
+  oracle::Board b = oracle::EmptyBoard(8);
   b.cell[1][1] = 0;  // a lone black piece on a -24 square
   LoadStack(b);
   EXPECT_EQ(BoardValue(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE), 32000);
@@ -272,10 +254,7 @@ TEST_F(SearchTest, WipedOutOpponentScoresTheFullWinWhateverTheWeights) {
 
 TEST_F(SearchTest, SixBySixCountsItsLastSquares) {
   // Only (5, 4) and (5, 5) are black: the evaluation and the final score see them.
-  oracle::Board b;
-  b.n = 6;
-  for (auto& col : b.cell)
-    col.fill(oracle::EMPTY);
+  oracle::Board b = oracle::EmptyBoard(6);
   b.cell[5][4] = 0;
   b.cell[5][5] = 0;
   b.cell[0][0] = 1;
@@ -389,8 +368,11 @@ TEST_F(SearchTest, DepthIsClampedToTheBoardStack) {
     int asked, used;
   } cases[] = {{0, 1}, {-7, 1}, {1, 1}, {21, 21}, {22, 21}, {30, 21}};
   for (const Case& c : cases) {
+    EngineLogStart();
     AiSetSearch(c.asked, 0, 10, "test");
     EXPECT_EQ(ai_depth, c.used) << c.asked;
+    std::string text = "Invalid Depth Specified (" + std::to_string(c.asked) + ")";
+    EXPECT_EQ(EngineLogCount("test", text.c_str()), c.asked == c.used ? 0 : 1) << c.asked;
   }
   // A last move on the board and depth 0 asked: the search still ends at depth 1.
   oracle::Board b = oracle::StartBoard(8);

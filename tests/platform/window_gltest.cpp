@@ -2,14 +2,23 @@
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
 
+#include "core/com_debug.h"
 #include "core/com_entry.h"
+#include "core/com_events.h"
 #include "core/com_mac_win.h"
+#include "core/com_misc.h"
+#include "platform/plat_events.h"
+#include "platform/plat_video.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +88,140 @@ TEST(GlWindow, OpensAgainAfterClose) {
     EXPECT_EQ(vp[3], 48);
     TestGlWindowClose();
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> slots;
+uint32_t clock_now = 0;
+uint32_t TestClock() { return clock_now; }
+
+class Resize : public testing::Test {
+ protected:
+  void SetUp() override {
+    DebugReset();
+    log_ = TestMakeTempDir("resize") + "/log.txt";
+    DebugSetLogFilename(log_.c_str(), 1);
+    ASSERT_TRUE(TestGlWindowOpen(200, 150));
+    slots.clear();
+    cmw_create_graphics_cb = [] { slots.push_back("create " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT)); return static_cast<char>(1); };
+    cmw_delete_graphics_cb = [] { slots.push_back("delete"); };
+    cmw_post_res_change_cb = [] { slots.push_back("post"); };
+    cme_clock = TestClock;
+    clock_now = 1000;
+  }
+  void TearDown() override {
+    TestGlWindowClose();
+    DebugReset();
+  }
+  std::string log_;
+};
+
+TEST_F(Resize, SizesAreMergedUntilTheyRestFor200Ms) {
+  ASSERT_TRUE(PlatEventsPushResize(300, 200));
+  ASSERT_TRUE(ComMacEventsRunLoop());
+  EXPECT_TRUE(slots.empty());
+  clock_now = 1150;
+  PlatEventsPushResize(320, 240);
+  ComMacEventsRunLoop();
+  clock_now = 1300;
+  ComMacEventsRunLoop();
+  EXPECT_TRUE(slots.empty()) << "only 150 ms since the last change";
+  clock_now = 1350;
+  ComMacEventsRunLoop();
+  EXPECT_EQ(slots, (std::vector<std::string>{"delete", "create 320x240", "post"}));
+  EXPECT_EQ(WIDTH2, 160);
+  EXPECT_EQ(HEIGHT2, 120);
+  EXPECT_EQ(cmw_gl_setup, 1);
+  GLint vp[4] = {};
+  glGetIntegerv(GL_VIEWPORT, vp);
+  EXPECT_EQ(vp[2], 320);
+  EXPECT_EQ(vp[3], 240);
+  slots.clear();
+  PlatEventsPushResize(1, 1);
+  clock_now = 2000;
+  ComMacEventsRunLoop();
+  EXPECT_TRUE(slots.empty()) << "sizes below 2x2 are dropped";
+}
+
+TEST_F(Resize, HeightOfZeroFallsBackTo640x480) {
+  ComMacWinResizeCB(1, 0);
+  EXPECT_EQ(slots, (std::vector<std::string>{"delete", "create 640x480", "post"}));
+  std::ifstream in(log_, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find(" <ERROR>  ( main )    Invalid window dimensions [1,1] - setting to 640x480\r\n"), std::string::npos)
+      << all;
+}
+
+TEST_F(Resize, FailedRebuildKeepsRunningWithAnAlert) {
+  cmw_create_graphics_cb = [] { return static_cast<char>(0); };
+  ComMacWinResizeCB(300, 200);
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, "Error");
+  EXPECT_EQ(alerts[0].text, "Internal Error [Resize - Create Graphics - MAC]");
+  EXPECT_EQ(cmw_gl_setup, 1) << "only slot 4 failed: frames go on";
+}
+
+TEST(GlWindowSize, LargerThanTheDesktopIsShrunk) {
+  ASSERT_TRUE(TestGlWindowOpen(4000, 3000));
+  // Xvfb's screen is 1280 x 1024; the top bar takes 50 pixels.
+  EXPECT_EQ(WIDTH, 1280);
+  EXPECT_EQ(HEIGHT, 974);
+  EXPECT_EQ(WIDTH2, 640);
+  EXPECT_EQ(HEIGHT2, 487);
+  TestGlWindowClose();
+}
+
+TEST(GlWindowSize, AntiAliasingAsksForTwoOrFourSamples) {
+  EXPECT_EQ(ComMacWinSamplesFor(0), 0);
+  EXPECT_EQ(ComMacWinSamplesFor(1), 2);
+  EXPECT_EQ(ComMacWinSamplesFor(2), 2);
+  EXPECT_EQ(ComMacWinSamplesFor(4), 4);
+  TestGlWindowClose();
+  ComEntryReset();
+  run_windowed = 1;
+  WIDTH = 96;
+  HEIGHT = 64;
+  cmw_style_can_resize = 0;
+  ANTI_ALIASING = 4;
+  ASSERT_TRUE(ComMacWinCreateWindow());
+  if (ComMacWinCreateGraphics()) {
+    int buffers = 0, samples = 0;
+    PlatGlSamples(&buffers, &samples);
+    EXPECT_EQ(buffers, 1);
+    EXPECT_EQ(samples, 4);
+  } else {
+    // The driver has no multisampled format: the display-context alert says so.
+    std::vector<TestAlert> alerts = TestTakeAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, "Error setting up display context");
+  }
+  TestGlWindowClose();
+}
+
+TEST(GlWindowPointer, WarpAndVisibility) {
+  ASSERT_TRUE(TestGlWindowOpen(200, 150));
+  static int warped_x = -1, warped_y = -1;
+  cmm_warp_pointer = [](int x, int y) {
+    warped_x = x;
+    warped_y = y;
+    return static_cast<char>(1);
+  };
+  cmw_corner_x = 100;
+  cmw_corner_y = 80;
+  ComWinSetCursorPos(WIDTH2, HEIGHT2);
+  EXPECT_EQ(warped_x, 100 + WIDTH2);
+  EXPECT_EQ(warped_y, 80 + HEIGHT2);
+  ComWinTurnOffCursor();
+  ComWinTurnOffCursor();
+  EXPECT_EQ(cmw_cursor_on, 0);
+  ComWinTurnOnCursor();
+  EXPECT_EQ(cmw_cursor_on, 1);
+  ComMacMiscReset();
+  TestGlWindowClose();
 }
 
 }  // namespace

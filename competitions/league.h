@@ -1,0 +1,12 @@
+// The league: its games, table and file. The game calls it at the end of a
+// league game, every frame on its screens, and at exit.
+#pragma once
+
+void LeagueGameOver();
+void LeagueTick();
+// Called when Escape leaves a league game of the user; nothing to do.
+void LeagueUsergamePaused();
+void LeagueSave();
+void LeagueTableRender(char reset);
+void LeagueTableUpdateViewport();
+void LeagueScheduleUpdateViewport();

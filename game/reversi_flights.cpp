@@ -1,0 +1,24 @@
+// Piece flights (placeholder until the animated flights land): a flight ends
+// on its first frame. State: anim_state and the two targets.
+#include "game/reversi_flights.h"
+
+#include "game/placeholder.h"
+#include "game/reversi_board.h"
+
+uint8_t anim_state;
+static _Vector3d anim_comp_move_pos, anim_mp_opp_move_pos;
+
+void AnimSetCompMovePos(const _Vector3d* p) { anim_comp_move_pos = *p; }
+void AnimSetMpOpponentMovePos(const _Vector3d* p) { anim_mp_opp_move_pos = *p; }
+
+void AnimTakePieceFromHolder(int8_t side, int8_t, char, int slot) {
+  QM_NOT_THERE_YET("AnimTakePieceFromHolder");
+  if ((side == 0 || side == 1) && slot >= 0 && slot < 50) holder_slot[side * 50 + slot] = -1;
+  anim_state = 1;
+}
+
+char AnimTick() { return anim_state == 1 ? 1 : 0; }
+
+void AnimRender() {}
+
+void AnimTurnOffAll() { anim_state = 0; }

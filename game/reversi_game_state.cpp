@@ -1,0 +1,475 @@
+// Game-state machine: runs one step of the current game per frame. A turn
+// starts the mover's piece flight (local players) or the engine (computer) or
+// waits for the peer (network opponent); the move is played and flipped, the
+// turn passes after a short pause, a player without a legal square passes with
+// a message, and when neither can move the result throbs and goes to the
+// game's owner. State: the state numbers, the pause, message and throb times
+// of this module, and the table of outside calls.
+//
+// Every wait compares the difference of two frame times with its length in
+// unsigned arithmetic, so a wrap of the 32-bit clock shortens no pause.
+#include "game/reversi_game_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/com_debug.h"
+#include "core/com_text.h"
+#include "competitions/ladder.h"
+#include "competitions/league.h"
+#include "core/com_mac_midi.h"
+#include "core/com_win_loop.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
+#include "game/board_geometry.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "game/reversi_clock.h"
+#include "game/reversi_demo.h"
+#include "game/reversi_flights.h"
+#include "game/reversi_flips.h"
+#include "game/reversi_holders.h"
+#include "game/reversi_scene.h"
+#include "game/sound.h"
+#include "game/statsbar.h"
+#include "game/stored_game.h"
+#include "net/mp_messages.h"
+#include "screens/players_options.h"
+#include "screens/screens.h"
+
+uint32_t pre_anim_game_state;
+uint32_t pre_msg_game_state;
+uint32_t pre_demo_wait_game_state;
+uint32_t thinking_break_time;
+uint32_t short_pause_time, short_pause_amount;
+char message_str[512];
+uint8_t message_pos;
+uint32_t message_time;
+uint32_t game_over_time;
+float game_over_throb, game_over_throb_dir = 1.0f, game_over_throb_mult = 0.3f;
+uint32_t demo_wait_time;
+uint32_t mp_cursor_send_time;
+
+static constexpr uint32_t COMPUTER_MOVE_PAUSE = 600;
+static constexpr uint32_t TURN_CHANGE_PAUSE = 100;
+static constexpr uint32_t GAME_OVER_THROB_TIME = 10000;
+static constexpr uint32_t DEMO_END_WAIT = 10000;
+
+// The engine thinks for `player` on a copy of the board, at a lower weight
+// while the camera turns in the demo or with the option to spare the engine.
+static int ReversiStartThinking() {
+  int cam = options.current_camera;
+  char rotating = cam >= 0 && cam < CAMERA_NUM_PRESETS && options.cameras[cam].rotates;
+  char low_weight = rotating && (DemoIsOn() || options.reduce_ai_while_rotating);
+  return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, low_weight);
+}
+
+static int ReversiMidiPlay(const char* file, int extra_beats) {
+  return ComMacMidiPlaySequenceFromFile(file, extra_beats);
+}
+
+static const _ReversiGameCalls reversi_default_calls = {
+    CalcSetLevel,
+    ReversiStartThinking,
+    CalcCheckIfDone,
+    CalcCloseThread,
+    ReversiMidiPlay,
+    LeagueGameOver,
+    LadderGameOver,
+    PlayersAddGameStats,
+    PlayersRestoreCameraAfterDemo,
+    ScreensStartScreen,
+    MpMainGameOver,
+    MpMainIncomingConnectionLost,
+    DemoIsOn,
+    DemoStop,
+};
+static _ReversiGameCalls reversi_calls = reversi_default_calls;
+
+void ReversiSetGameCalls(const _ReversiGameCalls* calls) {
+  reversi_calls = calls ? *calls : reversi_default_calls;
+}
+
+const _ReversiGameCalls* ReversiGetGameCalls() { return &reversi_calls; }
+
+void ReversiGameStateReset() {
+  pre_anim_game_state = pre_msg_game_state = pre_demo_wait_game_state = 0;
+  thinking_break_time = short_pause_time = short_pause_amount = 0;
+  message_str[0] = 0;
+  message_pos = 0;
+  message_time = game_over_time = demo_wait_time = mp_cursor_send_time = 0;
+  game_over_throb = 0;
+  game_over_throb_dir = 1.0f;
+  game_over_throb_mult = 0.3f;
+  reversi_calls = reversi_default_calls;
+}
+
+// ---- Time ----
+
+static bool ReversiTimePassed(uint32_t since, uint32_t amount) {
+  return n3d_current_time - since >= amount;
+}
+
+// True once the frame time has reached the deadline t (set as a start plus a
+// length below 2^31 ms), also across a wrap of the clock.
+static bool ReversiTimeReached(uint32_t t) { return (int32_t)(n3d_current_time - t) >= 0; }
+
+// ---- Board helpers ----
+
+static bool ReversiOnBoard(int x, int y) { return x >= 0 && x < BOARD_SIZE && y >= 0 && y < BOARD_SIZE; }
+
+static bool ReversiLegalSquare(int x, int y) { return ReversiOnBoard(x, y) && ReversiCheckIfValidMove(x, y); }
+
+// The first legal square of the mover, column outer, row inner.
+static bool ReversiFirstLegalSquare(int* x, int* y) {
+  for (int cx = 0; cx < BOARD_SIZE; cx++)
+    for (int cy = 0; cy < BOARD_SIZE; cy++)
+      if (ReversiCheckIfValidMove(cx, cy)) {
+        *x = cx;
+        *y = cy;
+        return true;
+      }
+  return false;
+}
+
+// Makes calc_move_x, calc_move_y a legal square of the mover: a bad answer is
+// replaced by the first legal square. False when the mover has none.
+static bool ReversiCheckComputerAnswer() {
+  if (ReversiLegalSquare(calc_move_x, calc_move_y)) return true;
+  DebugError("ReversiTick", "Computer made bad mode");
+  int x, y;
+  if (!ReversiFirstLegalSquare(&x, &y)) {
+    DebugError("ReversiTick", "Could not get good computer move");
+    return false;
+  }
+  calc_move_x = (int8_t)x;
+  calc_move_y = (int8_t)y;
+  calc_move_pass = 0;
+  return true;
+}
+
+// A computer turn without a legal square goes to the pass check at once.
+static void ReversiComputerPasses() {
+  game_state = 10;
+  short_pause_time = n3d_current_time;
+  short_pause_amount = 0;
+}
+
+// ---- Moves ----
+
+static void ReversiPlaceMoverPiece(int x, int y) {
+  ReversiCalcPiecesTaken(x, y, 0);
+  board_slot[x * 10 + y] = player;
+  last_move = {(int8_t)x, (int8_t)y, 0};
+}
+
+void ReversiComputerMove() {
+  if (!ReversiCheckComputerAnswer()) {
+    ReversiComputerPasses();
+    return;
+  }
+  ReversiPlaceMoverPiece(calc_move_x, calc_move_y);
+  ReversiMoveTaken();
+}
+
+void ReversiMpOpponentMove() {
+  if (!ReversiLegalSquare(mp_opp_move_x, mp_opp_move_y)) {
+    // Never play a move the rules refuse; keep waiting for the peer.
+    DebugError("ReversiTick", "MP Opponent made bad mode");
+    game_state = 6;
+    return;
+  }
+  ReversiPlaceMoverPiece(mp_opp_move_x, mp_opp_move_y);
+  mp_opp_cursor_pos_x = 10000;
+  mp_opp_cursor_pos_y = 10000;
+  ReversiMoveTaken();
+}
+
+void ReversiMoveTaken() {
+  TimersStop(player);
+  moves_played++;
+  game_in_progress = 1;
+  game_move_taken_since_start = 1;
+  game_state = 8;
+  num_markers = 0;
+  _Vector3d* pos = nullptr;
+  if (!last_move.pass && ReversiOnBoard(last_move.x, last_move.y)) pos = &grid_pos[last_move.x][last_move.y];
+  SoundPlayMove(pos);
+  ReversiUpdateLastMove();
+}
+
+void ReversiAfterFlip() {
+  game_state = 2;
+  ReversiChangePlayer();
+  TimersStart(player);
+  ReversiAddMoveToUndoList();
+}
+
+void ReversiChangePlayer() {
+  player = (int8_t)(1 - player);
+  game_state = 10;
+  short_pause_time = n3d_current_time;
+  if (game_type == 5 || game_type == 6)
+    short_pause_amount = TURN_CHANGE_PAUSE;
+  else
+    short_pause_amount = player_type[player] == 1 ? TURN_CHANGE_PAUSE : 0;
+  if (game_type == 6 && !options.league_anims) short_pause_amount = 0;
+  if (game_type == 5 && !options.demo.demo_show_anims) short_pause_amount = 0;
+  StatsbarUpdate();
+}
+
+void ReversiStartPlayerTimer() {
+  if (game_state == 2 || game_state == 6) TimersStart(player);
+}
+
+void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text) {
+  message_pos = pos;
+  message_time = n3d_current_time + ms;
+  snprintf(message_str, sizeof(message_str), "%s", text);
+  pre_msg_game_state = game_state;
+  game_state = 11;
+}
+
+void ReversiRestoreGameStateAfterDemoWait() {
+  if (game_state == 14) game_state = pre_demo_wait_game_state;
+}
+
+void ReversiExit() { reversi_calls.calc_close_thread(); }
+
+// ---- Flights ----
+
+void ReversiTakePieceFromHolder(char only_local) {
+  int8_t mover = player;
+  char local = ReversiIsLocalPlayer(mover);
+  if (only_local && !local) return;
+  int8_t holder;
+  char kind;  // 0 computer, 1 local player, 2 network opponent
+  switch (game_type) {
+    case 1:
+    case 2:
+    case 4:
+    case 7:
+      if (local) {
+        holder = 0;
+        kind = 1;
+      } else {
+        holder = 1;
+        kind = player_type[mover] == 3 ? 2 : 0;
+      }
+      break;
+    case 3:
+      holder = mover;
+      kind = 1;
+      break;
+    default:
+      holder = mover;
+      kind = 0;
+      break;
+  }
+  int8_t used_holder = holder;
+  int slot = 0;
+  HolderTakePiece(holder, &used_holder, &slot, 1, 0);
+  AnimTakePieceFromHolder(used_holder, mover, kind, slot);
+  pre_anim_game_state = game_state;
+  game_state = 9;
+}
+
+// ---- Game over ----
+
+void GameOver() {
+  switch (game_type) {
+    case 6:
+    case 7:
+      reversi_calls.league_game_over();
+      break;
+    case 1:
+      reversi_calls.ladder_game_over();
+      break;
+    default:
+      reversi_calls.players_add_game_stats();
+      reversi_calls.players_restore_camera_after_demo();
+      reversi_calls.screens_start_screen(screen_players);
+      break;
+  }
+}
+
+static void ReversiPlayGameOverMusic() {
+  if (!options.music_game_over || winner == 2 || game_type == 5 || game_type == 6) return;
+  if (winner > 1) return;
+  const char* file = ReversiIsLocalPlayer((int8_t)winner) ? "GameOverWin.mid" : "GameOverLose.mid";
+  reversi_calls.midi_play(file, 10);
+}
+
+// The pass message for passer, who has no legal square.
+static void ReversiShowPassMessage(int8_t passer) {
+  char text[512];
+  uint32_t ms = 2000;
+  if (game_type == 3 || game_type == 5 || game_type == 6) {
+    snprintf(text, sizeof(text), "%s %s", MiscGetPlayerName(passer), LT(281));
+    if (game_type != 3) ms = 1000;
+  } else {
+    int id = 496;
+    if (ReversiIsLocalPlayer(passer))
+      id = 501;
+    else if (player_type[passer] == 1)
+      id = 67;
+    snprintf(text, sizeof(text), "%s", LT(id));
+  }
+  ReversiShowCannotPlayMessage(0, ms, text);
+}
+
+// Neither colour can move. True when the demo's wait (state 14) began.
+static bool ReversiEndOfGame() {
+  ReversiCalcWinner();
+  if (reversi_calls.demo_is_on()) {
+    pre_demo_wait_game_state = 10;
+    demo_wait_time = n3d_current_time;
+    game_state = 14;
+    return true;
+  }
+  game_state = 12;
+  game_over_throb = 0;
+  game_over_throb_dir = 1.0f;
+  game_over_throb_mult = 0.3f;
+  game_over_time = n3d_current_time + (game_type == 6 ? 0 : GAME_OVER_THROB_TIME);
+  game_over = 1;
+  TimersStop(-1);
+  ReversiPlayGameOverMusic();
+  return false;
+}
+
+// ---- The steps ----
+
+// State 10 after its pause: the mover plays, or passes, or the game ends.
+// True when the demo's wait began.
+static bool ReversiPassCheck() {
+  if (ReversiCanMove()) {
+    game_state = 2;
+    ReversiTakePieceFromHolder(1);
+    return false;
+  }
+  int8_t passer = player;
+  last_move = {-1, -1, 1};
+  TimersStop(passer);
+  player = (int8_t)(1 - player);
+  bool can_move = ReversiCanMove();
+  StatsbarUpdate();
+  ReversiUpdateLastMove();
+  if (!can_move) return ReversiEndOfGame();
+  game_state = 2;
+  ReversiTakePieceFromHolder(1);
+  ReversiShowPassMessage(passer);
+  return false;
+}
+
+static void ReversiThrobGameOverText() {
+  game_over_throb += game_over_throb_dir * game_over_throb_mult * n3d_per_second;
+  if ((game_over_throb_dir < 0 && game_over_throb < 0.9f) || (game_over_throb_dir > 0 && game_over_throb > 1.0f)) {
+    game_over_throb_dir = -game_over_throb_dir;
+    game_over_throb_mult = 0.05f;
+  }
+}
+
+// One state's step. True when it entered state 14.
+static bool ReversiStep(bool from_flight) {
+  switch (game_state) {
+    case 1:
+      game_state = 2;
+      ReversiTakePieceFromHolder(1);
+      TimersStart(player);
+      break;
+    case 2:
+      if (player_type[player] == 1) {
+        RenderZeroWaitingCursorScale();
+        RenderStartCompThinkingBlendingIn();
+        game_state = 3;
+        reversi_calls.calc_set_level((int)computer_ai_level[player], (int)computer_ai_randomness[player]);
+        reversi_calls.calc_start_thinking();
+      } else if (player_type[player] == 3) {
+        RenderZeroWaitingCursorScale();
+        game_state = 6;
+      }
+      break;
+    case 3:
+      reversi_calls.calc_check_if_done();
+      if (!calc_finished) break;
+      game_state = 4;
+      thinking_break_time = n3d_current_time;
+      if (!ReversiCheckComputerAnswer()) {
+        ReversiComputerPasses();
+        break;
+      }
+      AnimSetCompMovePos(&grid_pos[calc_move_x][calc_move_y]);
+      ReversiTakePieceFromHolder(0);
+      break;
+    case 4:
+      if (ReversiTimePassed(thinking_break_time, COMPUTER_MOVE_PAUSE)) game_state = 5;
+      break;
+    case 5:
+      game_state = 2;
+      ReversiComputerMove();
+      break;
+    case 6:
+      if (!mp_got_move_from_opponent) break;
+      mp_got_move_from_opponent = 0;
+      game_state = 7;
+      if (!ReversiLegalSquare(mp_opp_move_x, mp_opp_move_y)) {
+        // The peer's move is refused: nothing of it is flown or played.
+        DebugError("ReversiTick", "MP Opponent made bad mode");
+        game_state = 6;
+        reversi_calls.mp_connection_lost();
+        break;
+      }
+      AnimSetMpOpponentMovePos(&grid_pos[mp_opp_move_x][mp_opp_move_y]);
+      ReversiTakePieceFromHolder(0);
+      break;
+    case 7:
+      game_state = 2;
+      ReversiMpOpponentMove();
+      break;
+    case 8:
+      if (FlipTick()) ReversiAfterFlip();
+      break;
+    case 9:
+      if (!AnimTick()) break;
+      game_state = pre_anim_game_state;
+      if (!from_flight && game_state != 9) return ReversiStep(true);
+      break;
+    case 10:
+      if (!ReversiTimePassed(short_pause_time, short_pause_amount)) break;
+      return ReversiPassCheck();
+    case 11:
+      if (!ReversiTimeReached(message_time)) break;
+      game_state = pre_msg_game_state;
+      TimersStart(player);
+      break;
+    case 12:
+      if (!ReversiTimeReached(game_over_time)) {
+        ReversiThrobGameOverText();
+        break;
+      }
+      game_state = 13;
+      if (game_type == 4) {
+        int black, white;
+        ReversiCountPieces(&black, &white);
+        reversi_calls.mp_game_over(black, white);
+      } else {
+        GameOver();
+      }
+      break;
+    case 13:
+      break;
+    case 14:
+      if (ReversiTimePassed(demo_wait_time, DEMO_END_WAIT)) reversi_calls.demo_stop(1);
+      break;
+    default:
+      DebugError("ReversiTick", "Unknown game state %d", (int)game_state);
+      break;
+  }
+  return false;
+}
+
+void ReversiTick() {
+  if (viewing_board) return;
+  if (!ReversiStep(false)) TimersTick();
+}

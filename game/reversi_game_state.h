@@ -1,0 +1,84 @@
+// Game-state machine: one step of the game per frame, from the first turn to
+// the hand-over of the result.
+//
+// States (game_state):
+//   1 a new game is ready        8 the captured pieces are flipping
+//   2 the mover is to play       9 a piece is flying from a holder
+//   3 the computer is thinking  10 short pause after the turn change, then the pass check
+//   4 the answer is known; pause 11 a pass message is shown
+//   5 the computer's move        12 game over: the result text throbs
+//   6 awaiting the network move  13 finished
+//   7 the network move           14 a demo game has ended; waiting before the demo stops
+#pragma once
+
+#include <cstdint>
+
+// Times are frame-clock milliseconds (n3d_current_time).
+extern uint32_t pre_anim_game_state;       // state to return to when a flight ends
+extern uint32_t pre_msg_game_state;        // state to return to when a message ends
+extern uint32_t pre_demo_wait_game_state;  // state in which a demo game ended
+extern uint32_t thinking_break_time;       // when the computer's answer arrived
+extern uint32_t short_pause_time, short_pause_amount;  // the turn-change pause
+extern char message_str[512];
+extern uint8_t message_pos;
+extern uint32_t message_time;              // when the message ends
+extern uint32_t game_over_time;            // when the game-over throb ends
+extern float game_over_throb, game_over_throb_dir, game_over_throb_mult;
+extern uint32_t demo_wait_time;            // when a demo game ended
+extern uint32_t mp_cursor_send_time;       // when the last cursor message was sent
+
+// What the machine calls outside the game core. Each entry defaults to the
+// function of the same name; tests replace them (a scripted engine, recorders).
+struct _ReversiGameCalls {
+  // Depth and randomness of the next search.
+  void (*calc_set_level)(int level, int randomness);
+  // Starts the search for `player`; the answer may already be in when it returns.
+  int (*calc_start_thinking)();
+  // Polled each frame of state 3: sets calc_finished and calc_move_x, _y, _pass
+  // once the answer is in; never waits.
+  void (*calc_check_if_done)();
+  // Stops any search.
+  void (*calc_close_thread)();
+  // Plays a MIDI jingle with extra beats after its last event; result unused.
+  int (*midi_play)(const char* file, int extra_beats);
+  void (*league_game_over)();
+  void (*ladder_game_over)();
+  void (*players_add_game_stats)();
+  void (*players_restore_camera_after_demo)();
+  void (*screens_start_screen)(int id);
+  // The end of a network game with the final counts.
+  void (*mp_game_over)(int black, int white);
+  // Ends the network session as a lost connection.
+  void (*mp_connection_lost)();
+  char (*demo_is_on)();
+  void (*demo_stop)(char sooner);
+};
+
+// Replaces the outside calls; null restores the defaults.
+void ReversiSetGameCalls(const _ReversiGameCalls* calls);
+const _ReversiGameCalls* ReversiGetGameCalls();
+// Clears this module's times, messages and throb and restores the default calls.
+void ReversiGameStateReset();
+
+// One step of the game; the clocks advance after it.
+void ReversiTick();
+// Starts the mover's piece flight (only a local mover's with only_local).
+void ReversiTakePieceFromHolder(char only_local);
+// Play the engine's answer or the network opponent's move for the mover.
+void ReversiComputerMove();
+void ReversiMpOpponentMove();
+// The common end of every move: clocks, counters, sound, state 8.
+void ReversiMoveTaken();
+// The flips have ended: the turn passes.
+void ReversiAfterFlip();
+void ReversiChangePlayer();
+// Starts the mover's clock in states 2 and 6 (play begun or resumed).
+void ReversiStartPlayerTimer();
+// Shows text at message position pos for ms milliseconds (state 11).
+void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text);
+// In state 14 returns to the state in which the demo game ended.
+void ReversiRestoreGameStateAfterDemoWait();
+// Stops the engine's thinking task.
+void ReversiExit();
+// Hands a finished game to whoever set it up (not network games).
+void GameOver();

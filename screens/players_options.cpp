@@ -1,0 +1,110 @@
+// Game set-up blocks: choosing the block of the game type, storing its game,
+// counting victories, and turning a block into the two players of a game.
+//
+// State: none of its own; the blocks live in options.
+#include "screens/players_options.h"
+
+#include "core/com_debug.h"
+#include "game/board_geometry.h"
+#include "game/options.h"
+#include "game/placeholder.h"
+#include "game/reversi_board.h"
+#include "game/statsbar.h"
+#include "game/user.h"
+
+
+static _PlayersOptions* BlockOf(uint32_t type) {
+  switch (type) {
+    case GAME_TYPE_SINGLE: return &options.singles;
+    case GAME_TYPE_TWO_PLAYERS: return &options.two_players;
+    case GAME_TYPE_DEMO: return &options.demo;
+    default: return nullptr;
+  }
+}
+
+_PlayersOptions* PlayersGetOptionsPtr() {
+  _PlayersOptions* b = BlockOf(game_type);
+  if (!b) DebugError("PlayersGetOptionsPtr", "Invalid game type %d", (int)game_type);
+  return b;
+}
+
+// The side that panel 1 plays: 0 or 1 whatever the byte holds.
+static int Panel1Side(const _PlayersOptions* b) { return b->colours_swapped ? 1 : 0; }
+
+void PlayersSaveGame() {
+  _PlayersOptions* b = BlockOf(game_type);
+  if (!b) return;
+  int t = options.board_type;
+  if (t < 0 || t >= PLAYERS_NUM_STORED) {
+    DebugError("PlayersSaveGame", "Invalid board type %d", t);
+    return;
+  }
+  MiscFillStoredGame(&b->stored_games[t]);
+  b->saved_wins[0] = b->wins1;
+  b->saved_wins[1] = b->wins2;
+  b->stored_valid[t] = 1;
+}
+
+unsigned PlayersAfterLoadedGame() {
+  _PlayersOptions* b = BlockOf(game_type);
+  if (!b) return 0;
+  b->wins1 = 0;
+  b->wins2 = 0;
+  int s1 = Panel1Side(b);
+  b->computer1 = (int32_t)computer_num[s1];
+  b->computer2 = (int32_t)computer_num[1 - s1];
+  return 0;
+}
+
+void PlayersAddGameStats() {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  if (winner == WINNER_DRAW) return;
+  if (winner == b->colours_swapped)
+    b->wins1++;
+  else
+    b->wins2++;
+}
+
+void PlayersSetupForGame(char fill_screen) {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  int s1 = Panel1Side(b);
+  for (int s = 0; s < 2; s++) {
+    if (game_type == GAME_TYPE_TWO_PLAYERS)
+      player_type[s] = PLAYER_TYPE_LOCAL;
+    else if (game_type == GAME_TYPE_DEMO)
+      player_type[s] = PLAYER_TYPE_COMPUTER;
+    else
+      player_type[s] = s == s1 ? PLAYER_TYPE_LOCAL : PLAYER_TYPE_COMPUTER;
+  }
+  for (int panel = 0; panel < 2; panel++) {
+    int s = panel ^ s1;
+    if (player_type[s] == PLAYER_TYPE_COMPUTER) {
+      int c = panel == 0 ? b->computer1 : b->computer2;
+      if (c < 0 || c > 23) c = 0;
+      CompPlayersSetComputerOpponent((signed char)s, c, options.computer_level);
+      ReversiCopyName(player_first_name[s], comp_players[c].first_name, sizeof comp_players[c].first_name);
+      ReversiCopyName(player_last_name[s], comp_players[c].last_name, sizeof comp_players[c].last_name);
+    } else if (panel == 0) {
+      UserSetPlayerNames((char)s);
+    } else {
+      ReversiCopyName(player_first_name[s], b->opponent_first_name, sizeof b->opponent_first_name);
+      ReversiCopyName(player_last_name[s], b->opponent_last_name, sizeof b->opponent_last_name);
+    }
+  }
+  if (fill_screen) QM_NOT_THERE_YET("PlayersSetupForGame: set-up screen boxes");
+  StatsbarUpdate();
+}
+
+void PlayersNewBoardType() {
+  int old_size = BOARD_SIZE;
+  MiscCalcBoardType();
+  if (BOARD_SIZE != old_size) {
+    QM_NOT_THERE_YET("PlayersNewBoardType: model reload");
+    ReversiSetModelPositions();
+  }
+  ReversiNewGame(0, 1);
+}
+
+void PlayersRestoreCameraAfterDemo() { QM_NOT_THERE_YET("PlayersRestoreCameraAfterDemo"); }

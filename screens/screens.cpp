@@ -1,0 +1,75 @@
+// The table of menu screens and the menus' globals. Registration and the
+// screen changes come with the screen manager; until then the menus are off.
+//
+// State: the screen id globals, options_pre_screen, viewing_board, replay_on,
+// pc_options.
+#include "screens/screens.h"
+
+#include "game/placeholder.h"
+
+int screen_main = -1, screen_players = -1, screen_ladder = -1, screen_load = -1, screen_credits = -1,
+    screen_options = -1, screen_graphics = -1, screen_sound = -1, screen_controls = -1, screen_cameras = -1,
+    screen_visuals = -1, screen_anims = -1, screen_boards = -1, screen_statsbar = -1, screen_misc = -1,
+    screen_user_details = -1, screen_tb_select = -1, screen_tb_get_ip = -1, screen_tb_server = -1,
+    screen_mp = -1, screen_mp_server = -1, screen_mp_client = -1, screen_mp_pregame = -1, screen_mp_blank = -1,
+    screen_mp_paused = -1, screen_league_select = -1, screen_league_players = -1, screen_league_new = -1,
+    screen_league_table = -1, screen_league_schedule = -1, screen_league_usergame = -1, screen_design = -1,
+    screen_in_game = -1, screen_ask_comp_level = -1, screen_replay = -1, screen_replay_settings = -1,
+    screen_graphics_tests = -1, screen_demo_play = -1, screen_get_file = -1, screen_game_ads = -1;
+
+int options_pre_screen = -1;
+uint8_t viewing_board = 0;
+uint8_t replay_on = 0;
+_Options pc_options{};
+
+void ScreensInit() { QM_NOT_THERE_YET("ScreensInit"); }
+void ScreensExit() { QM_NOT_THERE_YET("ScreensExit"); }
+void ScreensPreChangeCB() {}
+void ScreensPostChangeCB() { QM_NOT_THERE_YET("ScreensPostChangeCB"); }
+void ScreensStartScreen(int) { QM_NOT_THERE_YET("ScreensStartScreen"); }
+void ScreensEnd() { QM_NOT_THERE_YET("ScreensEnd"); }
+void ScreensGoto(int) { QM_NOT_THERE_YET("ScreensGoto"); }
+void ScreensGoBack() { QM_NOT_THERE_YET("ScreensGoBack"); }
+
+int ScreensGetCurrent() {
+  QM_NOT_THERE_YET("ScreensGetCurrent");
+  return -1;
+}
+
+// id lies in the family first..last; the head (first) only with include_first.
+static char InFamily(int id, int first, int last, char include_first) {
+  if (id < 0) id = ScreensGetCurrent();
+  if (id < 0 || first < 0) return 0;
+  if (id == first) return include_first ? 1 : 0;
+  return id > first && id <= last ? 1 : 0;
+}
+
+char ScreensIsOptionScreen(int id, char include_first) {
+  return InFamily(id, screen_options, screen_user_details, include_first);
+}
+
+char ScreensIsLeagueScreen(int id, char include_first) {
+  return InFamily(id, screen_league_select, screen_league_usergame, include_first);
+}
+
+void CamerasDoStartingCB() { QM_NOT_THERE_YET("CamerasDoStartingCB"); }
+void GraphicsDoStartingCB() { QM_NOT_THERE_YET("GraphicsDoStartingCB"); }
+void CreditsRender() { QM_NOT_THERE_YET("CreditsRender"); }
+void CreditsUpdateCurrentSong() { QM_NOT_THERE_YET("CreditsUpdateCurrentSong"); }
+void MusicControlUpdateSongName() { QM_NOT_THERE_YET("MusicControlUpdateSongName"); }
+
+char LoadLoadCurFile() {
+  QM_NOT_THERE_YET("LoadLoadCurFile");
+  return 0;
+}
+void LoadExit() { QM_NOT_THERE_YET("LoadExit"); }
+
+void InGameUndoCB(char) { QM_NOT_THERE_YET("InGameUndoCB"); }
+
+void ReplayInit() { QM_NOT_THERE_YET("ReplayInit"); }
+void ReplayExit() { QM_NOT_THERE_YET("ReplayExit"); }
+void ReplayRender() { QM_NOT_THERE_YET("ReplayRender"); }
+_ComGlDxTexture* ReplayGetPlayerPic(char) {
+  QM_NOT_THERE_YET("ReplayGetPlayerPic");
+  return nullptr;
+}

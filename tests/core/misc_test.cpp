@@ -1,0 +1,77 @@
+// Platform miscellany without a window: mouse scaling memory, path checks, the
+// pointer warp's failure, the system's names.
+#include "tests/support/test_support.h"
+
+#include "core/com_debug.h"
+#include "core/com_misc.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class Misc : public testing::Test {
+ protected:
+  void SetUp() override {
+    DebugReset();
+    ComMacMiscReset();
+    dir_ = TestMakeTempDir("misc");
+    log_ = dir_ + "/log.txt";
+    DebugSetLogFilename(log_.c_str(), 1);
+  }
+  void TearDown() override {
+    ComMacMiscReset();
+    DebugReset();
+  }
+  std::string Log() {
+    std::ifstream in(log_, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string dir_, log_;
+};
+
+TEST_F(Misc, MouseScalingIsRememberedOnce) {
+  ComMacMiscIORestoreMouseScaling();  // nothing switched off: nothing changes
+  EXPECT_EQ(cmm_mouse_scaling_disabled, 0);
+  EXPECT_EQ(ComMacMiscIODisableMouseScaling(), 1);
+  EXPECT_EQ(ComMacMiscIODisableMouseScaling(), 0);
+  EXPECT_EQ(Log(), " <ERROR>  ( ComMacMiscIODisableMouseScaling )    Already disabled\r\n");
+  ComMacMiscIORestoreMouseScaling();
+  EXPECT_EQ(cmm_mouse_scaling_disabled, 0);
+}
+
+TEST_F(Misc, PathChecks) {
+  std::string file = dir_ + "/there.mid";
+  std::ofstream(file) << "MThd";
+  _ComFileSpec spec = {};
+  EXPECT_EQ(ComMacMiscPathToFSSpec(file.c_str(), &spec, 0), 1);
+  EXPECT_EQ(std::string(spec.path), file);
+  EXPECT_EQ(ComMacMiscPathToFSSpec("nofile", &spec, 1), 0);
+  EXPECT_EQ(Log(), "");
+  EXPECT_EQ(ComMacMiscPathToFSSpec("nofile", &spec, 0), 0);
+  EXPECT_EQ(Log(), " <ERROR>  ( ComMacMiscPathToFSSpec )    File not found: <nofile>\r\n");
+  EXPECT_EQ(ComMacMiscPathToFSRef(file.c_str(), &spec), 1);
+}
+
+TEST_F(Misc, RefusedWarpIsLoggedAndLeavesThePointer) {
+  cmm_warp_pointer = [](int, int) { return static_cast<char>(0); };
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(5, 5), 0);
+  EXPECT_NE(Log().find("( ComMacMiscIOSetCursorPosition )"), std::string::npos);
+}
+
+TEST_F(Misc, UserNameAndSystemVersion) {
+  char name[64] = "";
+  EXPECT_EQ(ComMacMiscGetUserName(name, sizeof name), 1);
+  EXPECT_GT(std::string(name).size(), 0u);
+  EXPECT_EQ(ComMacMiscGetUserName(nullptr, 10), 0);
+  long v = ComMacMiscGetOsxVersion();
+  EXPECT_GT(v, 0);
+  EXPECT_LE(v & 0xF, 9);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The options file: load and save round trip, the checks a file must pass, the
+// copy aside of a refused file, and the sanitising of a loaded record.
+#include "core/com_mac_win.h"
+#include "core/com_misc_utils.h"
+#include "core/com_pref.h"
+#include "core/com_text.h"
+#include "game/options.h"
+#include "tests/core/log_capture.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<char> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), (std::streamsize)size);
+}
+
+class OptionsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LangSetCurrentLanguage(0);
+    PrefFolderSetup("Quillmere", 0, nullptr);
+    OptionsSetupFilename();
+    path_ = options_file_name;
+    std::filesystem::remove(path_);
+    std::filesystem::remove(path_ + ".bad");
+    WIDTH = 640;
+    HEIGHT = 480;
+    run_windowed = 1;
+    OptionsSetDefaults(2);
+  }
+
+  // A valid record with a few values that differ from the defaults.
+  std::unique_ptr<_Options> ValidRecord() {
+    auto r = std::make_unique<_Options>(options);
+    r->screen_width = 800;
+    r->screen_height = 600;
+    r->windowed = 1;
+    r->board_type = 7;
+    r->singles.wins1 = 3;
+    snprintf(r->user.first_name, sizeof r->user.first_name, "Ann");
+    return r;
+  }
+
+  std::string path_;
+  LogCapture log_;
+};
+
+TEST_F(OptionsFileTest, TheFileNameLiesInThePreferencesFolder) {
+  EXPECT_EQ(path_, std::string(PrefFolderGetMainFolder()) + "/Options.dat");
+}
+
+TEST_F(OptionsFileTest, SaveAndLoadRoundTripByteForByte) {
+  options.board_type = 3;
+  options.music_song = 4;
+  snprintf(options.user.first_name, sizeof options.user.first_name, "Zoe");
+  ASSERT_EQ(OptionsSave(), 1);
+  std::vector<char> saved = ReadFile(path_);
+  ASSERT_EQ(saved.size(), (size_t)OPTIONS_RECORD_SIZE);
+  // The display block holds the window globals at the time of the save.
+  EXPECT_EQ(options.screen_width, 640);
+  EXPECT_EQ(options.windowed, 1);
+  EXPECT_EQ(memcmp(saved.data(), &options, OPTIONS_RECORD_SIZE), 0);
+  const uint8_t version_bytes[8] = {0x66, 0x66, 0x06, 0x40, 0x66, 0x66, 0x06, 0x40};
+  EXPECT_EQ(memcmp(saved.data(), version_bytes, 8), 0);
+  // No temporary file is left beside it.
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
+    files += e.path().filename().string().rfind("Options.dat", 0) == 0;
+  EXPECT_EQ(files, 1);
+
+  OptionsSetDefaults(2);
+  ASSERT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(memcmp(saved.data(), &options, OPTIONS_RECORD_SIZE), 0);
+  EXPECT_EQ(options.board_type, 3);
+  EXPECT_STREQ(options.user.first_name, "Zoe");
+}
+
+TEST_F(OptionsFileTest, ASavedFileHoldsTheTrueDefaults) {
+  ASSERT_EQ(OptionsSave(), 1);
+  std::vector<char> saved = ReadFile(path_);
+  ASSERT_EQ(saved.size(), (size_t)OPTIONS_RECORD_SIZE);
+  const _Options* o = reinterpret_cast<const _Options*>(saved.data());
+  EXPECT_STREQ(o->two_players.opponent_first_name, "Player 2");
+  EXPECT_STREQ(o->boards[0].name, "Green");
+  EXPECT_STREQ(o->boards[20].name, LT(285));
+  char desktop[1024] = "";
+  ASSERT_TRUE(ComMiscGetDesktopDirectory(desktop, sizeof desktop));
+  EXPECT_STREQ(o->boards[0].browse_folder, desktop);
+  EXPECT_STREQ(o->user.picture_folder, desktop);
+}
+
+TEST_F(OptionsFileTest, AValidFileIsTakenUnchangedAndApplied) {
+  auto r = ValidRecord();
+  WriteFile(path_, r.get(), sizeof *r);
+  ASSERT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(memcmp(&options, r.get(), sizeof *r), 0);
+  EXPECT_EQ(WIDTH, 800);
+  EXPECT_EQ(HEIGHT, 600);
+  EXPECT_EQ(WIDTH2, 400);
+  EXPECT_FALSE(std::filesystem::exists(path_ + ".bad"));
+}
+
+TEST_F(OptionsFileTest, NoFileGivesTheDefaultsWithoutTouchingTheWindow) {
+  options.board_type = 4;
+  EXPECT_EQ(OptionsLoad(), 0);
+  EXPECT_EQ(options.board_type, 0);
+  EXPECT_EQ(options.screen_width, 1024);
+  EXPECT_EQ(WIDTH, 640);
+}
+
+TEST_F(OptionsFileTest, AnEmptyFileGivesTheDefaultsAppliedToTheWindow) {
+  WriteFile(path_, "", 0);
+  EXPECT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(options.board_type, 0);
+  EXPECT_EQ(WIDTH, 1024);
+  EXPECT_EQ(HEIGHT, 768);
+  EXPECT_EQ(run_windowed, 0);
+}
+
+// Files that fail a check: each is logged, kept aside as "<name>.bad", and the
+// record gets its defaults.
+TEST_F(OptionsFileTest, RefusedFilesAreKeptAsideAndTheDefaultsUsed) {
+  struct Case {
+    const char* name;
+    long size_change;    // bytes added to (or cut from) the record
+    float version_check;
+    const char* logged;
+  } cases[] = {
+      {"one byte long", 1, 2.1f, "Invalid options file - setting defaults (2136061 vs 2136060)"},
+      {"truncated", -1000, 2.1f, "Invalid options file - setting defaults (2135060 vs 2136060)"},
+      {"old version", 0, 2.0f, "Old version of options (2.00) - updating to 2.10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = ValidRecord();
+    r->version_check = c.version_check;
+    std::vector<char> bytes(reinterpret_cast<char*>(r.get()), reinterpret_cast<char*>(r.get()) + sizeof *r);
+    bytes.resize(bytes.size() + c.size_change, 0);
+    WriteFile(path_, bytes.data(), bytes.size());
+    std::filesystem::remove(path_ + ".bad");
+
+    EXPECT_EQ(OptionsLoad(), 0);
+    EXPECT_TRUE(log_.Has("OptionsLoad", c.logged)) << log_.Text();
+    EXPECT_EQ(options.board_type, 0);
+    EXPECT_EQ(options.singles.wins1, 0);
+    EXPECT_STREQ(options.user.first_name, "UNSET");
+    EXPECT_EQ(WIDTH, 1024);  // defaults applied with the display block
+    EXPECT_EQ(ReadFile(path_ + ".bad"), bytes);
+  }
+}
+
+TEST_F(OptionsFileTest, OnlyTheSecondVersionWordIsChecked) {
+  auto r = ValidRecord();
+  r->version = 7.5f;
+  WriteFile(path_, r.get(), sizeof *r);
+  EXPECT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(options.board_type, 7);
+}
+
+TEST_F(OptionsFileTest, OutOfRangeIndexesAreBroughtIntoTheirTables) {
+  auto r = ValidRecord();
+  r->board_type = 42;
+  r->current_camera = 99;
+  r->num_board_designs = 1000;
+  r->current_board_design = -3;
+  r->boards[2].frame_model = 9;
+  r->boards[2].piece_model = 200;
+  r->singles.computer2 = 77;
+  r->demo.colours_swapped = 5;
+  r->singles.stored_games[4].board_type = 12;
+  r->singles.stored_games[4].moves_played = 5000;
+  r->ladder[1][2].colours_swapped = 9;
+  r->ladder[1][2].game.flip.now[0][0] = 50;
+  r->controls[1].controller = 8;
+  r->controls_shown_player = 3;
+  r->language = 9;
+  r->computer_level = 4;
+  memset(r->user.first_name, 'A', sizeof r->user.first_name);
+  memset(r->ip_address, '1', sizeof r->ip_address);
+  WriteFile(path_, r.get(), sizeof *r);
+
+  ASSERT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(options.board_type, 0);
+  EXPECT_EQ(options.current_camera, 0);
+  EXPECT_EQ(options.num_board_designs, 7);
+  EXPECT_EQ(options.current_board_design, 0);
+  EXPECT_EQ(options.boards[2].frame_model, 0);
+  EXPECT_EQ(options.boards[2].piece_model, 0);
+  EXPECT_EQ(options.singles.computer2, 0);
+  EXPECT_EQ(options.demo.colours_swapped, 0);
+  EXPECT_EQ(options.singles.stored_games[4].board_type, 0);
+  EXPECT_EQ(options.singles.stored_games[4].moves_played, 100u);
+  EXPECT_EQ(options.ladder[1][2].colours_swapped, 0);
+  EXPECT_EQ(options.ladder[1][2].game.flip.now[0][0], -1);
+  EXPECT_EQ(options.controls[1].controller, 0);
+  EXPECT_EQ(options.controls_shown_player, 0);
+  EXPECT_EQ(options.language, 0);
+  EXPECT_EQ(options.computer_level, 2);
+  EXPECT_EQ(strlen(options.user.first_name), sizeof options.user.first_name - 1);
+  EXPECT_EQ(strlen(options.ip_address), 64u);
+  // Everything else came from the file.
+  EXPECT_EQ(options.singles.wins1, 3);
+  EXPECT_EQ(options.screen_width, 800);
+}
+
+TEST_F(OptionsFileTest, SanitisingLeavesAValidRecordUnchanged) {
+  auto r = ValidRecord();
+  auto copy = std::make_unique<_Options>(*r);
+  EXPECT_EQ(OptionsSanitise(r.get()), 0);
+  EXPECT_EQ(memcmp(r.get(), copy.get(), sizeof *r), 0);
+}
+
+TEST_F(OptionsFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
+  // A folder in place of the file: the rename into place fails for every user.
+  std::filesystem::create_directory(path_);
+  EXPECT_EQ(OptionsSave(), 0);
+  EXPECT_TRUE(log_.HasText("OptionsSave")) << log_.Text();
+  EXPECT_TRUE(std::filesystem::is_directory(path_));
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
+    files += e.path().filename().string().rfind("Options.dat", 0) == 0;
+  EXPECT_EQ(files, 1);
+  std::filesystem::remove(path_);
+}
+
+}  // namespace

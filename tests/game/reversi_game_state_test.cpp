@@ -1,0 +1,902 @@
+// The game-state machine with a scripted engine and an injected frame clock:
+// whole games, turn sequences and pauses, passes, the game over and its
+// hand-over, and moves from the engine or the peer that the rules refuse.
+#include "game/reversi_game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "game/reversi_clock.h"
+#include "game/reversi_flights.h"
+#include "core/com_win_loop.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "net/mp_messages.h"
+#include "screens/screens.h"
+#include "tests/core/log_capture.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// What the machine called outside the game core, and the scripted engine.
+struct Calls {
+  int level = -1, randomness = -1, starts = 0;
+  int polls_before_answer = 0, polls = 0;
+  std::vector<std::pair<int, int>> script;  // answers in turn; then the first legal square
+  size_t next = 0;
+  std::vector<std::string> midi;
+  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0, last_screen = -1;
+  int mp_over = 0, mp_black = -1, mp_white = -1, lost = 0;
+  char demo = 0;
+  int demo_stops = 0;
+  char demo_sooner = 0;
+};
+Calls calls;
+
+bool FirstLegal(int* x, int* y) {
+  for (int cx = 0; cx < BOARD_SIZE; cx++)
+    for (int cy = 0; cy < BOARD_SIZE; cy++)
+      if (ReversiCheckIfValidMove(cx, cy)) {
+        *x = cx;
+        *y = cy;
+        return true;
+      }
+  return false;
+}
+
+void EngSetLevel(int level, int randomness) {
+  calls.level = level;
+  calls.randomness = randomness;
+}
+int EngStart() {
+  calls.starts++;
+  calls.polls = 0;
+  calc_finished = 0;
+  return 1;
+}
+void EngCheck() {
+  if (calc_finished || calls.polls++ < calls.polls_before_answer) return;
+  int x = -1, y = -1;
+  if (calls.next < calls.script.size()) {
+    x = calls.script[calls.next].first;
+    y = calls.script[calls.next].second;
+    calls.next++;
+  } else {
+    FirstLegal(&x, &y);
+  }
+  calc_move_x = (int8_t)x;
+  calc_move_y = (int8_t)y;
+  calc_move_pass = x < 0 ? 1 : 0;
+  calc_finished = 1;
+}
+void EngClose() {}
+int Midi(const char* file, int extra_beats) {
+  EXPECT_EQ(extra_beats, 10);
+  calls.midi.push_back(file);
+  return 0;
+}
+void League() { calls.league++; }
+void Ladder() { calls.ladder++; }
+void Stats() { calls.stats++; }
+void Camera() { calls.camera++; }
+void Screen(int id) {
+  calls.screens++;
+  calls.last_screen = id;
+}
+void MpOver(int black, int white) {
+  calls.mp_over++;
+  calls.mp_black = black;
+  calls.mp_white = white;
+}
+void Lost() { calls.lost++; }
+char DemoOn() { return calls.demo; }
+void DemoStopped(char sooner) {
+  calls.demo_stops++;
+  calls.demo_sooner = sooner;
+}
+
+const _ReversiGameCalls scripted = {EngSetLevel, EngStart, EngCheck, EngClose, Midi,   League, Ladder,
+                                    Stats,       Camera,   Screen,   MpOver,   Lost,   DemoOn, DemoStopped};
+
+const int board_sizes[10] = {8, 9, 10, 7, 6, 8, 9, 10, 7, 6};
+
+int CountColour(int colour) {
+  int n = 0;
+  for (int x = 0; x < BOARD_SIZE; x++)
+    for (int y = 0; y < BOARD_SIZE; y++) n += board_slot[x * 10 + y] == colour;
+  return n;
+}
+
+int HolderPieces(int holder) {
+  int n = 0;
+  for (int i = 0; i < 50; i++) n += holder_slot[holder * 50 + i] != -1;
+  return n;
+}
+
+bool CanMove(int colour) {
+  int8_t saved = player;
+  player = (int8_t)colour;
+  int x, y;
+  bool can = FirstLegal(&x, &y);
+  player = saved;
+  return can;
+}
+
+class GameStateTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ReversiGameStateReset();
+    calls = Calls();
+    ReversiSetGameCalls(&scripted);
+    viewing_board = 0;
+    mp_got_move_from_opponent = 0;
+    n3d_current_time = 100000;
+    n3d_per_second = 0.02f;
+    OptionsSetDefaults(2);
+    options.first_names_only = 0;
+    snprintf(player_first_name[0], 15, "Player 1");
+    snprintf(player_first_name[1], 15, "Player 2");
+    player_last_name[0][0] = player_last_name[1][0] = 0;
+    options.music_game_over = 1;
+    options.league_anims = 1;
+    options.demo.demo_show_anims = 1;
+    NewGame(0, 6, 1, 1);
+  }
+  void TearDown() override { ReversiSetGameCalls(nullptr); }
+
+  // A new game of board type t and game type with the two player types.
+  void NewGame(int t, uint32_t type, uint32_t black, uint32_t white) {
+    options.board_type = (int8_t)t;
+    MiscCalcBoardType();
+    ReversiNewGame(0, 0);
+    game_type = type;
+    player_type[0] = black;
+    player_type[1] = white;
+    computer_ai_level[0] = 3;
+    computer_ai_level[1] = 5;
+    computer_ai_randomness[0] = computer_ai_randomness[1] = 0;
+  }
+
+  // Clears the board, then sets the listed squares.
+  void SetBoard(std::initializer_list<std::pair<std::pair<int, int>, int>> squares) {
+    for (int i = 0; i < 100; i++) board_slot[i] = -1;
+    for (auto& s : squares) board_slot[s.first.first * 10 + s.first.second] = (int8_t)s.second;
+  }
+
+  void Tick(uint32_t ms = 20) {
+    ReversiTick();
+    n3d_current_time += ms;
+  }
+
+  // Ticks until the state is reached; false after max ticks.
+  bool RunUntil(uint32_t state, int max = 20000, uint32_t ms = 20) {
+    for (int i = 0; i < max; i++) {
+      if (game_state == state) return true;
+      Tick(ms);
+    }
+    return game_state == state;
+  }
+};
+
+// ---- Whole games ----
+
+TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
+  for (int t = 0; t < 10; t++) {
+    SCOPED_TRACE("board type " + std::to_string(t));
+    calls = Calls();
+    NewGame(t, 6, 1, 1);
+    int start_pieces = CountColour(0) + CountColour(1);
+    int passes = 0;
+    uint32_t moves_before = 0;
+    for (int i = 0; i < 40000 && game_state != 13; i++) {
+      Tick();
+      if (game_state == 11) passes++;
+      ASSERT_GE(moves_played, moves_before);
+      moves_before = moves_played;
+    }
+    ASSERT_EQ(game_state, 13u);
+    int b = CountColour(0), w = CountColour(1);
+    EXPECT_FALSE(CanMove(0));
+    EXPECT_FALSE(CanMove(1));
+    EXPECT_EQ((int)moves_played, b + w - start_pieces);
+    // Every piece played left a holder: what is left equals the empty squares.
+    EXPECT_EQ(HolderPieces(0) + HolderPieces(1), BOARD_SIZE * BOARD_SIZE - b - w);
+    int expected = b == w ? 2 : ((b > w) != (calc_anti != 0) ? 0 : 1);
+    EXPECT_EQ(winner, expected) << b << " - " << w;
+    std::string text = "Draw Game";
+    if (expected != 2) {
+      int won = expected == 0 ? b : w, lost = expected == 0 ? w : b;
+      text = std::string(expected == 0 ? "Player 1" : "Player 2") + " Wins " + std::to_string(won) + " - " +
+             std::to_string(lost);
+    }
+    EXPECT_STREQ(game_over_str, text.c_str());
+    EXPECT_EQ(game_over, 1);
+    EXPECT_EQ(calls.league, 1);
+    EXPECT_EQ(calls.ladder + calls.stats + calls.mp_over, 0);
+    EXPECT_TRUE(calls.midi.empty());
+    EXPECT_EQ(timer_running[0] + timer_running[1], 0);
+    EXPECT_GE(calls.starts, 1);
+  }
+}
+
+TEST_F(GameStateTest, GameAgainstTheRealEngineRunsToTheEnd) {
+  ReversiSetGameCalls(nullptr);
+  _ReversiGameCalls engine_only = *ReversiGetGameCalls();
+  engine_only.league_game_over = League;
+  ReversiSetGameCalls(&engine_only);
+  NewGame(4, 6, 1, 1);
+  computer_ai_level[0] = computer_ai_level[1] = 1;
+  for (int i = 0; i < 200000 && game_state != 13; i++) {
+    Tick();
+    if (game_state == 3) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_EQ(game_state, 13u);
+  EXPECT_FALSE(CanMove(0));
+  EXPECT_FALSE(CanMove(1));
+  EXPECT_GT(moves_played, 0u);
+  EXPECT_EQ(calls.league, 1);
+}
+
+TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen) {
+  NewGame(3, 5, 1, 1);
+  ASSERT_TRUE(RunUntil(12));
+  uint32_t entered = n3d_current_time - 20;  // the tick that entered state 12
+  EXPECT_EQ(game_over_time, entered + 10000);
+  EXPECT_TRUE(calls.midi.empty());  // no music in demo games
+  ASSERT_TRUE(RunUntil(13));
+  EXPECT_EQ(n3d_current_time - 20, entered + 10000);
+  EXPECT_EQ(calls.stats, 1);
+  EXPECT_EQ(calls.camera, 1);
+  EXPECT_EQ(calls.screens, 1);
+  EXPECT_EQ(calls.last_screen, screen_players);
+  EXPECT_EQ(calls.league, 0);
+}
+
+// ---- A computer turn ----
+
+TEST_F(GameStateTest, ComputerTurnThinksFliesPausesAndPlays) {
+  NewGame(0, 2, 1, 0);
+  calls.polls_before_answer = 3;
+  Tick(10);  // 1 -> 2, black's clock starts
+  EXPECT_EQ(game_state, 2u);
+  EXPECT_EQ(timer_running[0], 1);
+  Tick(10);  // 2 -> 3
+  EXPECT_EQ(game_state, 3u);
+  EXPECT_EQ(calls.starts, 1);
+  EXPECT_EQ(calls.level, 3);
+  EXPECT_EQ(calls.randomness, 0);
+  for (int i = 0; i < 3; i++) {
+    Tick(10);
+    EXPECT_EQ(game_state, 3u);
+  }
+  uint32_t answer = n3d_current_time;
+  Tick(10);  // the answer: the piece leaves holder 1
+  EXPECT_EQ(game_state, 9u);
+  EXPECT_EQ(pre_anim_game_state, 4u);
+  EXPECT_EQ(thinking_break_time, answer);
+  EXPECT_EQ(HolderPieces(1), 29);
+  // The flight ends; the pause runs from the answer's arrival.
+  while (n3d_current_time - answer < 600) {
+    Tick(10);
+    EXPECT_EQ(game_state, 4u) << n3d_current_time - answer;
+  }
+  Tick(10);
+  EXPECT_EQ(game_state, 5u);
+  uint32_t played = n3d_current_time;
+  Tick(10);
+  EXPECT_EQ(game_state, 8u);
+  EXPECT_EQ(board_slot[2 * 10 + 4], 0);  // the first legal square of black
+  EXPECT_EQ(moves_played, 1u);
+  EXPECT_EQ(game_in_progress, 1);
+  EXPECT_EQ(game_move_taken_since_start, 1);
+  EXPECT_EQ(last_move.x, 2);
+  EXPECT_EQ(last_move.y, 4);
+  EXPECT_EQ(last_move.pass, 0);
+  EXPECT_EQ(timer_running[0], 0);
+  // A stop keeps the time of the last tick before the move.
+  EXPECT_EQ(timer_game_time[0], played - 10 - 100000);
+  Tick(10);  // flips done: white's turn, no pause before a local player
+  EXPECT_EQ(board_slot[3 * 10 + 4], 0);
+  EXPECT_EQ(player, 1);
+  EXPECT_EQ(game_state, 10u);
+  EXPECT_EQ(short_pause_amount, 0u);
+  EXPECT_EQ(timer_running[1], 1);
+  Tick(10);  // white is local: its piece flies to the cursor
+  Tick(10);
+  EXPECT_EQ(game_state, 2u);
+  EXPECT_EQ(HolderPieces(0), 29);
+}
+
+TEST_F(GameStateTest, ClocksCountOnlyTheMoversTurnIncludingPauses) {
+  NewGame(0, 6, 1, 1);
+  std::vector<uint32_t> moved_at, flipped_at;
+  uint32_t start = n3d_current_time;
+  uint32_t prev = game_state;
+  while (moved_at.size() < 2) {
+    uint32_t now = n3d_current_time;
+    Tick(15);
+    if (game_state == 8 && prev != 8) moved_at.push_back(now);
+    if (game_state == 10 && prev == 8) flipped_at.push_back(now);
+    if (moved_at.size() == 1 && flipped_at.empty()) {
+      EXPECT_EQ(timer_running[1], 0);
+    }
+    if (flipped_at.size() == 1 && moved_at.size() == 1) {
+      // White thinks: black's total stands still.
+      EXPECT_EQ(timer_running[0], 0);
+      EXPECT_EQ(timer_game_time[0], moved_at[0] - 15 - start);
+      if (game_state != 8) {
+        EXPECT_EQ(timer_game_time[1], now - flipped_at[0]);
+      }
+    }
+    prev = game_state;
+  }
+  ASSERT_EQ(flipped_at.size(), 1u);
+  // A stop keeps the time of the last tick before the move.
+  EXPECT_EQ(timer_game_time[0], moved_at[0] - 15 - start);
+  EXPECT_EQ(timer_game_time[1], moved_at[1] - 15 - flipped_at[0]);
+  EXPECT_GE(timer_game_time[1], 600u + 100u);  // the turn-change pause and the answer's pause count
+}
+
+TEST_F(GameStateTest, PausesRunTheirFullLengthAcrossAClockWrap) {
+  NewGame(0, 6, 1, 1);
+  n3d_current_time = 0xFFFFFF00u;  // 256 ms before the wrap
+  Tick(10);                         // black's clock starts
+  Tick(10);                         // 2 -> 3
+  uint32_t answer = n3d_current_time;
+  Tick(10);  // the answer, before the wrap
+  ASSERT_EQ(game_state, 9u);
+  while (n3d_current_time - answer < 600) {
+    Tick(10);
+    ASSERT_EQ(game_state, 4u) << "the pause ended " << n3d_current_time - answer << " ms after the answer";
+  }
+  Tick(10);
+  EXPECT_EQ(game_state, 5u);
+  Tick(10);
+  Tick(10);  // the flips end: a 100 ms pause before the computer
+  ASSERT_EQ(game_state, 10u);
+  uint32_t turn = short_pause_time;
+  while (n3d_current_time - turn < 100) {
+    Tick(10);
+    ASSERT_EQ(game_state, 10u);
+  }
+  Tick(10);
+  EXPECT_EQ(game_state, 2u);
+  // The clock of black counted across the wrap.
+  EXPECT_GE(timer_game_time[0], 600u);
+  EXPECT_LT(timer_game_time[0], 1000u);
+}
+
+TEST_F(GameStateTest, TurnChangePause) {
+  struct Case {
+    uint32_t type, next_mover_type;
+    uint8_t league_anims, demo_anims;
+    uint32_t pause;
+  } cases[] = {
+      {2, 1, 1, 1, 100}, {2, 0, 1, 1, 0},   {3, 0, 1, 1, 0},   {1, 1, 1, 1, 100}, {4, 3, 1, 1, 0},
+      {5, 1, 1, 1, 100}, {5, 1, 1, 0, 0},   {6, 1, 1, 1, 100}, {6, 1, 0, 1, 0},   {6, 1, 1, 0, 100},
+      {5, 1, 0, 1, 100}, {7, 1, 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    game_type = c.type;
+    player = 0;
+    player_type[1] = c.next_mover_type;
+    options.league_anims = c.league_anims;
+    options.demo.demo_show_anims = c.demo_anims;
+    ReversiChangePlayer();
+    EXPECT_EQ(player, 1);
+    EXPECT_EQ(game_state, 10u);
+    EXPECT_EQ(short_pause_time, n3d_current_time);
+    EXPECT_EQ(short_pause_amount, c.pause) << "game type " << c.type << " mover type " << c.next_mover_type;
+  }
+}
+
+TEST_F(GameStateTest, MoverPieceComesFromTheHolderOfItsGameType) {
+  struct Case {
+    uint32_t type, black, white;
+    int8_t mover;
+    char only_local;
+    int holder;  // -1: no flight
+  } cases[] = {
+      {2, 0, 1, 0, 1, 0}, {2, 1, 0, 1, 1, 0},  {2, 1, 0, 0, 1, -1}, {2, 1, 0, 0, 0, 1}, {1, 0, 1, 1, 0, 1},
+      {7, 1, 0, 1, 1, 0}, {4, 3, 2, 0, 0, 1},  {4, 3, 2, 1, 1, 0},  {3, 0, 0, 0, 1, 0}, {3, 0, 0, 1, 1, 1},
+      {5, 1, 1, 1, 0, 1}, {6, 1, 1, 0, 0, 0},  {6, 1, 1, 0, 1, -1},
+  };
+  for (const Case& c : cases) {
+    NewGame(0, c.type, c.black, c.white);
+    player = c.mover;
+    game_state = 2;
+    int before[2] = {HolderPieces(0), HolderPieces(1)};
+    ReversiTakePieceFromHolder(c.only_local);
+    SCOPED_TRACE("game type " + std::to_string(c.type) + " mover " + std::to_string(c.mover));
+    if (c.holder < 0) {
+      EXPECT_EQ(game_state, 2u);
+      EXPECT_EQ(HolderPieces(0), before[0]);
+      EXPECT_EQ(HolderPieces(1), before[1]);
+      continue;
+    }
+    EXPECT_EQ(game_state, 9u);
+    EXPECT_EQ(pre_anim_game_state, 2u);
+    EXPECT_EQ(HolderPieces(c.holder), before[c.holder] - 1);
+    EXPECT_EQ(HolderPieces(1 - c.holder), before[1 - c.holder]);
+  }
+}
+
+TEST_F(GameStateTest, AnEmptyHolderLendsThePieceOfTheOther) {
+  NewGame(0, 2, 0, 1);
+  for (int i = 0; i < 50; i++) holder_slot[i] = -1;
+  game_state = 2;
+  ReversiTakePieceFromHolder(1);
+  EXPECT_EQ(game_state, 9u);
+  EXPECT_EQ(HolderPieces(1), 29);
+}
+
+// ---- Passes ----
+
+// Black has no legal square; white's only move gives black moves again.
+void SetPassPosition() {
+  for (int i = 0; i < 100; i++) board_slot[i] = -1;
+  board_slot[1 * 10 + 0] = 1;
+  board_slot[1 * 10 + 1] = 0;
+  board_slot[2 * 10 + 1] = 0;
+}
+
+TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
+  struct Case {
+    uint32_t type, black, white;
+    const char* text;
+    uint32_t ms, back_to;
+  } cases[] = {
+      {3, 0, 0, "Player 1 Cannot Play", 2000, 9},  {5, 1, 1, "Player 1 Cannot Play", 1000, 2},
+      {6, 1, 1, "Player 1 Cannot Play", 1000, 2},  {2, 0, 1, "You Cannot Play", 2000, 2},
+      {2, 1, 0, "Computer Cannot Play", 2000, 9},  {1, 1, 0, "Computer Cannot Play", 2000, 9},
+      {4, 3, 2, "Your Opponent Cannot Play", 2000, 9}, {4, 2, 3, "You Cannot Play", 2000, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("game type " + std::to_string(c.type));
+    NewGame(0, c.type, c.black, c.white);
+    SetPassPosition();
+    moves_played = 4;
+    last_move = {5, 5, 0};
+    TimersStart(0);
+    n3d_current_time += 3000;
+    TimersTick();
+    game_state = 10;
+    short_pause_time = n3d_current_time;
+    short_pause_amount = 0;
+    uint32_t now = n3d_current_time;
+    Tick(1);
+    EXPECT_EQ(game_state, 11u);
+    EXPECT_EQ(player, 1);
+    EXPECT_EQ(last_move.x, -1);
+    EXPECT_EQ(last_move.y, -1);
+    EXPECT_EQ(last_move.pass, 1);
+    EXPECT_EQ(moves_played, 4u);
+    EXPECT_STREQ(message_str, c.text);
+    EXPECT_EQ(message_pos, 0);
+    EXPECT_EQ(message_time, now + c.ms);
+    EXPECT_EQ(pre_msg_game_state, c.back_to);
+    EXPECT_EQ(timer_running[0], 0);
+    EXPECT_EQ(timer_game_time[0], 3000u);
+    EXPECT_EQ(timer_running[1], 0);
+    n3d_current_time = now + c.ms - 1;
+    Tick(0);
+    EXPECT_EQ(game_state, 11u);
+    n3d_current_time = now + c.ms;
+    Tick(0);
+    EXPECT_EQ(game_state, c.back_to);
+    EXPECT_EQ(timer_running[1], 1);  // the new mover's clock
+  }
+}
+
+TEST_F(GameStateTest, PassMessageLastsItsTimeAcrossAClockWrap) {
+  NewGame(0, 6, 1, 1);
+  SetPassPosition();
+  n3d_current_time = 0xFFFFFE00u;  // 512 ms before the wrap
+  game_state = 10;
+  short_pause_time = n3d_current_time;
+  short_pause_amount = 0;
+  uint32_t now = n3d_current_time;
+  Tick(0);
+  ASSERT_EQ(game_state, 11u);
+  while (n3d_current_time - now < 1000) {
+    EXPECT_EQ(game_state, 11u) << n3d_current_time - now;
+    Tick(50);
+  }
+  Tick(0);
+  EXPECT_EQ(game_state, 2u);
+}
+
+TEST_F(GameStateTest, GameGoesOnAfterAPassInTheMiddle) {
+  NewGame(0, 6, 1, 1);
+  SetPassPosition();
+  moves_played = 10;
+  game_state = 10;
+  short_pause_time = n3d_current_time;
+  short_pause_amount = 0;
+  std::vector<int> movers;  // the colour of each move played
+  uint32_t prev = game_state;
+  int messages = 0;
+  for (int i = 0; i < 40000 && game_state != 13; i++) {
+    int8_t mover = player;
+    Tick();
+    if (game_state == 8 && prev != 8) movers.push_back(mover);
+    if (game_state == 11 && prev != 11) messages++;
+    prev = game_state;
+  }
+  ASSERT_EQ(game_state, 13u);
+  ASSERT_GE(movers.size(), 2u);
+  EXPECT_EQ(movers[0], 1);  // white plays after black's pass
+  EXPECT_EQ(movers[1], 0);  // and black plays again
+  EXPECT_GE(messages, 1);
+  EXPECT_EQ(board_slot[1 * 10 + 2], 1);  // white's only move
+  EXPECT_FALSE(CanMove(0));
+  EXPECT_FALSE(CanMove(1));
+  EXPECT_EQ(calls.league, 1);
+}
+
+TEST_F(GameStateTest, BothSidesPassingEndsTheGameAtOnce) {
+  struct Case {
+    uint8_t anti;
+    std::vector<std::pair<int, int>> white;
+    int winner;
+  } cases[] = {
+      {0, {{0, 0}}, 2},
+      {0, {{0, 0}, {0, 1}}, 1},
+      {1, {{0, 0}, {0, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    NewGame(0, 2, 0, 1);
+    calc_anti = c.anti;
+    for (int i = 0; i < 100; i++) board_slot[i] = -1;
+    board_slot[7 * 10 + 7] = 0;
+    for (auto& w : c.white) board_slot[w.first * 10 + w.second] = 1;
+    TimersStart(0);
+    game_state = 10;
+    short_pause_time = n3d_current_time;
+    short_pause_amount = 0;
+    uint32_t now = n3d_current_time;
+    Tick(20);
+    EXPECT_EQ(game_state, 12u);
+    EXPECT_EQ(winner, c.winner);
+    EXPECT_EQ(game_over, 1);
+    EXPECT_EQ(game_over_time, now + 10000);
+    EXPECT_EQ(game_over_throb, 0.0f + 0.0f);
+    EXPECT_EQ(timer_running[0] + timer_running[1], 0);
+    EXPECT_EQ(last_move.pass, 1);
+  }
+}
+
+TEST_F(GameStateTest, ComputerWithoutALegalSquarePassesAndWritesNothing) {
+  NewGame(0, 6, 1, 1);
+  SetPassPosition();
+  calls.script = {{-1, -1}};  // the engine's pass answer
+  game_state = 2;
+  int8_t before[100];
+  for (int i = 0; i < 100; i++) before[i] = board_slot[i];
+  LogCapture log;
+  Tick();  // 2 -> 3
+  Tick();  // the answer
+  EXPECT_TRUE(log.Has("ReversiTick", "Computer made bad mode"));
+  EXPECT_TRUE(log.Has("ReversiTick", "Could not get good computer move"));
+  EXPECT_EQ(game_state, 10u);
+  for (int i = 0; i < 100; i++) EXPECT_EQ(board_slot[i], before[i]) << i;
+  Tick();  // the pass check: black passes, white plays next
+  EXPECT_EQ(game_state, 11u);
+  EXPECT_EQ(player, 1);
+  EXPECT_EQ(last_move.pass, 1);
+}
+
+TEST_F(GameStateTest, StoredComputerMoveOffTheBoardIsNeverWritten) {
+  NewGame(0, 6, 1, 1);
+  SetPassPosition();
+  calc_move_x = -1;
+  calc_move_y = -1;
+  game_state = 5;
+  Tick();
+  EXPECT_EQ(game_state, 10u);
+  EXPECT_EQ(moves_played, 0u);
+  EXPECT_EQ(CountColour(0) + CountColour(1), 3);
+}
+
+TEST_F(GameStateTest, BadComputerAnswerIsReplacedByTheFirstLegalSquare) {
+  NewGame(0, 6, 1, 1);
+  calls.script = {{3, 3}};  // occupied
+  LogCapture log;
+  ASSERT_TRUE(RunUntil(8));
+  EXPECT_TRUE(log.Has("ReversiTick", "Computer made bad mode"));
+  EXPECT_EQ(board_slot[3 * 10 + 3], 0);
+  EXPECT_EQ(board_slot[2 * 10 + 4], 0);  // scan order: column outer, row inner
+  EXPECT_EQ(last_move.x, 2);
+  EXPECT_EQ(last_move.y, 4);
+}
+
+// ---- Game over ----
+
+TEST_F(GameStateTest, GameOverTextThrobsForTenSeconds) {
+  NewGame(0, 2, 0, 1);
+  SetBoard({{{0, 0}, 1}, {{7, 7}, 0}});
+  game_state = 10;
+  n3d_per_second = 0.1f;
+  Tick(100);
+  ASSERT_EQ(game_state, 12u);
+  float top = 0, bottom = 2;
+  bool turned = false;
+  while (game_state == 12) {
+    float before = game_over_throb;
+    Tick(100);
+    if (game_state != 12) break;
+    if (!turned) {
+      EXPECT_NEAR(game_over_throb - before, 0.03f, 1e-4f);
+      if (game_over_throb_dir < 0) turned = true;
+    } else {
+      EXPECT_NEAR(std::abs(game_over_throb - before), 0.005f, 1e-4f);
+      EXPECT_EQ(game_over_throb_mult, 0.05f);
+    }
+    if (game_over_throb > top) top = game_over_throb;
+    if (turned && game_over_throb < bottom) bottom = game_over_throb;
+  }
+  EXPECT_TRUE(turned);
+  EXPECT_LT(top, 1.04f);
+  EXPECT_GT(top, 1.0f);
+  EXPECT_LT(bottom, 0.9f);
+  EXPECT_GT(bottom, 0.89f);
+  EXPECT_EQ(game_state, 13u);
+  EXPECT_EQ(calls.stats, 1);
+}
+
+TEST_F(GameStateTest, EscapeEndsTheThrobOnTheNextStep) {
+  NewGame(0, 1, 0, 1);
+  SetBoard({{{0, 0}, 1}, {{7, 7}, 0}});
+  game_state = 10;
+  Tick();
+  ASSERT_EQ(game_state, 12u);
+  Tick();
+  EXPECT_EQ(game_state, 12u);
+  game_over_time = n3d_current_time;
+  Tick();
+  EXPECT_EQ(game_state, 13u);
+  EXPECT_EQ(calls.ladder, 1);
+}
+
+TEST_F(GameStateTest, ResultGoesToTheOwnerOfTheGame) {
+  struct Case {
+    uint32_t type, black, white;
+    int league, ladder, players, mp;
+    uint32_t throb;
+  } cases[] = {
+      {1, 0, 1, 0, 1, 0, 0, 10000}, {2, 0, 1, 0, 0, 1, 0, 10000}, {3, 0, 0, 0, 0, 1, 0, 10000},
+      {4, 2, 3, 0, 0, 0, 1, 10000}, {5, 1, 1, 0, 0, 1, 0, 10000}, {6, 1, 1, 1, 0, 0, 0, 0},
+      {7, 0, 1, 1, 0, 0, 0, 10000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("game type " + std::to_string(c.type));
+    calls = Calls();
+    NewGame(0, c.type, c.black, c.white);
+    SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
+    game_state = 10;
+    Tick(0);
+    ASSERT_EQ(game_state, 12u);
+    uint32_t end = n3d_current_time + c.throb;
+    if (c.throb) {
+      n3d_current_time = end - 1;
+      Tick(0);
+      EXPECT_EQ(game_state, 12u);
+    }
+    n3d_current_time = end;
+    Tick(0);
+    EXPECT_EQ(game_state, 13u);
+    EXPECT_EQ(calls.league, c.league);
+    EXPECT_EQ(calls.ladder, c.ladder);
+    EXPECT_EQ(calls.stats, c.players);
+    EXPECT_EQ(calls.camera, c.players);
+    EXPECT_EQ(calls.screens, c.players);
+    EXPECT_EQ(calls.mp_over, c.mp);
+    if (c.mp) {
+      EXPECT_EQ(calls.mp_black, 1);
+      EXPECT_EQ(calls.mp_white, 2);
+    }
+    Tick(0);
+    EXPECT_EQ(game_state, 13u);  // finished: nothing more happens
+    EXPECT_EQ(calls.league + calls.ladder + calls.stats + calls.mp_over, 1);
+  }
+}
+
+TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
+  struct Case {
+    uint32_t type, black, white;
+    uint8_t option, anti;
+    const char* file;  // null: none
+  } cases[] = {
+      {2, 0, 1, 1, 0, "GameOverLose.mid"},  // white, the computer, wins
+      {2, 1, 0, 1, 0, "GameOverWin.mid"},   // white, the user, wins
+      {2, 0, 1, 1, 1, "GameOverWin.mid"},   // Anti-Reversi: black, the user, wins
+      {3, 0, 0, 1, 0, "GameOverWin.mid"},   // two players: always a local winner
+      {4, 2, 3, 1, 0, "GameOverLose.mid"},  // the network opponent wins
+      {4, 3, 2, 1, 0, "GameOverWin.mid"},
+      {1, 1, 0, 1, 0, "GameOverWin.mid"},
+      {7, 0, 1, 1, 0, "GameOverLose.mid"},
+      {5, 1, 1, 1, 0, nullptr},
+      {6, 1, 1, 1, 0, nullptr},
+      {2, 1, 0, 0, 0, nullptr},             // music option off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("game type " + std::to_string(c.type));
+    calls = Calls();
+    NewGame(0, c.type, c.black, c.white);
+    calc_anti = c.anti;
+    options.music_game_over = c.option;
+    SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
+    game_state = 10;
+    Tick(0);
+    ASSERT_EQ(game_state, 12u);
+    if (c.file) {
+      ASSERT_EQ(calls.midi.size(), 1u);
+      EXPECT_EQ(calls.midi[0], c.file);
+    } else {
+      EXPECT_TRUE(calls.midi.empty());
+    }
+  }
+}
+
+TEST_F(GameStateTest, DrawPlaysNoMusic) {
+  NewGame(0, 2, 1, 0);
+  SetBoard({{{0, 0}, 1}, {{7, 7}, 0}});
+  game_state = 10;
+  Tick(0);
+  ASSERT_EQ(game_state, 12u);
+  EXPECT_EQ(winner, 2);
+  EXPECT_TRUE(calls.midi.empty());
+}
+
+TEST_F(GameStateTest, RunningDemoWaitsTenSecondsThenStops) {
+  NewGame(0, 5, 1, 1);
+  calls.demo = 1;
+  SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
+  TimersStart(1);
+  game_state = 10;
+  uint32_t now = n3d_current_time;
+  Tick(0);
+  EXPECT_EQ(game_state, 14u);
+  EXPECT_EQ(pre_demo_wait_game_state, 10u);
+  EXPECT_EQ(demo_wait_time, now);
+  EXPECT_EQ(game_over, 0);
+  EXPECT_TRUE(calls.midi.empty());
+  n3d_current_time = now + 9999;
+  Tick(0);
+  EXPECT_EQ(calls.demo_stops, 0);
+  n3d_current_time = now + 10000;
+  Tick(0);
+  EXPECT_EQ(calls.demo_stops, 1);
+  EXPECT_EQ(calls.demo_sooner, 1);
+  ReversiRestoreGameStateAfterDemoWait();
+  EXPECT_EQ(game_state, 10u);
+}
+
+// ---- The network opponent ----
+
+TEST_F(GameStateTest, HostileNetworkMovesAreRefused) {
+  struct Case {
+    int x, y;
+  } cases[] = {{0, 0}, {3, 3}, {4, 4}, {12, -3}, {-1, -1}, {8, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    calls = Calls();
+    NewGame(0, 4, 3, 2);
+    Tick();  // 1 -> 2: the opponent is not local, no flight
+    Tick();  // 2 -> 6
+    ASSERT_EQ(game_state, 6u);
+    int8_t board[100], holders[100];
+    for (int i = 0; i < 100; i++) {
+      board[i] = board_slot[i];
+      holders[i] = holder_slot[i];
+    }
+    mp_opp_move_x = (int8_t)c.x;
+    mp_opp_move_y = (int8_t)c.y;
+    mp_got_move_from_opponent = 1;
+    LogCapture log;
+    Tick();
+    EXPECT_TRUE(log.Has("ReversiTick", "MP Opponent made bad mode"));
+    EXPECT_EQ(calls.lost, 1);
+    EXPECT_EQ(mp_got_move_from_opponent, 0);
+    EXPECT_EQ(game_state, 6u);
+    EXPECT_EQ(moves_played, 0u);
+    for (int i = 0; i < 100; i++) {
+      EXPECT_EQ(board_slot[i], board[i]) << i;
+      EXPECT_EQ(holder_slot[i], holders[i]) << i;
+    }
+    for (int i = 0; i < 5; i++) Tick();
+    EXPECT_EQ(game_state, 6u);
+    EXPECT_EQ(moves_played, 0u);
+  }
+}
+
+TEST_F(GameStateTest, NetworkMoveFliesAndIsPlayedInTheSameFrameAsItLands) {
+  NewGame(0, 4, 3, 2);
+  Tick();
+  Tick();
+  ASSERT_EQ(game_state, 6u);
+  Tick();
+  EXPECT_EQ(game_state, 6u);  // nothing arrived
+  mp_opp_move_x = 4;
+  mp_opp_move_y = 2;
+  mp_opp_cursor_pos_x = 1.5f;
+  mp_got_move_from_opponent = 1;
+  Tick();
+  EXPECT_EQ(game_state, 9u);
+  EXPECT_EQ(pre_anim_game_state, 7u);
+  EXPECT_EQ(mp_got_move_from_opponent, 0);
+  Tick();  // the flight lands: 9 -> 7 -> the move, all in one step
+  EXPECT_EQ(game_state, 8u);
+  EXPECT_EQ(board_slot[4 * 10 + 2], 0);
+  EXPECT_EQ(mp_opp_cursor_pos_x, 10000.0f);
+  EXPECT_EQ(mp_opp_cursor_pos_y, 10000.0f);
+  EXPECT_EQ(moves_played, 1u);
+  Tick();
+  EXPECT_EQ(board_slot[4 * 10 + 3], 0);  // flipped
+  EXPECT_EQ(player, 1);
+  EXPECT_EQ(calls.lost, 0);
+}
+
+TEST_F(GameStateTest, StoredNetworkMoveThatTheRulesRefuseIsNotPlayed) {
+  NewGame(0, 4, 3, 2);
+  mp_opp_move_x = 3;
+  mp_opp_move_y = 3;
+  game_state = 7;
+  LogCapture log;
+  Tick();
+  EXPECT_TRUE(log.HasText("MP Opponent made bad mode"));
+  EXPECT_EQ(game_state, 6u);
+  EXPECT_EQ(moves_played, 0u);
+  EXPECT_EQ(board_slot[3 * 10 + 3], 0);
+}
+
+// ---- Other steps ----
+
+TEST_F(GameStateTest, ViewingTheBoardStopsEverythingEvenTheClocks) {
+  viewing_board = 1;
+  for (int i = 0; i < 10; i++) Tick();
+  EXPECT_EQ(game_state, 1u);
+  EXPECT_EQ(timer_running[0], 0);
+  viewing_board = 0;
+  Tick();
+  EXPECT_EQ(game_state, 2u);
+  TimersStart(1);
+  uint32_t total = timer_game_time[1];
+  viewing_board = 1;
+  for (int i = 0; i < 10; i++) Tick();
+  EXPECT_EQ(timer_game_time[1], total);
+}
+
+TEST_F(GameStateTest, UnknownStateIsLoggedAndTheClocksStillTick) {
+  TimersStart(0);
+  game_state = 42;
+  LogCapture log;
+  Tick(500);
+  Tick(500);
+  EXPECT_TRUE(log.Has("ReversiTick", "Unknown game state 42"));
+  EXPECT_EQ(game_state, 42u);
+  EXPECT_EQ(timer_game_time[0], 500u);
+}
+
+TEST_F(GameStateTest, PlayerTimerStartsOnlyWhileAMoverWaits) {
+  struct Case {
+    uint32_t state;
+    uint8_t running;
+  } cases[] = {{2, 1}, {6, 1}, {3, 0}, {8, 0}, {12, 0}};
+  for (const Case& c : cases) {
+    TimersReset(-1);
+    game_state = c.state;
+    player = 1;
+    ReversiStartPlayerTimer();
+    EXPECT_EQ(timer_running[1], c.running) << c.state;
+  }
+}
+
+}  // namespace

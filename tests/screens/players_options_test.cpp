@@ -1,0 +1,205 @@
+// Set-up blocks, controls lookup, processing power and screen families.
+#include "competitions/ladder.h"
+#include "core/com_win_loop.h"
+#include "engine/comp_players.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "screens/controls.h"
+#include "screens/players_options.h"
+#include "screens/screens.h"
+#include "tests/core/log_capture.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class SetupBlockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    OptionsSetDefaults(2);
+    options.board_type = 0;
+    MiscCalcBoardType();
+    ReversiNewGame(1, 0);
+  }
+};
+
+TEST_F(SetupBlockTest, EachGameTypeHasItsBlock) {
+  game_type = GAME_TYPE_SINGLE;
+  EXPECT_EQ(PlayersGetOptionsPtr(), &options.singles);
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  EXPECT_EQ(PlayersGetOptionsPtr(), &options.two_players);
+  game_type = GAME_TYPE_DEMO;
+  EXPECT_EQ(PlayersGetOptionsPtr(), &options.demo);
+  LogCapture log;
+  game_type = GAME_TYPE_LADDER;
+  EXPECT_EQ(PlayersGetOptionsPtr(), nullptr);
+  EXPECT_TRUE(log.Has("PlayersGetOptionsPtr", "Invalid game type 1"));
+}
+
+TEST_F(SetupBlockTest, VictoriesCountForThePanelThatPlayedTheWinner) {
+  struct Case {
+    uint8_t colours_swapped, winner;
+    int wins1, wins2;
+  } cases[] = {{0, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 0}, {1, 0, 0, 1}, {0, 2, 0, 0}, {1, 2, 0, 0}};
+  game_type = GAME_TYPE_SINGLE;
+  for (const Case& c : cases) {
+    options.singles.colours_swapped = c.colours_swapped;
+    options.singles.wins1 = options.singles.wins2 = 0;
+    winner = c.winner;
+    PlayersAddGameStats();
+    EXPECT_EQ(options.singles.wins1, c.wins1) << (int)c.colours_swapped << " " << (int)c.winner;
+    EXPECT_EQ(options.singles.wins2, c.wins2) << (int)c.colours_swapped << " " << (int)c.winner;
+  }
+}
+
+TEST_F(SetupBlockTest, AStoredGameKeepsItsBoardTypeSlotAndScore) {
+  game_type = GAME_TYPE_SINGLE;
+  options.board_type = 3;
+  MiscCalcBoardType();
+  ReversiNewGame(0, 0);
+  options.singles.wins1 = 4;
+  options.singles.wins2 = 2;
+  PlayersSaveGame();
+  EXPECT_EQ(options.singles.stored_valid[3], 1);
+  EXPECT_EQ(options.singles.stored_valid[0], 0);
+  const _StoredGame& g = options.singles.stored_games[3];
+  EXPECT_EQ(g.board_type, 3);
+  EXPECT_EQ(g.game_type, (uint32_t)GAME_TYPE_SINGLE);
+  EXPECT_EQ(memcmp(g.board, board_slot, sizeof g.board), 0);
+  EXPECT_EQ(options.singles.saved_wins[0], 4);
+  EXPECT_EQ(options.singles.saved_wins[1], 2);
+  // Another game type's block is untouched; ladder and league games store nothing here.
+  EXPECT_EQ(options.demo.stored_valid[3], 0);
+  game_type = GAME_TYPE_LADDER;
+  options.board_type = 4;
+  PlayersSaveGame();
+  EXPECT_EQ(options.singles.stored_valid[4], 0);
+}
+
+TEST_F(SetupBlockTest, ARestoredGameTakesItsComputersIntoTheBlock) {
+  game_type = GAME_TYPE_DEMO;
+  computer_num[0] = 5;
+  computer_num[1] = 17;
+  options.demo.wins1 = 3;
+  options.demo.wins2 = 1;
+  options.demo.colours_swapped = 0;
+  EXPECT_EQ(PlayersAfterLoadedGame(), 0u);
+  EXPECT_EQ(options.demo.computer1, 5);
+  EXPECT_EQ(options.demo.computer2, 17);
+  EXPECT_EQ(options.demo.wins1, 0);
+  EXPECT_EQ(options.demo.wins2, 0);
+  options.demo.colours_swapped = 1;
+  PlayersAfterLoadedGame();
+  EXPECT_EQ(options.demo.computer1, 17);
+  EXPECT_EQ(options.demo.computer2, 5);
+  // Other game types change nothing.
+  game_type = GAME_TYPE_LEAGUE;
+  options.singles.wins1 = 9;
+  PlayersAfterLoadedGame();
+  EXPECT_EQ(options.singles.wins1, 9);
+}
+
+TEST_F(SetupBlockTest, ASinglesGameSetsTheUserAgainstTheComputer) {
+  game_type = GAME_TYPE_SINGLE;
+  snprintf(options.user.first_name, sizeof options.user.first_name, "Annabelle-Marie-X");
+  snprintf(options.user.last_name, sizeof options.user.last_name, "Lee");
+  options.singles.colours_swapped = 1;
+  options.singles.computer2 = 6;
+  PlayersSetupForGame(0);
+  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_COMPUTER);
+  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_LOCAL);
+  EXPECT_EQ(computer_num[0], 6);
+  EXPECT_STREQ(player_first_name[0], comp_players[6].first_name);
+  EXPECT_STREQ(player_first_name[1], "Annabelle-Mari");  // cut to 14 characters
+  EXPECT_STREQ(player_last_name[1], "Lee");
+
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  options.two_players.colours_swapped = 0;
+  PlayersSetupForGame(0);
+  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_LOCAL);
+  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_LOCAL);
+  EXPECT_STREQ(player_first_name[1], "Player 2");
+
+  game_type = GAME_TYPE_DEMO;
+  options.demo.colours_swapped = 0;
+  options.demo.computer1 = 2;
+  options.demo.computer2 = 20;
+  PlayersSetupForGame(0);
+  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_COMPUTER);
+  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_COMPUTER);
+  EXPECT_EQ(computer_num[0], 2);
+  EXPECT_EQ(computer_num[1], 20);
+}
+
+TEST_F(SetupBlockTest, ALadderGameIsStoredInTheRecordOfItsLevelAndBoardType) {
+  options.computer_level = 1;
+  options.board_type = 2;
+  MiscCalcBoardType();
+  ReversiNewGame(0, 0);
+  game_type = GAME_TYPE_SINGLE;
+  LadderSave();
+  EXPECT_EQ(options.ladder[1][2].game_saved, 0);
+  game_type = GAME_TYPE_LADDER;
+  _LadderRecord& r = options.ladder[1][2];
+  r.opponent = 7;
+  r.direction = 1;
+  r.user_wins = 1;
+  r.computer_wins = 0;
+  r.colours_swapped = 1;
+  LadderSave();
+  EXPECT_EQ(r.game_saved, 1);
+  EXPECT_EQ(r.saved_opponent, 7);
+  const uint8_t state[4] = {1, 1, 0, 1};
+  EXPECT_EQ(memcmp(r.saved_state, state, 4), 0);
+  EXPECT_EQ(r.game.board_type, 2);
+  EXPECT_EQ(options.ladder[0][2].game_saved, 0);
+}
+
+TEST(Controls, TheCurrentSettingIsTheShownPlayersController) {
+  OptionsSetDefaults(2);
+  options.controls_shown_player = 1;
+  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[1].settings[CONTROLLER_KEYBOARD]);
+  options.controls_shown_player = 0;
+  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[0].settings[CONTROLLER_MOUSE]);
+  LogCapture log;
+  options.controls_shown_player = 1;
+  options.controls[1].controller = 7;
+  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[1].settings[CONTROLLER_MOUSE]);
+  EXPECT_TRUE(log.Has("ControlsGetCurrentSetting", "Unknown control"));
+}
+
+TEST(MiscPower, EachSettingGivesItsFramePause) {
+  const uint32_t pause_ms[5] = {0, 1, 5, 10, 15};
+  for (int p = 0; p < 5; p++) {
+    options.power = (uint8_t)p;
+    MiscPowerCB(-1);
+    EXPECT_EQ(cmw_tick_sleep_amount, pause_ms[p] * 1000u) << p;
+  }
+  options.power = 5;
+  MiscPowerCB(-1);
+  EXPECT_EQ(cmw_tick_sleep_amount, 15000u);
+  ComWinSetTickSleepAmount(0);
+}
+
+TEST(ScreenFamilies, OptionAndLeagueRanges) {
+  screen_options = 5;
+  screen_user_details = 15;
+  screen_league_select = 25;
+  screen_league_usergame = 30;
+  screen_mp = 19;
+  EXPECT_FALSE(ScreensIsOptionScreen(5, 0));
+  EXPECT_TRUE(ScreensIsOptionScreen(5, 1));
+  EXPECT_TRUE(ScreensIsOptionScreen(15, 0));
+  EXPECT_FALSE(ScreensIsOptionScreen(16, 1));
+  EXPECT_FALSE(ScreensIsOptionScreen(19, 0));
+  EXPECT_FALSE(ScreensIsLeagueScreen(25, 0));
+  EXPECT_TRUE(ScreensIsLeagueScreen(25, 1));
+  EXPECT_TRUE(ScreensIsLeagueScreen(28, 0));
+  EXPECT_FALSE(ScreensIsLeagueScreen(31, 0));
+  screen_options = screen_user_details = screen_league_select = screen_league_usergame = screen_mp = -1;
+}
+
+}  // namespace
