@@ -72,6 +72,15 @@ void SendMaterial(GLenum what, const float* v) {
   if (v) glMaterialfv(GL_FRONT_AND_BACK, what, v);
 }
 
+// Every material value; a null array is not sent, the power always is.
+void SendFullMaterial(const float* amb, const float* dif, const float* spec, float power, const float* emi) {
+  SendMaterial(GL_AMBIENT, amb);
+  SendMaterial(GL_DIFFUSE, dif);
+  SendMaterial(GL_SPECULAR, spec);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
+  SendMaterial(GL_EMISSION, emi);
+}
+
 }  // namespace
 
 void ComGlLightsPre3dInit() {
@@ -344,11 +353,7 @@ void ComGlMaterialsSetAdvancedMaterialFull(float ar, float ag, float ab, float a
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterialFull");
   const float amb[4] = {ar, ag, ab, aa}, dif[4] = {dr, dg, db, da}, spec[4] = {sr, sg, sb, sa},
               emi[4] = {er, eg, eb, ea};
-  SendMaterial(GL_AMBIENT, amb);
-  SendMaterial(GL_DIFFUSE, dif);
-  SendMaterial(GL_SPECULAR, spec);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
-  SendMaterial(GL_EMISSION, emi);
+  SendFullMaterial(amb, dif, spec, power, emi);
 }
 
 void ComGlMaterialsSetAdvancedMaterialWithFade(float ar, float ag, float ab, float dr, float dg, float db, float sr,
@@ -357,11 +362,7 @@ void ComGlMaterialsSetAdvancedMaterialWithFade(float ar, float ag, float ab, flo
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterial");
   const float amb[4] = {ar * f, ag * f, ab * f, 1}, dif[4] = {dr * f, dg * f, db * f, 1}, spec[4] = {sr, sg, sb, 1},
               emi[4] = {er * f, eg * f, eb * f, 1};
-  SendMaterial(GL_AMBIENT, amb);
-  SendMaterial(GL_DIFFUSE, dif);
-  SendMaterial(GL_SPECULAR, spec);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
-  SendMaterial(GL_EMISSION, emi);
+  SendFullMaterial(amb, dif, spec, power, emi);
 }
 
 void ComGlMaterialsSetAdvancedMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr,
@@ -372,11 +373,7 @@ void ComGlMaterialsSetAdvancedMaterial(float ar, float ag, float ab, float dr, f
 void ComGlMaterialsSetAdvancedMaterialArray(const float* amb, const float* dif, const float* spec, float power,
                                             const float* emi) {
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterialArray");
-  SendMaterial(GL_AMBIENT, amb);
-  SendMaterial(GL_DIFFUSE, dif);
-  SendMaterial(GL_SPECULAR, spec);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
-  SendMaterial(GL_EMISSION, emi);
+  SendFullMaterial(amb, dif, spec, power, emi);
 }
 
 void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const float* dif, const float* spec,
@@ -388,11 +385,7 @@ void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const floa
     return out;
   };
   float a[4], d[4], e[4];
-  SendMaterial(GL_AMBIENT, faded(amb, a));
-  SendMaterial(GL_DIFFUSE, faded(dif, d));
-  SendMaterial(GL_SPECULAR, spec);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
-  SendMaterial(GL_EMISSION, faded(emi, e));
+  SendFullMaterial(faded(amb, a), faded(dif, d), spec, power, faded(emi, e));
 }
 
 void ComGlMaterialsSetDefaultAdvancedMaterial() {

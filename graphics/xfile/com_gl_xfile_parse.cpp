@@ -207,10 +207,16 @@ void ApplyConversion() {
   }
 }
 
-// The states of the line machine that read a count and then that many lines.
-// Returns the next state: entries > 0 go to the reading state, 0 skips it.
-int AfterCount(unsigned count, int reading_state, int next_state) {
-  return count > 0 ? reading_state : next_state;
+// A count line of the vertices, faces or normals: below 4000, it sets the
+// count, starts its list and moves to the reading state (past it for 0).
+// Returns 0 for a count that is too many; *read gets the number read.
+char StartList(const char* line, unsigned* count, unsigned* cur, int reading_state, int next_state, int* read) {
+  *read = ReadCount(line);
+  if ((unsigned)*read >= XFP_MAX) return 0;
+  *count = *read;
+  *cur = 0;
+  xfp_state = *read > 0 ? reading_state : next_state;
+  return 1;
 }
 
 }  // namespace
@@ -334,15 +340,10 @@ char ComGlXfileParseLine(const char* raw) {
       return 1;
     case 1: {
       if (len < 2) return 1;
-      int n = ReadCount(line);
-      if ((unsigned)n >= XFP_MAX) {
-        DebugError(PARSE_LINE, "Too many xfp_vertices");
-        return 0;
-      }
-      xfp_num_vertices = n;
-      xfp_cur_vertex = 0;
-      xfp_state = AfterCount(n, 2, 3);
-      return 1;
+      int n;
+      if (StartList(line, &xfp_num_vertices, &xfp_cur_vertex, 2, 3, &n)) return 1;
+      DebugError(PARSE_LINE, "Too many xfp_vertices");
+      return 0;
     }
     case 2: {
       if (len < 4) return 1;
@@ -354,15 +355,10 @@ char ComGlXfileParseLine(const char* raw) {
     }
     case 3: {
       if (len < 2) return 1;
-      int n = ReadCount(line);
-      if ((unsigned)n >= XFP_MAX) {
-        DebugError(PARSE_LINE, "Too many xfp_faces (%d)", n);
-        return 0;
-      }
-      xfp_num_faces = n;
-      xfp_cur_face = 0;
-      xfp_state = AfterCount(n, 4, 5);
-      return 1;
+      int n;
+      if (StartList(line, &xfp_num_faces, &xfp_cur_face, 4, 5, &n)) return 1;
+      DebugError(PARSE_LINE, "Too many xfp_faces (%d)", n);
+      return 0;
     }
     case 4:
       if (len < 4) return 1;
@@ -374,15 +370,10 @@ char ComGlXfileParseLine(const char* raw) {
       return 1;
     case 6: {
       if (len < 2) return 1;
-      int n = ReadCount(line);
-      if ((unsigned)n >= XFP_MAX) {
-        DebugError(PARSE_LINE, "Too many xfp_normals");
-        return 0;
-      }
-      xfp_num_normals = n;
-      xfp_cur_normal = 0;
-      xfp_state = AfterCount(n, 7, 8);
-      return 1;
+      int n;
+      if (StartList(line, &xfp_num_normals, &xfp_cur_normal, 7, 8, &n)) return 1;
+      DebugError(PARSE_LINE, "Too many xfp_normals");
+      return 0;
     }
     case 7: {
       if (len < 4) return 1;
@@ -401,7 +392,7 @@ char ComGlXfileParseLine(const char* raw) {
         return 0;
       }
       xfp_cur_normal_face = 0;
-      xfp_state = AfterCount(n, 9, 10);
+      xfp_state = n > 0 ? 9 : 10;
       return 1;
     }
     case 9:
