@@ -5,6 +5,7 @@
 
 #include "core/com_debug.h"
 #include "core/com_events.h"
+#include "core/com_list.h"
 #include "core/com_mac_win.h"
 #include "core/com_misc.h"
 #include "core/com_pending.h"
@@ -111,7 +112,7 @@ void shutdown_all() {
   }
   if (cmw_after_exit_func) cmw_after_exit_func();
   if (cmw_after_exit2_func) cmw_after_exit2_func();
-  ComPendingLListExit();
+  ComLListExit();
   DebugExit();
   ComMacMiscIORestoreMouseScaling();
 }

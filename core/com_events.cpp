@@ -5,6 +5,7 @@
 // activation state, the two switches.
 #include "core/com_events.h"
 
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_mac_win.h"
@@ -66,6 +67,11 @@ void sink_key(int slot, int mac_key, int character, unsigned int modifiers, char
   if (code >= 0) ComMacWinKeyUp(code);
 }
 
+void sink_text_char(int unicode) {
+  int code = ComCp1252FromUnicode(static_cast<uint32_t>(unicode));
+  if (code >= 128) ComMacWinTypedChar(code);  // characters outside Windows-1252 are dropped
+}
+
 void sink_button(int button, char down, int clicks) { ComMacWinMousePress(button - 1, down, clicks); }
 
 void sink_move(int x, int y) { ComMacWinMouseMove(x + cmw_corner_x, y + cmw_corner_y); }
@@ -86,7 +92,7 @@ void sink_quit() { ComMacEventsHandleCommand(quit_command); }
 char sink_stop() { return cme_quit_main_loop; }
 
 const PlatEventSink event_sink = {
-    sink_key, ComMacWinKeyModifiersChanged, ComMacWinTypedChar, sink_button, sink_move,
+    sink_key, ComMacWinKeyModifiersChanged, sink_text_char, sink_button, sink_move,
     ComMacWinMouseWheelInput, sink_resize, sink_moved, sink_active, sink_quit, sink_stop,
 };
 

@@ -3,6 +3,7 @@
 // the last graphics deletion found switched on (screens, a Mui popup).
 #include "core/com_mac_win.h"
 
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_events.h"
@@ -11,7 +12,6 @@
 #include "graphics/xfile/com_gl_xfile.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
-#include "platform/plat_text.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
@@ -85,7 +85,7 @@ char ComMacWinCreateWindow() {
       if (HEIGHT > dh) HEIGHT = dh;
     }
     ComWinUpdateWindowSizeVariables();
-    if (!PlatWindowCreate(PlatCp1252ToUtf8(cmw_title_str).c_str(), WIDTH, HEIGHT, window_style(),
+    if (!PlatWindowCreate(ComCp1252ToUtf8String(cmw_title_str).c_str(), WIDTH, HEIGHT, window_style(),
                           ComMacWinSamplesFor(ANTI_ALIASING))) {
       DebugError("ComMacWinCreateWindow", "%s", PlatLastError());
       fail("Could not create window", "Internal Error [Create Window - MAC]");
@@ -94,7 +94,7 @@ char ComMacWinCreateWindow() {
     ComMacWinUpdateWindowCorner();
   } else {
     // The window that goes full screen when the context is made.
-    if (!PlatWindowCreate(PlatCp1252ToUtf8(cmw_title_str).c_str(), WIDTH, HEIGHT, PLAT_WIN_CENTRE,
+    if (!PlatWindowCreate(ComCp1252ToUtf8String(cmw_title_str).c_str(), WIDTH, HEIGHT, PLAT_WIN_CENTRE,
                           ComMacWinSamplesFor(ANTI_ALIASING))) {
       DebugError("ComMacWinCreateWindow", "%s", PlatLastError());
       fail("Could not create dummy window", "Internal Error [Create Temp Window - MAC]");
@@ -136,7 +136,7 @@ void ComMacWinGetWindowPosition(int* x, int* y) { PlatWindowFramePosition(x, y);
 void ComMacWinSetWindowTitle(void* window, const char* title) {
   if (!title || std::strlen(title) > 511) return;
   snprintf(cmw_title_str, sizeof cmw_title_str, "%s", title);
-  if (window && window == PlatWindowHandle()) PlatWindowSetTitle(PlatCp1252ToUtf8(title).c_str());
+  if (window && window == PlatWindowHandle()) PlatWindowSetTitle(ComCp1252ToUtf8String(title).c_str());
 }
 
 void ComWinSetGameTitle(const char* title) { ComMacWinSetWindowTitle(PlatWindowHandle(), title); }

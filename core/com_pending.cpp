@@ -17,7 +17,6 @@ enum {
   P_FONT,
   P_GLMISC,
   P_DIM,
-  P_LLIST,
   P_COUNT,
 };
 
@@ -107,8 +106,6 @@ void ComPendingGlMiscSetViewportFullScreen() {
 }
 void ComPendingGlDimDo() {}
 int ComPendingGlMiscGetResolutionModes(char) { return 3; }
-
-void ComPendingLListExit() {}
 
 void ComPendingReset() {
   cmp_fake_menus = nullptr;

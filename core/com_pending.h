@@ -1,6 +1,6 @@
 // Calls from the shell into modules that are not there yet (Mui, the screen
 // manager, the GL helpers, the model loader, the fonts, the lights, the display
-// modes, the linked lists). Each stand-in logs once that it is missing and does
+// modes). Each stand-in logs once that it is missing and does
 // the harmless thing: Mui and the screen manager stay off, nothing is drawn.
 // When a module lands, its call sites here switch to the real function.
 #pragma once
@@ -40,8 +40,6 @@ void ComPendingGlMiscSetViewportFullScreen();
 void ComPendingGlDimDo();
 // The number of display modes read.
 int ComPendingGlMiscGetResolutionModes(char flag);
-
-void ComPendingLListExit();
 
 // Test seam: a stand-in Mui and screen manager. While set, the Mui and screen
 // stand-ins above call these instead (null members do nothing and return 0).

@@ -3,9 +3,9 @@
 // State: that queue and the replacement seams.
 #include "core/com_popup.h"
 
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "platform/plat_dialogs.h"
-#include "platform/plat_text.h"
 
 #include <cstring>
 #include <mutex>
@@ -35,7 +35,7 @@ int box_kind(char type) {
 }
 
 std::string box_title(const char* title) {
-  return (title && *title) ? PlatCp1252ToUtf8(title) : std::string("Quillmere");
+  return (title && *title) ? ComCp1252ToUtf8String(title) : std::string("Quillmere");
 }
 
 void show_now(const char* title, const char* text, char type) {
@@ -45,7 +45,7 @@ void show_now(const char* title, const char* text, char type) {
     cmw_popup_message_cb(t.data(), m.data(), type);
     return;
   }
-  if (!PlatMessageBox(box_kind(type), box_title(title).c_str(), PlatCp1252ToUtf8(text).c_str()))
+  if (!PlatMessageBox(box_kind(type), box_title(title).c_str(), ComCp1252ToUtf8String(text).c_str()))
     DebugError("ComWinPopupMessage", "Could not show the alert <%s>", text);
 }
 
@@ -79,7 +79,7 @@ char ComWinPopupOkCancel(const char* title, const char* text) {
     return 0;
   }
   if (cmw_popup_ok_cancel_cb) return cmw_popup_ok_cancel_cb(title ? title : "", text) ? 1 : 0;
-  int r = PlatOkCancelBox(PLAT_BOX_PLAIN, box_title(title).c_str(), PlatCp1252ToUtf8(text).c_str(), 0);
+  int r = PlatOkCancelBox(PLAT_BOX_PLAIN, box_title(title).c_str(), ComCp1252ToUtf8String(text).c_str(), 0);
   if (r < 0) {
     DebugError("ComWinPopupOkCancel", "Could not show the question <%s>", text);
     return 0;
@@ -96,7 +96,7 @@ void ComMacWinPopupLogfileWindow() {
     if (r < 0) DebugError("ComMacWinPopupLogfileWindow", "Could not show the log offer");
     ok = r == 1 ? 1 : 0;
   }
-  if (ok && !PlatOpenDocument(PlatCp1252ToUtf8(DebugGetLogFilename()).c_str()))
+  if (ok && !PlatOpenDocument(ComCp1252ToUtf8String(DebugGetLogFilename()).c_str()))
     DebugError("ComMacWinPopupLogfileWindow", "Could not open the log file <%s>", DebugGetLogFilename());
 }
 

@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/com_debug.h"
-#include "core/com_text.h"
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_debug.h"
 #include "core/com_mac_midi.h"
+#include "core/com_text.h"
 #include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"

@@ -1,7 +1,7 @@
 // Game-state machine: one step of the game per frame, from the first turn to
 // the hand-over of the result.
 //
-// States (game_state):
+// States (game_state, one of the game's globals in game/reversi_board.h):
 //   1 a new game is ready        8 the captured pieces are flipping
 //   2 the mover is to play       9 a piece is flying from a holder
 //   3 the computer is thinking  10 short pause after the turn change, then the pass check

@@ -2,7 +2,6 @@
 // the last change). Everything else is decided per pass.
 #include "platform/plat_events.h"
 
-#include "platform/plat_text.h"
 #include "platform/plat_video.h"
 
 #include <SDL.h>
@@ -99,10 +98,20 @@ bool is_modifier_key(SDL_Keycode sym) {
   }
 }
 
-// First Windows-1252 character of a text-input event; 0 when none survives.
-int text_character(const char* utf8) {
-  std::string cp = PlatUtf8ToCp1252(utf8);
-  return cp.empty() ? 0 : static_cast<unsigned char>(cp[0]);
+// The Unicode characters of a text-input event (malformed input gives none).
+std::vector<int> text_characters(const char* utf8) {
+  std::vector<int> out;
+  size_t len = std::strlen(utf8);
+  if (len == 0) return out;
+  char* wide = SDL_iconv_string("UTF-32LE", "UTF-8", utf8, len + 1);
+  if (!wide) return out;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(wide);; p += 4) {
+    int ch = p[0] | (p[1] << 8) | (p[2] << 16) | (p[3] << 24);
+    if (ch == 0) break;
+    out.push_back(ch);
+  }
+  SDL_free(wide);
+  return out;
 }
 
 void handle_key(const PlatEventSink* s, const SDL_Event& e, const SDL_Event* next, bool* used_next) {
@@ -125,7 +134,8 @@ void handle_key(const PlatEventSink* s, const SDL_Event& e, const SDL_Event* nex
       ch = static_cast<int>(k.sym - SDLK_a) + 1;  // control letters type no text
     } else if (next && next->type == SDL_TEXTINPUT) {
       *used_next = true;
-      ch = text_character(next->text.text);
+      std::vector<int> chars = text_characters(next->text.text);
+      ch = chars.empty() ? 0 : chars[0];
       if (ch >= 128) {
         if (s->text_char) s->text_char(ch);
         return;
@@ -141,8 +151,7 @@ void handle_key(const PlatEventSink* s, const SDL_Event& e, const SDL_Event* nex
 }
 
 void handle_text_alone(const PlatEventSink* s, const char* utf8) {
-  std::string cp = PlatUtf8ToCp1252(utf8);
-  for (unsigned char c : cp) {
+  for (int c : text_characters(utf8)) {
     if (c >= 128) {
       if (s->text_char) s->text_char(c);
     } else if (c >= 32 && s->key) {

@@ -16,12 +16,12 @@ enum {
 struct PlatEventSink {
   // A key pressed (down 1, repeat 1 for auto-repeat) or released (down 0).
   // mac_key is the key's position code (-1 when the key has none), character the
-  // Windows-1252 character (0 for none). slot identifies the key for pairing its
+  // typed character below 128, or a control character (0 for none). slot identifies the key for pairing its
   // key up with its key down (-1: no key up will follow).
   void (*key)(int slot, int mac_key, int character, unsigned int modifiers, char down);
   // Only the modifier keys changed.
   void (*modifiers)(unsigned int modifiers);
-  // A typed character of 128 or above (Windows-1252).
+  // A typed character of 128 or above (Unicode).
   void (*text_char)(int character);
   // Mouse button by platform number (1 primary, 2 secondary, 3 middle, 4.. others).
   void (*button)(int button, char down, int clicks);

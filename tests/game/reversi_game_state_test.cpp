@@ -170,6 +170,13 @@ class GameStateTest : public testing::Test {
     for (auto& s : squares) board_slot[s.first.first * 10 + s.first.second] = (int8_t)s.second;
   }
 
+  // The next step runs the pass check without a pause.
+  void PassCheckNext() {
+    game_state = 10;
+    short_pause_time = n3d_current_time;
+    short_pause_amount = 0;
+  }
+
   void Tick(uint32_t ms = 20) {
     ReversiTick();
     n3d_current_time += ms;
@@ -467,9 +474,7 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
     TimersStart(0);
     n3d_current_time += 3000;
     TimersTick();
-    game_state = 10;
-    short_pause_time = n3d_current_time;
-    short_pause_amount = 0;
+    PassCheckNext();
     uint32_t now = n3d_current_time;
     Tick(1);
     EXPECT_EQ(game_state, 11u);
@@ -499,9 +504,7 @@ TEST_F(GameStateTest, PassMessageLastsItsTimeAcrossAClockWrap) {
   NewGame(0, 6, 1, 1);
   SetPassPosition();
   n3d_current_time = 0xFFFFFE00u;  // 512 ms before the wrap
-  game_state = 10;
-  short_pause_time = n3d_current_time;
-  short_pause_amount = 0;
+  PassCheckNext();
   uint32_t now = n3d_current_time;
   Tick(0);
   ASSERT_EQ(game_state, 11u);
@@ -517,9 +520,7 @@ TEST_F(GameStateTest, GameGoesOnAfterAPassInTheMiddle) {
   NewGame(0, 6, 1, 1);
   SetPassPosition();
   moves_played = 10;
-  game_state = 10;
-  short_pause_time = n3d_current_time;
-  short_pause_amount = 0;
+  PassCheckNext();
   std::vector<int> movers;  // the colour of each move played
   uint32_t prev = game_state;
   int messages = 0;
@@ -558,9 +559,7 @@ TEST_F(GameStateTest, BothSidesPassingEndsTheGameAtOnce) {
     board_slot[7 * 10 + 7] = 0;
     for (auto& w : c.white) board_slot[w.first * 10 + w.second] = 1;
     TimersStart(0);
-    game_state = 10;
-    short_pause_time = n3d_current_time;
-    short_pause_amount = 0;
+    PassCheckNext();
     uint32_t now = n3d_current_time;
     Tick(20);
     EXPECT_EQ(game_state, 12u);
