@@ -73,10 +73,10 @@ void SendMaterial(GLenum what, const float* v) {
 }
 
 // Every material value; a null array is not sent, the power always is.
-void SendFullMaterial(const float* amb, const float* dif, const float* spec, float power, const float* emi) {
+void SendFullMaterial(const float* amb, const float* dif, const float* specular, float power, const float* emi) {
   SendMaterial(GL_AMBIENT, amb);
   SendMaterial(GL_DIFFUSE, dif);
-  SendMaterial(GL_SPECULAR, spec);
+  SendMaterial(GL_SPECULAR, specular);
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
   SendMaterial(GL_EMISSION, emi);
 }
@@ -351,18 +351,18 @@ void ComGlMaterialsSetAdvancedMaterialFull(float ar, float ag, float ab, float a
                                            float da, float sr, float sg, float sb, float sa, float power, float er,
                                            float eg, float eb, float ea) {
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterialFull");
-  const float amb[4] = {ar, ag, ab, aa}, dif[4] = {dr, dg, db, da}, spec[4] = {sr, sg, sb, sa},
+  const float amb[4] = {ar, ag, ab, aa}, dif[4] = {dr, dg, db, da}, specular[4] = {sr, sg, sb, sa},
               emi[4] = {er, eg, eb, ea};
-  SendFullMaterial(amb, dif, spec, power, emi);
+  SendFullMaterial(amb, dif, specular, power, emi);
 }
 
 void ComGlMaterialsSetAdvancedMaterialWithFade(float ar, float ag, float ab, float dr, float dg, float db, float sr,
                                                float sg, float sb, float power, float er, float eg, float eb,
                                                float f) {
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterial");
-  const float amb[4] = {ar * f, ag * f, ab * f, 1}, dif[4] = {dr * f, dg * f, db * f, 1}, spec[4] = {sr, sg, sb, 1},
+  const float amb[4] = {ar * f, ag * f, ab * f, 1}, dif[4] = {dr * f, dg * f, db * f, 1}, specular[4] = {sr, sg, sb, 1},
               emi[4] = {er * f, eg * f, eb * f, 1};
-  SendFullMaterial(amb, dif, spec, power, emi);
+  SendFullMaterial(amb, dif, specular, power, emi);
 }
 
 void ComGlMaterialsSetAdvancedMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr,
@@ -370,13 +370,13 @@ void ComGlMaterialsSetAdvancedMaterial(float ar, float ag, float ab, float dr, f
   ComGlMaterialsSetAdvancedMaterialWithFade(ar, ag, ab, dr, dg, db, sr, sg, sb, power, er, eg, eb, 1);
 }
 
-void ComGlMaterialsSetAdvancedMaterialArray(const float* amb, const float* dif, const float* spec, float power,
+void ComGlMaterialsSetAdvancedMaterialArray(const float* amb, const float* dif, const float* specular, float power,
                                             const float* emi) {
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterialArray");
-  SendFullMaterial(amb, dif, spec, power, emi);
+  SendFullMaterial(amb, dif, specular, power, emi);
 }
 
-void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const float* dif, const float* spec,
+void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const float* dif, const float* specular,
                                                     float power, const float* emi, float f) {
   MaterialNotOn("ComGlMaterialsSetAdvancedMaterial");
   auto faded = [f](const float* in, float* out) -> const float* {
@@ -385,7 +385,7 @@ void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const floa
     return out;
   };
   float a[4], d[4], e[4];
-  SendFullMaterial(faded(amb, a), faded(dif, d), spec, power, faded(emi, e));
+  SendFullMaterial(faded(amb, a), faded(dif, d), specular, power, faded(emi, e));
 }
 
 void ComGlMaterialsSetDefaultAdvancedMaterial() {
@@ -400,9 +400,9 @@ void ComGlMaterialsSetDefaultAdvancedMaterial() {
 static void ColourAndSpecular(const char* function, float r, float g, float b, float sr, float sg, float sb,
                               float power) {
   MaterialNotOn(function);
-  const float colour[4] = {r, g, b, 1}, spec[4] = {sr, sg, sb, 1};
+  const float colour[4] = {r, g, b, 1}, specular[4] = {sr, sg, sb, 1};
   SendMaterial(GL_AMBIENT_AND_DIFFUSE, colour);
-  SendMaterial(GL_SPECULAR, spec);
+  SendMaterial(GL_SPECULAR, specular);
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, power);
 }
 

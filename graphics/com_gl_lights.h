@@ -87,12 +87,12 @@ void ComGlMaterialsSetAdvancedMaterialFull(float ar, float ag, float ab, float a
 void ComGlMaterialsSetAdvancedMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr,
                                        float sg, float sb, float power, float er, float eg, float eb);
 // Null arrays are not sent; the power always is.
-void ComGlMaterialsSetAdvancedMaterialArray(const float* amb, const float* dif, const float* spec, float power,
+void ComGlMaterialsSetAdvancedMaterialArray(const float* amb, const float* dif, const float* specular, float power,
                                             const float* emi);
 void ComGlMaterialsSetAdvancedMaterialWithFade(float ar, float ag, float ab, float dr, float dg, float db, float sr,
                                                float sg, float sb, float power, float er, float eg, float eb,
                                                float f);
-void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const float* dif, const float* spec,
+void ComGlMaterialsSetAdvancedMaterialWithFadeArray(const float* amb, const float* dif, const float* specular,
                                                     float power, const float* emi, float f);
 void ComGlMaterialsSetDefaultAdvancedMaterial();
 void ComGlMaterialsSetAdvancedMaterialColourAndSpecular(float r, float g, float b, float sr, float sg, float sb,
