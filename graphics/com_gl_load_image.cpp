@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,7 +58,7 @@ void ClearImage(_ComGlTextureImage* image) {
 
 // The BMP's pixel rows as stored, blue first, before the power-of-two step.
 struct BmpPicture {
-  Buffer file;           // the file's bytes up to the end of the pixel rows
+  Buffer file;           // the file's pixel rows, padding included
   Buffer rgb;            // 8 bits: the rows converted to R, G, B
   _ComGlSourcePicture src;
 };
@@ -84,6 +85,11 @@ char BmpConvert8To24(const uint8_t* palette_bgrx, int entries, const uint8_t* ro
   }
   out->src = {out->rgb.data, w, h, static_cast<size_t>(w) * 3, 3, 0, 0, 0};
   return 1;
+}
+
+// The file layer's handle is a buffered stream.
+bool SeekTo(void* handle, uint64_t offset) {
+  return offset <= INT64_MAX && fseeko(static_cast<FILE*>(handle), static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
 void BmpReportShortData(int bpp, const char* file) {
@@ -134,14 +140,17 @@ char BmpLoadDataFromFile(const char* file, BmpPicture* out) {
   }
   // The palette follows the info header; the rows start at the data offset.
   const uint64_t palette_start = 14 + info_size;
-  const int entries = bpp == 8 ? ((colours_used == 0 || colours_used > 256) ? 256 : static_cast<int>(colours_used)) : 0;
-  const uint64_t palette_end = palette_start + static_cast<uint64_t>(entries) * 4;
-  const uint64_t padded = ((static_cast<uint64_t>(width) * (bpp / 8)) + 3) & ~static_cast<uint64_t>(3);
-  const uint64_t data_end = data_offset + padded * static_cast<uint64_t>(height);
-  if (data_offset < palette_end) {
+  if (data_offset < palette_start) {
     DebugError(kBmpFileName, "Invalid bitmap file <%s>", file);
     return 0;
   }
+  int entries = bpp == 8 ? ((colours_used == 0 || colours_used > 256) ? 256 : static_cast<int>(colours_used)) : 0;
+  // A palette shorter than declared ends where the rows begin.
+  if (static_cast<uint64_t>(entries) * 4 > data_offset - palette_start)
+    entries = static_cast<int>((data_offset - palette_start) / 4);
+  const uint64_t palette_end = palette_start + static_cast<uint64_t>(entries) * 4;
+  const uint64_t padded = ((static_cast<uint64_t>(width) * (bpp / 8)) + 3) & ~static_cast<uint64_t>(3);
+  const uint64_t data_end = data_offset + padded * static_cast<uint64_t>(height);
   if (palette_end > file_size) {
     DebugError(kBmpConvertName, "Could not read palette <%s>", file);
     return 0;
@@ -150,7 +159,15 @@ char BmpLoadDataFromFile(const char* file, BmpPicture* out) {
     BmpReportShortData(bpp, file);
     return 0;
   }
-  out->file.data = Allocate(data_end);
+  // Only the palette and the rows are read, each from its own offset.
+  uint8_t palette[256 * 4];
+  if (entries > 0 && (!SeekTo(handle, palette_start) ||
+                      !ComFileRead(handle, palette, static_cast<unsigned long>(entries) * 4))) {
+    DebugError(kBmpConvertName, "Could not read palette <%s>", file);
+    return 0;
+  }
+  const uint64_t data_size = data_end - data_offset;
+  out->file.data = Allocate(data_size);
   if (!out->file.data) {
     if (bpp == 8)
       DebugError(kBmpConvertName, "No memory (2)");
@@ -158,14 +175,13 @@ char BmpLoadDataFromFile(const char* file, BmpPicture* out) {
       DebugError(kBmpFileName, "No memory for file <%s>", file);
     return 0;
   }
-  if (!ComFileRewind(handle) || !ComFileRead(handle, out->file.data, static_cast<unsigned long>(data_end))) {
+  if (!SeekTo(handle, data_offset) || !ComFileRead(handle, out->file.data, static_cast<unsigned long>(data_size))) {
     BmpReportShortData(bpp, file);
     return 0;
   }
-  const uint8_t* rows = out->file.data + data_offset;
+  const uint8_t* rows = out->file.data;
   if (bpp == 8)
-    return BmpConvert8To24(out->file.data + palette_start, entries, rows, static_cast<size_t>(padded), width,
-                           height, out);
+    return BmpConvert8To24(palette, entries, rows, static_cast<size_t>(padded), width, height, out);
   out->src = {rows, width, height, static_cast<size_t>(padded), 3, 1, 0, 0};
   return 1;
 }
@@ -373,18 +389,27 @@ char ComGlLoadImageCreateEmptyTextureImage(int w, int h, int bpp, _ComGlTextureI
     DebugError(name, "No memory");
     return 0;
   }
+  // An OpenGL error ends the creation at once; nothing is left allocated.
+  auto failed = [image]() {
+    if (image->gl_name) {
+      GLuint name = image->gl_name;
+      glDeleteTextures(1, &name);
+    }
+    ClearImage(image);
+    return static_cast<char>(0);
+  };
   GLuint tex = 0;
   glGenTextures(1, &tex);
-  if (!ComGlMiscCheckGlError(name, "glGenTextures")) return 0;
   image->gl_name = tex;
+  if (!ComGlMiscCheckGlError(name, "glGenTextures")) return failed();
   glBindTexture(GL_TEXTURE_2D, tex);
-  if (!ComGlMiscCheckGlError(name, "glBindTexture")) return 0;
+  if (!ComGlMiscCheckGlError(name, "glBindTexture")) return failed();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  if (!ComGlMiscCheckGlError(name, "glTexParameteri")) return 0;
+  if (!ComGlMiscCheckGlError(name, "glTexParameteri")) return failed();
   GLenum format = bpp == 32 ? GL_RGBA : GL_RGB;
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE, image->pixels);
-  if (!ComGlMiscCheckGlError(name, "glTexImage2D")) return 0;
+  if (!ComGlMiscCheckGlError(name, "glTexImage2D")) return failed();
   glBindTexture(GL_TEXTURE_2D, 0);
   image->uploaded = 1;
   return 1;

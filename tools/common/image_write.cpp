@@ -82,7 +82,7 @@ bool JpegCompress(int w, int h, int components, const uint8_t* pixels, int quali
   cinfo.image_width = w;
   cinfo.image_height = h;
   cinfo.input_components = components;
-  cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  cinfo.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 4 ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, quality, TRUE);
   if (progressive) jpeg_simple_progression(&cinfo);
@@ -204,7 +204,7 @@ std::vector<uint8_t> ImageEncodeJpeg(int w, int h, int components, const uint8_t
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   std::vector<uint8_t> out;
-  if ((components == 1 || components == 3) && w > 0 && h > 0 &&
+  if ((components == 1 || components == 3 || components == 4) && w > 0 && h > 0 &&
       JpegCompress(w, h, components, pixels, quality, progressive, &buffer, &size))
     out.assign(buffer, buffer + size);
   std::free(buffer);
@@ -215,7 +215,7 @@ bool ImageWriteFile(const std::string& path, const std::vector<uint8_t>& bytes) 
   std::string temp = path + ".tmp";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = (std::fflush(f) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   std::error_code ec;

@@ -31,7 +31,7 @@ struct ImageTgaOptions {
 std::vector<uint8_t> ImageEncodeTga(int w, int h, int bpp, const uint8_t* pixels,
                                     const ImageTgaOptions& options = {});
 
-// w x h pixels of `components` bytes each (1 grey, 3 RGB), rows from the top.
+// w x h pixels of `components` bytes each (1 grey, 3 RGB, 4 CMYK), rows from the top.
 // Empty on failure.
 std::vector<uint8_t> ImageEncodeJpeg(int w, int h, int components, const uint8_t* pixels, int quality,
                                      bool progressive);
