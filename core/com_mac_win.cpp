@@ -12,6 +12,7 @@
 #include "graphics/xfile/com_gl_xfile.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
+#include "graphics/com_gl_misc.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
@@ -222,7 +223,7 @@ char ComMacWinCreateGraphics() {
     return 0;
   }
   ComGlXfileInit();
-  ComPendingGlMiscSetDefaultGraphicParamaters();
+  ComGlMiscSetDefaultGraphicParamaters();
   cmw_gl_setup = 1;
   PlatGlViewport(0, 0, WIDTH, HEIGHT);
   PlatGlClear(0.0f, 0.0f, 0.0f);

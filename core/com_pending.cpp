@@ -3,8 +3,7 @@
 #include "core/com_pending.h"
 
 #include "core/com_debug.h"
-#include "core/com_mac_win.h"
-#include "platform/plat_video.h"
+#include "graphics/com_gl_misc.h"
 
 #include <atomic>
 #include <string>
@@ -15,8 +14,6 @@ enum {
   P_MUI,
   P_SCREEN,
   P_FONT,
-  P_GLMISC,
-  P_DIM,
   P_COUNT,
 };
 
@@ -99,12 +96,10 @@ char ComPendingScreenNeedToChangeViewportSize(char apply) {
 
 void ComPendingGlFontPre3dInit() { once(P_FONT, "ComGlFontPre3dInit"); }
 void ComPendingGlFontExit() {}
-void ComPendingGlMiscSetDefaultGraphicParamaters() { once(P_GLMISC, "ComGlMiscSetDefaultGraphicParamaters"); }
 void ComPendingGlMiscSetViewportFullScreen() {
   if (FAKE(viewport_full)) cmp_fake_menus->viewport_full();
-  else PlatGlViewport(0, 0, WIDTH, HEIGHT);
+  else ComGlMiscSetViewportFullScreen();
 }
-void ComPendingGlDimDo() {}
 int ComPendingGlMiscGetResolutionModes(char) { return 3; }
 
 void ComPendingReset() {

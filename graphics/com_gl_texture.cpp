@@ -168,8 +168,9 @@ char ComGlTextureCreateEmptyTexture(int* w, int* h, char alpha, _ComGlDxTexture*
   if (!w || !h || !tex || *w == 0 || *h == 0) return 0;
   if (tex->created && tex->image.pixels) {
     DebugError("ComGlTextureCreateEmptyTexture", "Texture already exists");
-    ComGlTextureRelease(tex);
+    ComGlLoadImageReleaseTextureImage(&tex->image);
   }
+  // Only the image goes: the rectangle and the coordinates stay.
   tex->image = {};
   tex->created = 0;
   if (!ComGlLoadImageCreateEmptyTextureImage(*w, *h, alpha ? 32 : 24, &tex->image)) {

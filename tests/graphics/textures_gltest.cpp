@@ -247,7 +247,10 @@ TEST_F(GlTextures, EditsAreUploaded) {
   // Creating again over a created texture releases it first.
   w = 3;
   h = 5;
+  ComGlTexturePositionFloatRatioed(&tex_, 10, 20, 30, 40);
   ASSERT_TRUE(ComGlTextureCreateEmptyTexture(&w, &h, 0, &tex_));
+  EXPECT_EQ(tex_.x, 10);
+  EXPECT_EQ(tex_.h, 40);
   EXPECT_TRUE(TestLogHas("Texture already exists"));
   EXPECT_EQ(tex_.image.width, 3);
   EXPECT_EQ(tex_.image.bpp, 24);

@@ -45,7 +45,9 @@ TEST(GlWindow, ContextRendersAndReadsBack) {
   EXPECT_EQ(px[1], 0);
   EXPECT_EQ(px[2], 0);
 
-  // Fixed-function drawing, as the game uses it.
+  // Fixed-function drawing, as the game uses it (unlit, untextured here).
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glColor3f(0.0f, 1.0f, 0.0f);
