@@ -9,6 +9,7 @@
 #include "core/com_events.h"
 #include "core/com_misc.h"
 #include "core/com_pending.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
 #include "graphics/com_gl_misc.h"
@@ -221,7 +222,7 @@ char ComMacWinCreateGraphics() {
     ComWinPopupMessage("Error setting up display context", "Try changing the graphics settings and restarting.", 1);
     return 0;
   }
-  ComPendingGlXfileInit();
+  ComGlXfileInit();
   ComGlMiscSetDefaultGraphicParamaters();
   cmw_gl_setup = 1;
   PlatGlViewport(0, 0, WIDTH, HEIGHT);
@@ -245,7 +246,7 @@ void ComMacWinDeleteGraphics() {
   ComPendingScreenTurnOff(1);
   if (cmw_gl_setup && cmw_delete_graphics_cb) cmw_delete_graphics_cb();
   ComPendingGlFontExit();
-  ComPendingGlXfileExit();
+  ComGlXfileExit();
   ComMacAglDeleteContext();
   cmw_gl_setup = 0;
 }

@@ -13,9 +13,7 @@ namespace {
 enum {
   P_MUI,
   P_SCREEN,
-  P_XFILE,
   P_FONT,
-  P_LIGHTS,
   P_COUNT,
 };
 
@@ -96,11 +94,8 @@ char ComPendingScreenNeedToChangeViewportSize(char apply) {
   return FAKE(screen_need_viewport) ? cmp_fake_menus->screen_need_viewport(apply) : 0;
 }
 
-void ComPendingGlXfileInit() { once(P_XFILE, "ComGlXfileInit"); }
-void ComPendingGlXfileExit() {}
 void ComPendingGlFontPre3dInit() { once(P_FONT, "ComGlFontPre3dInit"); }
 void ComPendingGlFontExit() {}
-void ComPendingGlLightsPre3dInit() { once(P_LIGHTS, "ComGlLightsPre3dInit"); }
 void ComPendingGlMiscSetViewportFullScreen() {
   if (FAKE(viewport_full)) cmp_fake_menus->viewport_full();
   else ComGlMiscSetViewportFullScreen();

@@ -33,12 +33,8 @@ void ComPendingScreenInit();
 void ComPendingScreenExit();
 char ComPendingScreenNeedToChangeViewportSize(char apply);
 
-void ComPendingGlXfileInit();
-void ComPendingGlXfileExit();
 void ComPendingGlFontPre3dInit();
 void ComPendingGlFontExit();
-void ComPendingGlLightsPre3dInit();
-// The GL helpers' full-window viewport (through the stand-in menus' seam in tests).
 void ComPendingGlMiscSetViewportFullScreen();
 // The number of display modes read.
 int ComPendingGlMiscGetResolutionModes(char flag);

@@ -6,7 +6,8 @@
 
 #include "core/com_debug.h"
 #include "core/com_mac_win.h"
-#include "graphics/com_gl_pending.h"
+#include "graphics/com_gl_lights.h"
+#include "graphics/xfile/com_gl_xfile.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -450,7 +451,7 @@ void ComGlMiscSetDefaultGraphicParamaters() {
   glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glEnable(GL_LIGHTING);
-  ComGlPendingSetupLights();
+  ComGlLightsSetupLights();
 
   // The new context knows nothing of the cached pair: issue it again.
   int src = cglm_src_blend_type, dst = cglm_dest_blend_type;
@@ -467,9 +468,9 @@ void ComGlMiscSetDefaultGraphicParamaters() {
   glEnable(GL_TEXTURE_2D);
   ComGlMiscShowTwoSidedPolygons(0);
   ComGlMiscSetPolygonDrawOrder(1);
-  ComGlPendingApplyAdvancedMaterialsSetting();
-  ComGlPendingSetSpecularColourLocalViewpoint();
-  ComGlPendingDrawSpecularHighlightsOnTopOfTexture();
+  ComGlMaterialsApplyAdvancedMaterialsSetting();
+  ComGlLightsSetSpecularColourLocalViewpoint(-1);
+  ComGlXfileDrawSpecularHighlightsOnTopOfTexture(-1);
 
   glClearColor(cglm_clear_col[0], cglm_clear_col[1], cglm_clear_col[2], 1.0f);
   glClearDepth(1.0);
