@@ -59,7 +59,9 @@ void BM_Search(benchmark::State& state, int n, char anti) {
     AiSquareToXY(n, answer, &x, &y);
   state.counters["nodes"] = static_cast<double>(nodes);
   state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
-  state.SetLabel("answer " + std::to_string(x) + "," + std::to_string(y));
+  // The exact count as well: the counter column rounds large counts.
+  state.SetLabel("answer " + std::to_string(x) + "," + std::to_string(y) + " nodes " +
+                 std::to_string(nodes));
 }
 
 const struct {

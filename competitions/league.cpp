@@ -1,9 +1,12 @@
 // The league (placeholder until it is built): no league runs yet.
 //
-// State: none.
+// State: the league screens' two viewports.
 #include "competitions/league.h"
 
 #include "game/placeholder.h"
+
+_ComGlDxViewport league_viewport{};
+_ComGlDxViewport league_status_viewport{};
 
 void LeagueGameOver() { QM_NOT_THERE_YET("LeagueGameOver"); }
 void LeagueTick() { QM_NOT_THERE_YET("LeagueTick"); }

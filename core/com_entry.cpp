@@ -9,6 +9,7 @@
 #include "core/com_mac_win.h"
 #include "core/com_misc.h"
 #include "core/com_pending.h"
+#include "graphics/com_gl_lights.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
 #include "platform/plat_paths.h"
@@ -230,7 +231,7 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   ComPendingMuiPre3dInit();
   ComPendingScreenInit();
   ComPendingGlFontPre3dInit();
-  ComPendingGlLightsPre3dInit();
+  ComGlLightsPre3dInit();
 
   r = cmw_pre_3d_cb ? cmw_pre_3d_cb(argc, argv) : 1;
   if (r <= 0) ComMacEventsExit();

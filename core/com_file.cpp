@@ -247,16 +247,19 @@ char ComFileOpenReadAndClose(const char* path, void* buffer, unsigned long size)
 char ComFileOpenReadAndCloseIfExists(const char* path, void* buffer, unsigned long size) {
   if (Empty(path)) return 1;
   FILE* f = fopen(path, "r");
-  if (!f) return 1;
+  if (!f) {
+    if (errno == ENOENT || errno == ENOTDIR) return 1;  // no such file: nothing to read
+    DebugError("ComFileOpenReadAndCloseIfExists", "Could not open file <%s>", path);
+    return 0;
+  }
   return ReadWhole("ComFileOpenReadAndCloseIfExists", f, path, buffer, size);
 }
 
 void ComFileReverseWordBitsForPlatform(void*, unsigned long) {}
 
 void ComFileOutputLastError(const char* caller) {
-  int err = errno;
   if (caller)
-    DebugError("ComFileOutputLastError", "Last error %d: %s (called by %s)", err, strerror(err), caller);
+    DebugError("ComFileOutputLastError", "Not supported on Mac (called by %s)", caller);
   else
-    DebugError("ComFileOutputLastError", "Last error %d: %s", err, strerror(err));
+    DebugError("ComFileOutputLastError", "Not supported on Mac");
 }

@@ -40,7 +40,13 @@ _ComLListNode* NodeAt(const char* function, const _ComLList* list, long index) {
     return nullptr;
   }
   _ComLListNode* node = list->head;
-  for (long i = 0; i < index && node; i++) node = node->next;
+  for (long i = 0; i < index && node; i++) {
+    if (!node->next) {
+      DebugError(function, "List problem");
+      return nullptr;
+    }
+    node = node->next;
+  }
   if (!node) {
     DebugError(function, "No element at index %ld", index);
     return nullptr;

@@ -9,8 +9,10 @@
 #include "core/com_events.h"
 #include "core/com_misc.h"
 #include "core/com_pending.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
+#include "graphics/com_gl_misc.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
@@ -220,8 +222,8 @@ char ComMacWinCreateGraphics() {
     ComWinPopupMessage("Error setting up display context", "Try changing the graphics settings and restarting.", 1);
     return 0;
   }
-  ComPendingGlXfileInit();
-  ComPendingGlMiscSetDefaultGraphicParamaters();
+  ComGlXfileInit();
+  ComGlMiscSetDefaultGraphicParamaters();
   cmw_gl_setup = 1;
   PlatGlViewport(0, 0, WIDTH, HEIGHT);
   PlatGlClear(0.0f, 0.0f, 0.0f);
@@ -244,7 +246,7 @@ void ComMacWinDeleteGraphics() {
   ComPendingScreenTurnOff(1);
   if (cmw_gl_setup && cmw_delete_graphics_cb) cmw_delete_graphics_cb();
   ComPendingGlFontExit();
-  ComPendingGlXfileExit();
+  ComGlXfileExit();
   ComMacAglDeleteContext();
   cmw_gl_setup = 0;
 }
@@ -267,6 +269,9 @@ void ComMacWinResizeCB(int width, int height) {
 }
 
 void ComMacWinRefreshWindow() {
+  // The window system redraws the window by itself here; only the waits remain.
+  ComWinSleep(100, 1);
+  PlatGlFinish();
   ComWinSleep(100, 1);
 }
 

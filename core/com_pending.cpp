@@ -3,8 +3,7 @@
 #include "core/com_pending.h"
 
 #include "core/com_debug.h"
-#include "core/com_mac_win.h"
-#include "platform/plat_video.h"
+#include "graphics/com_gl_misc.h"
 
 #include <atomic>
 #include <string>
@@ -14,11 +13,7 @@ namespace {
 enum {
   P_MUI,
   P_SCREEN,
-  P_XFILE,
   P_FONT,
-  P_LIGHTS,
-  P_GLMISC,
-  P_DIM,
   P_COUNT,
 };
 
@@ -99,17 +94,12 @@ char ComPendingScreenNeedToChangeViewportSize(char apply) {
   return FAKE(screen_need_viewport) ? cmp_fake_menus->screen_need_viewport(apply) : 0;
 }
 
-void ComPendingGlXfileInit() { once(P_XFILE, "ComGlXfileInit"); }
-void ComPendingGlXfileExit() {}
 void ComPendingGlFontPre3dInit() { once(P_FONT, "ComGlFontPre3dInit"); }
 void ComPendingGlFontExit() {}
-void ComPendingGlLightsPre3dInit() { once(P_LIGHTS, "ComGlLightsPre3dInit"); }
-void ComPendingGlMiscSetDefaultGraphicParamaters() { once(P_GLMISC, "ComGlMiscSetDefaultGraphicParamaters"); }
 void ComPendingGlMiscSetViewportFullScreen() {
   if (FAKE(viewport_full)) cmp_fake_menus->viewport_full();
-  else PlatGlViewport(0, 0, WIDTH, HEIGHT);
+  else ComGlMiscSetViewportFullScreen();
 }
-void ComPendingGlDimDo() {}
 int ComPendingGlMiscGetResolutionModes(char) { return 3; }
 
 void ComPendingReset() {

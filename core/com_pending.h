@@ -1,5 +1,5 @@
 // Calls from the shell into modules that are not there yet (Mui, the screen
-// manager, the GL helpers, the model loader, the fonts, the lights, the display
+// manager, the model loader, the fonts, the lights, the display
 // modes). Each stand-in logs once that it is missing and does
 // the harmless thing: Mui and the screen manager stay off, nothing is drawn.
 // When a module lands, its call sites here switch to the real function.
@@ -33,14 +33,9 @@ void ComPendingScreenInit();
 void ComPendingScreenExit();
 char ComPendingScreenNeedToChangeViewportSize(char apply);
 
-void ComPendingGlXfileInit();
-void ComPendingGlXfileExit();
 void ComPendingGlFontPre3dInit();
 void ComPendingGlFontExit();
-void ComPendingGlLightsPre3dInit();
-void ComPendingGlMiscSetDefaultGraphicParamaters();
 void ComPendingGlMiscSetViewportFullScreen();
-void ComPendingGlDimDo();
 // The number of display modes read.
 int ComPendingGlMiscGetResolutionModes(char flag);
 

@@ -49,5 +49,6 @@ const char* DirListGetNextFilenameInDir();
 char DirListCleanupAfterGettingFilenamesInDir();
 void DirListCloseDir();
 int DirListCountMatchedFilesInDir();
-// "<listed folder>/<name>"; "" for a name that is empty or would leave the folder.
+// "<listed folder>/<name>"; "" for a name that is empty, would leave the folder
+// or does not fit.
 const char* DirListGetFilenameWithPath(const char* name);

@@ -149,6 +149,11 @@ const char* DirListGetFilenameWithPath(const char* name) {
     DebugError(fn, "Invalid filename <%s>", name);
     return "";
   }
-  snprintf(dl_file_str2, sizeof dl_file_str2, "%s/%s", dl_path, name);
+  // A cut path would name another file: refuse it.
+  if (snprintf(dl_file_str2, sizeof dl_file_str2, "%s/%s", dl_path, name) >= static_cast<int>(sizeof dl_file_str2)) {
+    DebugError(fn, "Filename too long <%s>", name);
+    dl_file_str2[0] = 0;
+    return "";
+  }
   return dl_file_str2;
 }

@@ -9,6 +9,7 @@
 #include "core/com_mac_win.h"
 #include "core/com_pending.h"
 #include "core/com_popup.h"
+#include "graphics/com_gl_dim.h"
 #include "platform/plat_video.h"
 
 #include <chrono>
@@ -79,7 +80,7 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
     } else {
       if (cmw_render_mui_off_cb) cmw_render_mui_off_cb();
     }
-    ComPendingGlDimDo();
+    ComGlDimDo();
   }
   if (swap) ComWinSwapBuffers();
   if (calc_fps) ComGlMiscCalcFrameRate();

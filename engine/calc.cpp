@@ -2,7 +2,7 @@
 // search on a std::thread (or in line when no thread can be made) and hands the
 // answer to the game. Stopping a task is "set the abort flag, then join"; a search
 // that was aborted never publishes its answer.
-// State: the request (copies of the game board, size, side, move count and last
+// State: the request (copies of the game board, size, game, side, move count and last
 // move, taken before the task starts and not changed while it runs), the task and
 // its status block, and the answer fields the game polls.
 #include "engine/calc.h"
@@ -46,6 +46,7 @@ static struct CalcExitGuard {
 static int8_t calc_game_board[100];
 static int calc_board_size = 8;
 static int calc_player = 0;
+static uint8_t calc_game_anti = 0;
 static int calc_moves_played = 0;
 static _PlayMove calc_last_move = {-1, -1, 1};
 
@@ -59,10 +60,10 @@ void CalcSetLevel(int level, int randomness) {
 static bool CalcSizeSupported(int n) { return n >= 6 && n <= 10; }
 
 void CalcConvertBoardForAI() {
-  // Every cell, so that a square of a larger board played before (cell 130 is
-  // the last square of 10 x 10) leaves nothing behind.
-  for (int b = 0; b < AI_STACK_BOARDS - 1; b++)
-    std::memset(ai_board[b], 0, AI_BOARD_CELLS);
+  // Every cell of every board, the deepest included (the search writes it from a
+  // depth of 21), so that a square of a larger board searched before leaves
+  // nothing behind past this board's last square.
+  std::memset(ai_board, 0, sizeof ai_board);
   const int n = calc_board_size;
   if (!CalcSizeSupported(n)) {
     DebugError("CalcConvertBoardForAI", "board size %d not supported", n);
@@ -107,7 +108,7 @@ void CalcConvertMoveForReversi(int square, _PlayMove* out_move) {
 void CalcPickRandomStartingMove() {
   CalcConvertBoardForAI();
   const int n = calc_board_size;
-  const int variant = AiVariantIndex(n, calc_anti);
+  const int variant = AiVariantIndex(n, calc_game_anti);
   const uint8_t me = calc_player == 1 ? AI_CELL_WHITE : AI_CELL_BLACK;
   const uint8_t opp = me == AI_CELL_WHITE ? AI_CELL_BLACK : AI_CELL_WHITE;
   int8_t legal_x[100], legal_y[100];
@@ -146,9 +147,9 @@ int32_t CalcThreadFunc(_CalcTaskData* block) {
   }
   int last = AI_PASS;
   CalcConvertMoveForAI(calc_last_move, &last);
-  const int variant = AiVariantIndex(calc_board_size, calc_anti);
+  const int variant = AiVariantIndex(calc_board_size, calc_game_anti);
   if (variant < 0) {
-    if (calc_anti)
+    if (calc_game_anti)
       DebugError("CalcThreadFunc", "board size %d not supported (anti)", calc_board_size);
     else
       DebugError("CalcThreadFunc", "board size %d not supported", calc_board_size);
@@ -194,6 +195,7 @@ int CalcStartThinking(const int8_t* board, int board_size, int player, int moves
   std::memcpy(calc_game_board, board, sizeof calc_game_board);
   calc_board_size = board_size;
   calc_player = player;
+  calc_game_anti = calc_anti;
   calc_moves_played = moves_played;
   calc_last_move = last_move;
   calc_abort.store(0, std::memory_order_release);
@@ -231,7 +233,7 @@ int CalcStartThinking(const int8_t* board, int board_size, int player, int moves
   try {
     calc_task = std::thread(CalcThreadFunc, calc_task_data);
   } catch (const std::system_error&) {
-    DebugError("CalcStartThinking", "std::thread() failed");
+    DebugError("CalcStartThinking", "MPCreateTask() failed");
     delete calc_task_data;
     calc_task_data = nullptr;
     CalcSearchInLine();

@@ -23,7 +23,7 @@ _CompPlayer comp_players[COMP_PLAYERS_NUM] = {
     {"Ottavio", "Sbarbaro", "", 0, 1},
     {"Facundo", "Larra\xF1" "aga", "", 6, 0},
     {"Torstein", "Fjellvang", "", 2, 1},
-    {"Joaquim", "Furtado", "", 1, 2},
+    {"Wanderley", "Quintela", "", 1, 2},
     {"Daisuke", "Hoshikawa", "", 2, 4},
     {"Yoav", "Shaltiel", "", 1, 2},
     {"Anurak", "Srisawat", "", 1, 4},

@@ -27,6 +27,7 @@ void SanitiseSetupBlock(_PlayersOptions& b) {
   Clamp(b.colours_swapped, 0, 1, 0);
   Clamp(b.computer1, 0, 23, 0);
   Clamp(b.computer2, 0, 23, 0);
+  Clamp(b.demo_camera, 0, CAMERA_NUM_PRESETS - 1, 0);
   EndText(b.opponent_first_name);
   EndText(b.opponent_last_name);
   for (_StoredGame& g : b.stored_games) changes += StoredGameSanitise(&g);
@@ -80,6 +81,13 @@ int OptionsSanitise(_Options* o) {
       Clamp(r.computer_wins, 0, 2, 0);
       Clamp(r.colours_swapped, 0, 1, 0);
       Clamp(r.saved_opponent, 0, 24, 0);
+      // The copy of bytes 4..7 that a restore puts back.
+      int8_t saved_direction = (int8_t)r.saved_state[0];
+      Clamp(saved_direction, -1, 1, 0);
+      r.saved_state[0] = (uint8_t)saved_direction;
+      Clamp(r.saved_state[1], 0, 2, 0);
+      Clamp(r.saved_state[2], 0, 2, 0);
+      Clamp(r.saved_state[3], 0, 1, 0);
       changes += StoredGameSanitise(&r.game);
     }
 
@@ -91,6 +99,10 @@ int OptionsSanitise(_Options* o) {
   Clamp(o->num_board_designs, 1, BOARD_MAX_DESIGNS, BOARD_NUM_BUILT_IN);
   Clamp(o->current_board_design, 0, o->num_board_designs - 1, 0);
   for (_BoardDesign& d : o->boards) SanitiseDesign(d);
+
+  Clamp(o->thinking_indicator_height, 1, 20, 2);
+  long statsbar_max = o->screen_height / 8 > 4 ? o->screen_height / 8 : 4;
+  Clamp(o->statsbar_height, 4, statsbar_max, 20 < statsbar_max ? 20 : statsbar_max);
 
   Clamp(o->board_sound_set, 0, 6, 0);
   Clamp(o->controls_shown_player, 0, 1, 0);

@@ -79,6 +79,7 @@ int StoredGameSanitise(_StoredGame* g) {
   _FlipState& f = g->flip;
   RecordClamp(changes, f.lines, 0, 8, 0);
   RecordClamp(changes, f.line_index, 0, FLIP_MAX_LINES - 1, 0);
+  RecordClamp(changes, f.position, 0, FLIP_MAX_CELLS - 1, 0);
   RecordClamp(changes, f.now_count, 0, FLIP_MAX_LINES, 0);
   for (int l = 0; l < FLIP_MAX_LINES; l++) {
     RecordClamp(changes, f.line_count[l], 0, FLIP_MAX_CELLS - 1, 0);

@@ -49,6 +49,22 @@ bool make_window(int w, int h) {
 
 void restore_gamma_at_exit() { PlatGammaRestore(); }
 
+// The window system resizes the window asynchronously: wait (at most half a
+// second) for its report of the new size, so that the context's drawable has it.
+// The report stays queued for the event pump.
+void wait_for_window_size(int w, int h) {
+  for (int i = 0; i < 100; i++) {
+    SDL_PumpEvents();
+    SDL_Event events[64];
+    int n = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int k = 0; k < n; k++)
+      if (events[k].window.event == SDL_WINDOWEVENT_SIZE_CHANGED && events[k].window.data1 == w &&
+          events[k].window.data2 == h)
+        return;
+    SDL_Delay(5);
+  }
+}
+
 }  // namespace
 
 char PlatVideoInit() {
@@ -171,13 +187,27 @@ char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
     int display = SDL_GetWindowDisplayIndex(window);
     if (display < 0) display = 0;
     bool switched = false;
-    if (SDL_GetClosestDisplayMode(display, &want, &got) && SDL_SetWindowDisplayMode(window, &got) == 0)
+    if (SDL_GetClosestDisplayMode(display, &want, &got) && SDL_SetWindowDisplayMode(window, &got) == 0) {
+      // Sized first, because without a window manager nothing else resizes it.
+      SDL_SetWindowPosition(window, 0, 0);
+      SDL_SetWindowSize(window, got.w, got.h);
       switched = SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
-    if (!switched && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return 0;
+    }
+    if (!switched) {
+      // No mode switch here: cover the desktop.
+      SDL_GetDesktopDisplayMode(display, &got);
+      SDL_SetWindowPosition(window, 0, 0);
+      SDL_SetWindowSize(window, got.w, got.h);
+      if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return 0;
+    }
     fullscreen_on = true;
+    wait_for_window_size(got.w, got.h);
   } else {
     if (fullscreen_on) SDL_SetWindowFullscreen(window, 0);
     fullscreen_on = false;
+    int cw = 0, ch = 0;
+    SDL_GetWindowSize(window, &cw, &ch);
+    if (cw != w || ch != h) SDL_SetWindowSize(window, w, h);  // back from full screen
   }
   set_gl_attributes(samples);
   context = SDL_GL_CreateContext(window);
@@ -190,6 +220,15 @@ char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (fullscreen) {
+    // Let the driver see the drawable's new size (it re-reads it at a swap and a
+    // viewport change) before anything is drawn.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    glViewport(0, 0, dw, dh);
+    SDL_GL_SwapWindow(window);
+    glViewport(0, 0, dw, dh);
+  }
   return 1;
 }
 
@@ -202,6 +241,7 @@ void PlatGlDeleteContext() {
   if (window && fullscreen_on) SDL_SetWindowFullscreen(window, 0);
   fullscreen_on = false;
 }
+
 
 char PlatGlHasContext() { return context ? 1 : 0; }
 
@@ -276,6 +316,10 @@ void PlatSleepMs(unsigned int ms) { SDL_Delay(ms); }
 
 void PlatGlViewport(int x, int y, int w, int h) {
   if (context) glViewport(x, y, w, h);
+}
+
+void PlatGlFinish() {
+  if (context) glFinish();
 }
 
 void PlatGlClear(float r, float g, float b) {

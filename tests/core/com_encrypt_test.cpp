@@ -66,7 +66,11 @@ TEST(Blowfish, KeysOfOtherLengths) {
   struct Case {
     int length;
     const char* cipher;
-  } cases[] = {{1, "F9AD597C49DB005E"}, {2, "E91D21C1D961A6D6"}, {3, "E9C2B70A1BC65CF3"}};
+  } cases[] = {{1, "F9AD597C49DB005E"},  {2, "E91D21C1D961A6D6"},  {3, "E9C2B70A1BC65CF3"},
+               {4, "BE1E639408640F05"},  {5, "B39E44481BDB1E6E"},  {7, "8BB77032F960629D"},
+               {8, "E87A244E2CC85E82"},  {9, "15750E7A4F4EC577"},  {13, "884F80625060B8B4"},
+               {14, "1F85031C19E11968"}, {15, "79D9373A714CA34F"}, {16, "93142887EE3BE15C"},
+               {17, "03429E838CE2D14B"}, {23, "80C7D7D45A5479AD"}, {24, "05044B62FA52D080"}};
   for (const Case& c : cases) {
     ComEncryptionCtx ctx;
     ComEncryptionInit(&ctx, key.data(), c.length);
@@ -83,6 +87,9 @@ class StrongLayer : public testing::Test {
   void SetUp() override { ComFileExitEncryptionStrong(); }
   void TearDown() override { ComFileExitEncryptionStrong(); }
 };
+
+// The start-up key is the build setting, 14 characters long.
+static_assert(sizeof(QM_STARTUP_KEY) - 1 == 14, "QM_STARTUP_KEY must be 14 characters");
 
 TEST_F(StrongLayer, WholeBlocksOnlyAndRoundTrip) {
   ASSERT_EQ(ComFileInitEncryptionStrong(QM_STARTUP_KEY), 1);

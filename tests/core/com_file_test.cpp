@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +225,11 @@ TEST_F(ComFile, WholeFileHelpers) {
   EXPECT_EQ(ComFileOpenReadAndCloseIfExists(Path("w").c_str(), out, 3), 0);
   EXPECT_TRUE(log.Has("ComFileOpenReadAndCloseIfExists", "Invalid file size in <" + Path("w") + ">"));
   std::string inside = Path("w") + "/x";
+  EXPECT_EQ(ComFileOpenReadAndCloseIfExists(inside.c_str(), out, 4), 1);  // no such file either
+  // A file that is there but cannot be opened is a failure, not a missing file.
+  ASSERT_EQ(symlink("loop", Path("loop").c_str()), 0);
+  EXPECT_EQ(ComFileOpenReadAndCloseIfExists(Path("loop").c_str(), out, 4), 0);
+  EXPECT_TRUE(log.Has("ComFileOpenReadAndCloseIfExists", "Could not open file <" + Path("loop") + ">"));
   EXPECT_EQ(ComFileOpenWriteAndClose(inside.c_str(), "abcd", 4), 0);
   EXPECT_TRUE(log.Has("ComFileOpenWriteAndClose", "Could not open file <" + inside + ">"));
 }
@@ -284,6 +290,18 @@ TEST_F(ComFile, CopyAsideKeepsOneGeneration) {
   EXPECT_EQ(Names(dir).size(), 2u);
   EXPECT_EQ(ComFileCopyAside(Path("none").c_str()), 0);
   EXPECT_TRUE(log.Has("ComFileCopyAside", "File <" + Path("none") + "> does not exist"));
+}
+
+TEST(ComFileHooks, LastErrorAndByteOrder) {
+  LogCapture log;
+  ComFileOutputLastError("ProfileSave");
+  EXPECT_TRUE(log.Has("ComFileOutputLastError", "Not supported on Mac (called by ProfileSave)"));
+  ComFileOutputLastError(nullptr);
+  EXPECT_EQ(log.Count("( ComFileOutputLastError )    Not supported on Mac"), 2);
+  unsigned char bytes[4] = {1, 2, 3, 4};
+  ComFileReverseWordBitsForPlatform(bytes, 4);  // little-endian: nothing changes
+  EXPECT_EQ(bytes[0], 1);
+  EXPECT_EQ(bytes[3], 4);
 }
 
 TEST(ComFileNames, Validator) {

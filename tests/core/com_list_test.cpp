@@ -163,4 +163,28 @@ TEST(LListCheck, InconsistentRecordsAreRefused) {
   EXPECT_EQ(ComLListGetNumElements(&broken), 0);
 }
 
+TEST(LListCheck, BrokenChainIsReportedOnTheWalk) {
+  LogCapture log;
+  // Three elements claimed: the ends look right, but the middle node lost its next link.
+  _ComLListNode tail = {nullptr, nullptr, nullptr};
+  _ComLListNode mid = {nullptr, nullptr, nullptr};
+  _ComLListNode head = {nullptr, &mid, nullptr};
+  mid.prev = &head;
+  tail.prev = &mid;
+  _ComLList broken = {};
+  broken.created = 1;
+  broken.element_size = 4;
+  broken.count = 3;
+  broken.head = broken.current = &head;
+  broken.tail = &tail;
+  broken.current_index = 0;
+  ASSERT_EQ(ComLListIsListOk(&broken), 1);
+  EXPECT_EQ(ComLListGetElement(&broken, 1), &mid);
+  EXPECT_EQ(ComLListGetElement(&broken, 2), nullptr);
+  EXPECT_TRUE(log.Has("ComLListGetElement", "List problem"));
+  EXPECT_EQ(ComLListSetCurrentPos(&broken, 2), 0);
+  EXPECT_TRUE(log.Has("ComLListSetCurrentPos", "List problem"));
+  EXPECT_EQ(broken.current, &head);  // the current position is kept
+}
+
 }  // namespace

@@ -274,6 +274,9 @@ TEST_F(DirList, JoinedPathStaysInTheFolder) {
   EXPECT_STREQ(DirListGetFilenameWithPath(""), "");
   EXPECT_TRUE(log.Has("DirListGetFilenameWithPath", "No filename"));
   for (const char* name : {"..", ".", "../x", "a/b", "/etc/passwd"}) EXPECT_STREQ(DirListGetFilenameWithPath(name), "") << name;
+  std::string too_long(2000, 'n');  // would be cut into the name of another file
+  EXPECT_STREQ(DirListGetFilenameWithPath(too_long.c_str()), "");
+  EXPECT_TRUE(log.Has("DirListGetFilenameWithPath", "Filename too long <" + too_long.substr(0, 100)));
 }
 
 }  // namespace

@@ -210,3 +210,30 @@ TEST_F(Entry, ExitReportInFullScreenDeletesTheGraphicsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Entry, WindowThatCannotBeCreatedShowsItsAlertOnce) {
+  // A display that does not exist: SDL's video cannot start, the window fails.
+  PlatVideoQuit();
+  std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("DISPLAY", ":4711", 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  char arg0[] = "quillmere";
+  char* argv[] = {arg0, nullptr};
+  int rc = ComEntryMain(1, argv, GameSetup);
+  PlatVideoQuit();
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("DISPLAY", display.c_str(), 1);
+  EXPECT_EQ(rc, -1);
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[0].title, "Error");
+  EXPECT_EQ(alerts[0].text, "Internal Error [Create Window - MAC]");
+  EXPECT_EQ(alerts[1].text, CMW_LOGFILE_OFFER_TEXT);
+  std::string log = Log();
+  EXPECT_NE(log.find(" <ERROR>  ( main )    Could not create window\r\n"), std::string::npos) << log;
+  EXPECT_EQ(order, (std::vector<std::string>{"setup", "slot1"}));
+}
+
+}  // namespace

@@ -286,6 +286,24 @@ TEST_F(CalcTest, AbortedSearchNeverPublishes) {
   EXPECT_EQ(final_move.pass, 44);
 }
 
+TEST_F(CalcTest, TaskSearchesTheGameItWasStartedFor) {
+  // The board type may change on the main thread while a task runs; the task
+  // keeps to the game of its request.
+  Game g = PositionGame(8);
+  CalcSetLevel(2, 0);
+  calc_threads_available = 0;
+  Start(g);  // sets up a Reversi request, searches in line
+  ASSERT_EQ(calc_finished, 1);
+  oracle::Square reversi = OracleAnswer(g, 0, 2), anti = OracleAnswer(g, 1, 2);
+  ASSERT_TRUE(reversi.x != anti.x || reversi.y != anti.y);
+  calc_anti = 1;
+  _CalcTaskData block{};
+  CalcThreadFunc(&block);
+  ASSERT_EQ(block.status.load(), 2);
+  EXPECT_EQ(block.x, reversi.x);
+  EXPECT_EQ(block.y, reversi.y);
+}
+
 TEST_F(CalcTest, NewSearchStopsTheOldOne) {
   Game slow = PositionGame(10);
   Game quick = PositionGame(6);
@@ -395,6 +413,29 @@ TEST_F(CalcTest, BoardAndMoveConversions) {
   EXPECT_EQ(m.x, -1);
   EXPECT_EQ(m.y, -1);
   EXPECT_EQ(m.pass, 1);
+}
+
+TEST_F(CalcTest, DeepestBoardKeepsNothingOfALargerBoard) {
+  // A depth-21 search on 10 x 10 reaches the last board of the stack at once; stop
+  // it there. A later 6 x 6 search walks past its last square onto cells that must
+  // read as border, on that board too.
+  Game big = PositionGame(10);
+  CalcSetLevel(21, 0);
+  Start(big);
+  ASSERT_NE(calc_task_data, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  CalcCleanup();
+  const uint8_t* deepest = ai_board[AI_STACK_BOARDS - 1];
+  int left = 0;
+  for (int i = 55; i < AI_BOARD_CELLS; i++)
+    left += deepest[i] != 0;
+  ASSERT_GT(left, 0);  // the 10 x 10 search wrote there
+  Game g = PositionGame(6);
+  g.moves_played = 0;  // the random path converts the board and starts nothing
+  Start(g);
+  for (int k = 0; k < AI_STACK_BOARDS; k++)
+    for (int i = 55; i < AI_BOARD_CELLS; i++)
+      ASSERT_EQ(ai_board[k][i], 0) << "board " << k << " cell " << i;
 }
 
 TEST_F(CalcTest, UnsupportedBoardSizeSearchesNothing) {

@@ -218,6 +218,38 @@ TEST_F(OptionsFileTest, OutOfRangeIndexesAreBroughtIntoTheirTables) {
   EXPECT_EQ(options.screen_width, 800);
 }
 
+// Fields put back into use later (by a restore or the demo's camera) and the
+// two bar heights.
+TEST_F(OptionsFileTest, FieldsUsedLaterAreBroughtIntoTheirRanges) {
+  auto r = ValidRecord();
+  r->demo.demo_camera = 40;
+  r->two_players.demo_camera = -2;
+  _LadderRecord& l = r->ladder[3][9];
+  l.saved_state[0] = 7;    // direction
+  l.saved_state[1] = 5;    // user wins
+  l.saved_state[2] = 0x80; // computer wins, negative
+  l.saved_state[3] = 200;  // colours swapped
+  r->ladder[0][1].saved_state[0] = 0xFF;  // direction -1 is kept
+  r->singles.stored_games[2].flip.position = 1000;
+  r->thinking_indicator_height = 500;
+  r->statsbar_height = -7;
+  WriteFile(path_, r.get(), sizeof *r);
+
+  ASSERT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(options.demo.demo_camera, 0);
+  EXPECT_EQ(options.two_players.demo_camera, 0);
+  const _LadderRecord& got = options.ladder[3][9];
+  EXPECT_EQ(got.saved_state[0], 0);
+  EXPECT_EQ(got.saved_state[1], 0);
+  EXPECT_EQ(got.saved_state[2], 0);
+  EXPECT_EQ(got.saved_state[3], 0);
+  EXPECT_EQ((int8_t)options.ladder[0][1].saved_state[0], -1);
+  EXPECT_EQ(options.singles.stored_games[2].flip.position, 0u);
+  EXPECT_EQ(options.thinking_indicator_height, 2);
+  EXPECT_EQ(options.statsbar_height, 20);
+  EXPECT_TRUE(log_.HasText("out-of-range fields")) << log_.Text();
+}
+
 TEST_F(OptionsFileTest, SanitisingLeavesAValidRecordUnchanged) {
   auto r = ValidRecord();
   auto copy = std::make_unique<_Options>(*r);

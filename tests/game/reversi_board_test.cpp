@@ -3,6 +3,7 @@
 #include "core/com_text.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
+#include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,14 @@ TEST_F(ReversiBoardTest, LastMoveText) {
   last_move = {9, 0, 0};
   ReversiUpdateLastMove();
   EXPECT_STREQ(last_move_str, " J10 (D3)");
+  // A pass names no square; the cursor square is still appended.
+  last_move = PLAY_MOVE_NONE;
+  moves_played = 2;
+  ReversiUpdateLastMove();
+  EXPECT_EQ(std::string(last_move_str), std::string(LT(307)) + " (D3)");
+  options.statsbar_current_move = 0;
+  ReversiUpdateLastMove();
+  EXPECT_STREQ(last_move_str, LT(307));
 }
 
 TEST_F(ReversiBoardTest, MarkersOnlyForALocalMover) {
@@ -283,13 +292,26 @@ TEST_F(ReversiBoardTest, MarkersOnlyForALocalMover) {
 }
 
 TEST_F(ReversiBoardTest, AnInvalidBoardTypeLeavesTheSizeUnchanged) {
+  LogCapture log;
   SetBoardType(3);
   options.board_type = 10;
   MiscCalcBoardType();
   EXPECT_EQ(BOARD_SIZE, 7);
+  EXPECT_TRUE(log.Has("MiscCalcBoardType", "Invalid board type 10")) << log.Text();
   options.board_type = -1;
   MiscCalcBoardType();
   EXPECT_EQ(BOARD_SIZE, 7);
+  EXPECT_EQ(calc_anti, 0);
+  EXPECT_TRUE(log.Has("MiscCalcBoardType", "Invalid board type -1")) << log.Text();
+}
+
+TEST_F(ReversiBoardTest, AnUnsupportedBoardSizeLaysNoPieces) {
+  LogCapture log;
+  BOARD_SIZE = 5;
+  ReversiInitPieces();
+  EXPECT_TRUE(log.Has("ReversiInitPieces", "Board size 5 not supported")) << log.Text();
+  for (int i = 0; i < BOARD_SQUARES; i++) EXPECT_EQ(board_slot[i], SQUARE_EMPTY) << i;
+  SetBoardType(0);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST(GlWindow, ContextRendersAndReadsBack) {
   EXPECT_EQ(px[1], 0);
   EXPECT_EQ(px[2], 0);
 
-  // Fixed-function drawing, as the game uses it.
+  // Fixed-function drawing, as the game uses it (unlit, untextured here).
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glColor3f(0.0f, 1.0f, 0.0f);
@@ -221,6 +223,37 @@ TEST(GlWindowPointer, WarpAndVisibility) {
   ComWinTurnOnCursor();
   EXPECT_EQ(cmw_cursor_on, 1);
   ComMacMiscReset();
+  TestGlWindowClose();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
+  TestGlWindowClose();
+  ComEntryReset();
+  run_windowed = 0;
+  WIDTH = 640;
+  HEIGHT = 480;
+  FREQUENCY = 60;
+  ASSERT_TRUE(ComMacWinCreateWindow());
+  EXPECT_EQ(cmw_corner_x, 0);
+  EXPECT_EQ(cmw_corner_y, 0);
+  ASSERT_TRUE(ComMacWinCreateGraphics());
+  int w = 0, h = 0;
+  PlatGlDrawableSize(&w, &h);
+  EXPECT_EQ(WIDTH, w);
+  EXPECT_EQ(HEIGHT, h);
+  EXPECT_EQ(WIDTH2, w / 2);
+  glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  unsigned char px[3] = {};
+  glReadPixels(WIDTH2, HEIGHT2, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+  EXPECT_EQ(px[2], 255) << w << "x" << h;
+  ComMacWinDeleteGraphics();
+  EXPECT_EQ(cmw_gl_setup, 0);
+  EXPECT_EQ(cmw_cursor_on, 1) << "the pointer is shown again after the switch";
   TestGlWindowClose();
 }
 

@@ -1,0 +1,618 @@
+// ".x" reading: the line state machine that fills the parse scratch with one
+// mesh at a time, the import conversion, and the emission of a part's
+// triangles into its display list through the list sink.
+// State: the parse scratch (vertices, normals, texture coordinates, faces and
+// normal faces, 4000 each), the inline material, the file's textured-material
+// list, the parse state and running counters, the scale and conversion, the
+// part being filled and the part-parsed hook. One load runs at a time.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/com_debug.h"
+#include "graphics/com_gl_matrices.h"
+#include "graphics/xfile/com_gl_xfile.h"
+#include "graphics/xfile/com_gl_xfile_internal.h"
+
+namespace {
+
+struct _XfpFace {
+  uint8_t num_points;
+  uint32_t index[4];
+};
+
+struct _XfpMaterial {
+  float r, g, b, a;
+  float power;
+  float sr, sg, sb;
+  float er, eg, eb;
+};
+
+constexpr unsigned XFP_MAX = COM_GL_XFILE_MAX_ENTRIES;
+
+_Vector3d xfp_vertices[XFP_MAX];
+_Vector3d xfp_normals[XFP_MAX];
+float xfp_tex_coords[XFP_MAX][2];
+_XfpFace xfp_faces[XFP_MAX];
+_XfpFace xfp_normal_faces[XFP_MAX];
+unsigned xfp_num_vertices, xfp_num_normals, xfp_num_faces;
+char xfp_has_tex_coordinates;
+_XfpMaterial xfp_material;
+
+int xfp_state;
+unsigned xfp_cur_vertex, xfp_cur_normal, xfp_cur_face, xfp_cur_normal_face, xfp_cur_mat_index;
+unsigned xfp_num_mat_indices;
+char xfp_unexpected_logged;
+char xfp_allow_reset = 1;
+char xfp_internal_error;
+ComGlXfilePartParsedCB xfp_part_parsed_cb;
+
+// The part being read; null after the last counted part.
+_ComGlXfilePart* xfp_part;
+// Stands in for the part after the last counted one, so that uncounted meshes
+// never write through a null pointer.
+_ComGlXfilePart xfp_spare_part;
+int xfp_model_num, xfp_part_num;
+float xfp_scale[3] = {1, 1, 1};
+char xfp_scale_needed;
+_XfileConvert2 xfp_convert;
+
+const char* const PARSE_LINE = "ComGlXfileParseLine";
+const char* const FILL_LIST = "ComGlXfileParseFillList";
+
+_ComGlXfilePart* CurrentPart() { return xfp_part ? xfp_part : &xfp_spare_part; }
+
+char StartsWith(const char* line, const char* word) { return strncmp(line, word, strlen(word)) == 0; }
+
+// Reads a count line as "%d;"; a line without a number counts as -1 (too many).
+int ReadCount(const char* line) {
+  int n = -1;
+  if (sscanf(line, "%d;", &n) != 1) return -1;
+  return n;
+}
+
+// A face line "3;a,b,c;" or "4;a,b,c,d;". Returns 1, or 0 after logging with the
+// given words ("Vertices" or "Normals"; the point-count message differs).
+char ReadFace(const char* line, _XfpFace* face, const char* what, const char* points_msg) {
+  int idx[4] = {-1, -1, -1, -1};
+  if (line[0] == '3') {
+    sscanf(line, "3;%d,%d,%d;", &idx[0], &idx[1], &idx[2]);
+    for (int k = 0; k < 3; k++) {
+      if ((unsigned)idx[k] >= XFP_MAX) {
+        DebugError(PARSE_LINE, "Bad %s <%d,%d,%d>", what, idx[0], idx[1], idx[2]);
+        return 0;
+      }
+    }
+    face->num_points = 3;
+  } else if (line[0] == '4') {
+    sscanf(line, "4;%d,%d,%d,%d;", &idx[0], &idx[1], &idx[2], &idx[3]);
+    for (int k = 0; k < 4; k++) {
+      if ((unsigned)idx[k] >= XFP_MAX) {
+        DebugError(PARSE_LINE, "Bad %s <%d,%d,%d,%d>", what, idx[0], idx[1], idx[2], idx[3]);
+        return 0;
+      }
+    }
+    face->num_points = 4;
+  } else {
+    int points = 0;
+    sscanf(line, "%d", &points);
+    DebugError(PARSE_LINE, points_msg, points);
+    return 0;
+  }
+  for (int k = 0; k < 4; k++) face->index[k] = idx[k] < 0 ? 0 : (uint32_t)idx[k];
+  return 1;
+}
+
+// The quoted file name that q begins with into out (empty when q does not begin
+// with a quote): the blank-delimited word, cut at its closing quote when that
+// is second to last.
+char ReadQuotedName(const char* q, char* out) {
+  char word[COM_GL_XFILE_NAME_LEN] = {};
+  out[0] = 0;
+  if (sscanf(q, "\"%511s", word) != 1) return 0;
+  size_t n = strlen(word);
+  if (n >= 2 && word[n - 2] == '"') word[n - 2] = 0;
+  memcpy(out, word, sizeof(word));
+  return 1;
+}
+
+// Stores a texture file name into slot (count) of the list and counts it.
+char AddTextureFile(const char* q, char set_part) {
+  _XfileMaterialList* list = &xfp_material_list;
+  if (list->count >= COM_GL_XFILE_MAX_MATERIALS - 1) {
+    DebugError(PARSE_LINE, "Too many materials");
+    return 0;
+  }
+  ReadQuotedName(q, list->files[list->count]);
+  if (set_part) CurrentPart()->tex_material = list->count;
+  list->count++;
+  return 1;
+}
+
+// The part is complete: 2, or 0 when its list could not be filled.
+char FinishPart() { return ComGlXfileParseFillList() ? 2 : 0; }
+
+void RotateAll(const _ComGlDxMatrix* m) {
+  _ComGlDxMatrix mm = *m;
+  for (unsigned i = 0; i < xfp_num_vertices; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp_vertices[i], &mm);
+  for (unsigned i = 0; i < xfp_num_normals; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp_normals[i], &mm);
+}
+
+void ApplyRotation() {
+  const _XfileConvert2& c = xfp_convert;
+  _ComGlDxMatrix m, r, out;
+  ComGlDxMatricesSetIdentityMatrix(&m);
+  char applied = 0;
+  const float angles[3] = {c.rot_x, c.rot_y, c.rot_z};
+  for (int step = 0; step < 3; step++) {
+    int axis = c.rotate_zyx ? 2 - step : step;
+    if (angles[axis] == 0) continue;
+    if (axis == 0) ComGlDxMatricesSetRotateXMatrixRad(&r, angles[axis]);
+    if (axis == 1) ComGlDxMatricesSetRotateYMatrixRad(&r, angles[axis]);
+    if (axis == 2) ComGlDxMatricesSetRotateZMatrixRad(&r, angles[axis]);
+    ComGlDxMatricesMultiplyMatrixByMatrix(&out, &r, &m);
+    m = out;
+    applied = 1;
+  }
+  if (applied) RotateAll(&m);
+}
+
+void Swap(float* a, float* b) {
+  float t = *a;
+  *a = *b;
+  *b = t;
+}
+
+void Swap(uint32_t* a, uint32_t* b) {
+  uint32_t t = *a;
+  *a = *b;
+  *b = t;
+}
+
+void ApplyConversion() {
+  const _XfileConvert2& c = xfp_convert;
+  ApplyRotation();
+  for (unsigned i = 0; i < xfp_num_normals; i++) {
+    if (c.neg_normal_x) xfp_normals[i].x = -xfp_normals[i].x;
+    if (c.neg_normal_y) xfp_normals[i].y = -xfp_normals[i].y;
+    if (c.neg_normal_z) xfp_normals[i].z = -xfp_normals[i].z;
+  }
+  for (unsigned i = 0; i < xfp_num_vertices; i++) {
+    if (c.neg_vertex_x) xfp_vertices[i].x = -xfp_vertices[i].x;
+    if (c.neg_vertex_y) xfp_vertices[i].y = -xfp_vertices[i].y;
+    if (c.neg_vertex_z) xfp_vertices[i].z = -xfp_vertices[i].z;
+  }
+  if (c.swap_vertex_yz)
+    for (unsigned i = 0; i < xfp_num_vertices; i++) Swap(&xfp_vertices[i].y, &xfp_vertices[i].z);
+  if (c.swap_normal_yz)
+    for (unsigned i = 0; i < xfp_num_normals; i++) Swap(&xfp_normals[i].y, &xfp_normals[i].z);
+  if (c.reverse_winding) {
+    for (unsigned i = 0; i < xfp_num_faces; i++) {
+      if (xfp_faces[i].num_points == 3) Swap(&xfp_faces[i].index[1], &xfp_faces[i].index[2]);
+      if (xfp_normal_faces[i].num_points == 3) Swap(&xfp_normal_faces[i].index[1], &xfp_normal_faces[i].index[2]);
+    }
+  }
+  if (xfp_has_tex_coordinates) {
+    for (unsigned i = 0; i < xfp_num_vertices; i++) {
+      if (c.flip_u) xfp_tex_coords[i][0] = 1 - xfp_tex_coords[i][0];
+      if (c.flip_v) xfp_tex_coords[i][1] = 1 - xfp_tex_coords[i][1];
+    }
+  }
+  if (xfp_scale_needed) {
+    for (unsigned i = 0; i < xfp_num_vertices; i++) {
+      xfp_vertices[i].x *= xfp_scale[0];
+      xfp_vertices[i].y *= xfp_scale[1];
+      xfp_vertices[i].z *= xfp_scale[2];
+    }
+  }
+}
+
+// A count line of the vertices, faces or normals: below 4000, it sets the
+// count, starts its list and moves to the reading state (past it for 0).
+// Returns 0 for a count that is too many; *read gets the number read.
+char StartList(const char* line, unsigned* count, unsigned* cur, int reading_state, int next_state, int* read) {
+  *read = ReadCount(line);
+  if ((unsigned)*read >= XFP_MAX) return 0;
+  *count = *read;
+  *cur = 0;
+  xfp_state = *read > 0 ? reading_state : next_state;
+  return 1;
+}
+
+}  // namespace
+
+_XfileMaterialList xfp_material_list;
+
+void XfileParseBegin(int model, const float scale[3], const _XfileConvert2* convert) {
+  xfp_model_num = model;
+  xfp_scale[0] = scale[0];
+  xfp_scale[1] = scale[1];
+  xfp_scale[2] = scale[2];
+  xfp_scale_needed = scale[0] != 1 || scale[1] != 1 || scale[2] != 1;
+  if (convert) xfp_convert = *convert;
+  memset(&xfp_material_list, 0, sizeof(xfp_material_list));
+  xfp_internal_error = 0;
+}
+
+char XfileParseHadInternalError() { return xfp_internal_error; }
+
+void XfileParseSetPart(_ComGlXfilePart* part, int part_num) {
+  xfp_part = part;
+  xfp_part_num = part_num;
+  if (!part) {
+    memset(&xfp_spare_part, 0, sizeof(xfp_spare_part));
+    xfp_spare_part.tex_material = -1;
+  }
+}
+
+char XfileParseCallPartHook() {
+  if (!xfp_part_parsed_cb) return 1;
+  return xfp_part_parsed_cb(xfp_part_num);
+}
+
+void XfileParseSetPartMaterial(_ComGlXfilePart* part) {
+  _ComMaterial* m = &part->material;
+  memset(m, 0, sizeof(*m));
+  if (part->tex_material == -1) {
+    const _XfpMaterial& x = xfp_material;
+    const float diffuse[4] = {x.r, x.g, x.b, x.a};
+    memcpy(m->ambient, diffuse, sizeof(diffuse));
+    memcpy(m->diffuse, diffuse, sizeof(diffuse));
+    m->specular[0] = x.sr, m->specular[1] = x.sg, m->specular[2] = x.sb, m->specular[3] = 1;
+    m->power = x.power;
+    m->emissive[0] = x.er, m->emissive[1] = x.eg, m->emissive[2] = x.eb, m->emissive[3] = 1;
+  } else {
+    for (int k = 0; k < 4; k++) m->ambient[k] = m->diffuse[k] = 1;
+    m->specular[3] = 1;
+    m->power = 127;
+  }
+  m->blend_on = 0;
+  part->blend_type = 0;
+  part->hidden = 0;
+}
+
+void ComGlXfileFormatLine(const char* in, char* out) {
+  if (!in || !out) return;
+  while (*in == ' ') in++;
+  size_t n = 0;
+  for (; in[n]; n++) out[n] = in[n] == '\t' ? ' ' : in[n];
+  out[n] = 0;
+  for (int k = 0; k < 4 && n > 0 && (out[n - 1] == '\r' || out[n - 1] == '\n'); k++) out[--n] = 0;
+}
+
+void ComGlXfileUnifyNormal(float* x, float* y, float* z) {
+  if (!x || !y || !z) return;
+  double len = sqrt((double)*x * *x + (double)*y * *y + (double)*z * *z);
+  if (len == 0) return;
+  *x = (float)(*x / len);
+  *y = (float)(*y / len);
+  *z = (float)(*z / len);
+}
+
+void ComGlXfileUnifyNormalP(_Vector3d* n) {
+  if (n) ComGlXfileUnifyNormal(&n->x, &n->y, &n->z);
+}
+
+void ComGlXfileParseAllowReset(char on) { xfp_allow_reset = on; }
+
+void ComGlXfileParseSetPartParsedCB(ComGlXfilePartParsedCB cb) { xfp_part_parsed_cb = cb; }
+
+void ComGlXfileParseReset(char full) {
+  xfp_state = 0;
+  xfp_cur_vertex = xfp_cur_normal = xfp_cur_face = xfp_cur_normal_face = xfp_cur_mat_index = 0;
+  xfp_unexpected_logged = 0;
+  if (!full || !xfp_allow_reset) return;
+  memset(&xfp_material, 0, sizeof(xfp_material));
+  xfp_num_vertices = xfp_num_normals = xfp_num_faces = 0;
+  xfp_num_mat_indices = 0;
+  xfp_has_tex_coordinates = 0;
+  memset(xfp_vertices, 0, sizeof(xfp_vertices));
+  memset(xfp_normals, 0, sizeof(xfp_normals));
+  memset(xfp_tex_coords, 0, sizeof(xfp_tex_coords));
+  memset(xfp_faces, 0, sizeof(xfp_faces));
+  memset(xfp_normal_faces, 0, sizeof(xfp_normal_faces));
+}
+
+char ComGlXfileParseLine(const char* raw) {
+  if (!raw) return 0;
+  char line[COM_GL_XFILE_NAME_LEN];
+  size_t raw_len = strlen(raw);
+  if (raw_len >= sizeof(line)) raw_len = sizeof(line) - 1;
+  char copy[COM_GL_XFILE_NAME_LEN];
+  memcpy(copy, raw, raw_len);
+  copy[raw_len] = 0;
+  ComGlXfileFormatLine(copy, line);
+  size_t len = strlen(line);
+  if (len == 0) return 1;
+  _XfileMaterialList* list = &xfp_material_list;
+
+  switch (xfp_state) {
+    case 0:
+      if (len >= 6 && StartsWith(line, "Mesh ")) {
+        xfp_state = 1;
+      } else if (len >= 11 && StartsWith(line, "Material ")) {
+        // count stays below the last slot, so this slot is always inside the list
+        char* name = list->names[list->count];
+        name[0] = 0;
+        sscanf(line, "Material %511s {", name);
+        xfp_state = 30;
+      }
+      return 1;
+    case 1: {
+      if (len < 2) return 1;
+      int n;
+      if (StartList(line, &xfp_num_vertices, &xfp_cur_vertex, 2, 3, &n)) return 1;
+      DebugError(PARSE_LINE, "Too many xfp_vertices");
+      return 0;
+    }
+    case 2: {
+      if (len < 4) return 1;
+      _Vector3d* v = &xfp_vertices[xfp_cur_vertex];
+      *v = {};
+      sscanf(line, "%f;%f;%f;", &v->x, &v->y, &v->z);
+      if (++xfp_cur_vertex >= xfp_num_vertices) xfp_state = 3;
+      return 1;
+    }
+    case 3: {
+      if (len < 2) return 1;
+      int n;
+      if (StartList(line, &xfp_num_faces, &xfp_cur_face, 4, 5, &n)) return 1;
+      DebugError(PARSE_LINE, "Too many xfp_faces (%d)", n);
+      return 0;
+    }
+    case 4:
+      if (len < 4) return 1;
+      if (!ReadFace(line, &xfp_faces[xfp_cur_face], "Vertices", "<%d> point xfp_faces not supported")) return 0;
+      if (++xfp_cur_face >= xfp_num_faces) xfp_state = 5;
+      return 1;
+    case 5:
+      if (strstr(line, "MeshNormals ")) xfp_state = 6;
+      return 1;
+    case 6: {
+      if (len < 2) return 1;
+      int n;
+      if (StartList(line, &xfp_num_normals, &xfp_cur_normal, 7, 8, &n)) return 1;
+      DebugError(PARSE_LINE, "Too many xfp_normals");
+      return 0;
+    }
+    case 7: {
+      if (len < 4) return 1;
+      _Vector3d* v = &xfp_normals[xfp_cur_normal];
+      *v = {};
+      sscanf(line, "%f;%f;%f;", &v->x, &v->y, &v->z);
+      ComGlXfileUnifyNormal(&v->x, &v->y, &v->z);
+      if (++xfp_cur_normal >= xfp_num_normals) xfp_state = 8;
+      return 1;
+    }
+    case 8: {
+      if (len < 2) return 1;
+      int n = ReadCount(line);
+      if (n < 0 || (unsigned)n != xfp_num_faces) {
+        DebugError(PARSE_LINE, "Num normal xfp_faces (%d) is not equal num xfp_faces(%d)", n, (int)xfp_num_faces);
+        return 0;
+      }
+      xfp_cur_normal_face = 0;
+      xfp_state = n > 0 ? 9 : 10;
+      return 1;
+    }
+    case 9:
+      if (len < 4) return 1;
+      if (!ReadFace(line, &xfp_normal_faces[xfp_cur_normal_face], "Normals",
+                    "<%d> point normal xfp_faces not supported"))
+        return 0;
+      if (++xfp_cur_normal_face >= xfp_num_faces) xfp_state = 10;
+      return 1;
+    case 10:
+      if (strstr(line, "MeshMaterialList ")) xfp_state = 11;
+      return 1;
+    case 11: {
+      int n = ReadCount(line);
+      if (n != 1) {
+        DebugError(PARSE_LINE, "Invalid num. mesh materials (%d)", n);
+        return 0;
+      }
+      xfp_state = 12;
+      return 1;
+    }
+    case 12: {
+      if (len < 2) return 1;
+      unsigned n = 0;
+      sscanf(line, "%u;", &n);
+      xfp_num_mat_indices = n;
+      xfp_cur_mat_index = 0;
+      xfp_state = n > 0 ? 13 : 14;
+      return 1;
+    }
+    case 13:
+      if (++xfp_cur_mat_index >= xfp_num_mat_indices) xfp_state = strstr(line, "Material {") ? 15 : 14;
+      return 1;
+    case 14: {
+      if (strstr(line, "Material") && strstr(line, " {")) {
+        xfp_state = 15;
+        return 1;
+      }
+      char name[COM_GL_XFILE_NAME_LEN] = {};
+      if (sscanf(line, "{ %511s }", name) != 1) return 1;
+      int found = -1;
+      for (int i = 0; i < list->count; i++)
+        if (strcmp(list->names[i], name) == 0) found = i;
+      if (found == -1) DebugError(PARSE_LINE, "Could not find xfp_material <%s> in file", name);
+      CurrentPart()->tex_material = found;
+      xfp_state = 19;
+      return 1;
+    }
+    case 15:
+      sscanf(line, "%f;%f;%f;%f", &xfp_material.r, &xfp_material.g, &xfp_material.b, &xfp_material.a);
+      xfp_state = 16;
+      return 1;
+    case 16:
+      sscanf(line, "%f", &xfp_material.power);
+      xfp_state = 17;
+      return 1;
+    case 17:
+      sscanf(line, "%f;%f;%f", &xfp_material.sr, &xfp_material.sg, &xfp_material.sb);
+      xfp_state = 18;
+      return 1;
+    case 18:
+      sscanf(line, "%f;%f;%f", &xfp_material.er, &xfp_material.eg, &xfp_material.eb);
+      xfp_state = 19;
+      return 1;
+    case 19: {
+      if (CurrentPart()->tex_material != -1) {
+        if (!strstr(line, "MeshTextureCoords ")) return 1;
+        xfp_state = 20;
+        return 1;
+      }
+      const char* quote = strchr(line, '"');
+      if (strstr(line, "TextureFilename ") && quote) return AddTextureFile(quote, 1);
+      return FinishPart();
+    }
+    case 20: {
+      unsigned n = 0;
+      if (sscanf(line, "%u;", &n) != 1 || n != xfp_num_vertices) {
+        DebugError(PARSE_LINE, "Invalid num. text coordinates (%u not %u)", n, xfp_num_vertices);
+        return 0;
+      }
+      xfp_state = 21;
+      xfp_cur_vertex = 0;
+      if (n > 0) return 1;
+      xfp_has_tex_coordinates = 1;
+      return FinishPart();
+    }
+    case 21: {
+      float* uv = xfp_tex_coords[xfp_cur_vertex];
+      uv[0] = uv[1] = 0;
+      sscanf(line, "%f;%f;", &uv[0], &uv[1]);
+      if (++xfp_cur_vertex < xfp_num_vertices) return 1;
+      xfp_has_tex_coordinates = 1;
+      return FinishPart();
+    }
+    case 30:
+      if (strstr(line, "}")) {
+        xfp_state = 0;
+      } else if (strstr(line, "TextureFilename")) {
+        xfp_state = 31;
+      }
+      return 1;
+    case 31:
+      // The name must open the line; otherwise the entry gets an empty name.
+      xfp_state = 0;
+      return AddTextureFile(line, 0);
+    default:
+      if (!xfp_unexpected_logged) {
+        DebugError(PARSE_LINE, "Unexpected parse state: %d", xfp_state);
+        xfp_unexpected_logged = 1;
+      }
+      return 1;
+  }
+}
+
+char ComGlXfileParseFillList() {
+  const _ComGlXfileListSink* gl = ComGlXfileGetListSink();
+  gl->check_error(FILL_LIST, "Existing Error Before Function Call");
+  if (!xfp_part) {
+    DebugError("ComGlXfileParseFile", "Internal Error");
+    xfp_internal_error = 1;
+    return 0;
+  }
+  ApplyConversion();
+  gl->check_error(FILL_LIST, "Before glBegin()");
+  gl->begin_triangles();
+  char ok = ComGlXfileParseDoFillList();
+  if (!ok) return 0;  // the batch was ended by the emitter
+  gl->end_triangles();
+  gl->check_error(FILL_LIST, "After glEnd()");
+  return 1;
+}
+
+char ComGlXfileParseDoFillList() {
+  const _ComGlXfileListSink* gl = ComGlXfileGetListSink();
+  for (unsigned i = 0; i < xfp_num_faces; i++) {
+    const _XfpFace& f = xfp_faces[i];
+    const _XfpFace& nf = xfp_normal_faces[i];
+    if (f.num_points != 3) continue;
+    if (f.index[0] >= xfp_num_vertices || f.index[1] >= xfp_num_vertices || f.index[2] >= xfp_num_vertices) {
+      DebugError(FILL_LIST, "Bad Vertices (%u %u %u)", f.index[0], f.index[1], f.index[2]);
+      gl->end_triangles();
+      return 0;
+    }
+    if (nf.index[0] >= xfp_num_normals || nf.index[1] >= xfp_num_normals || nf.index[2] >= xfp_num_normals) {
+      DebugError(FILL_LIST, "Bad Normals (%u %u %u)", nf.index[0], nf.index[1], nf.index[2]);
+      gl->end_triangles();
+      return 0;
+    }
+    for (int k = 0; k < 3; k++) {
+      const _Vector3d& n = xfp_normals[nf.index[k]];
+      gl->normal(n.x, n.y, n.z);
+      if (xfp_has_tex_coordinates) gl->tex_coord(xfp_tex_coords[f.index[k]][0], xfp_tex_coords[f.index[k]][1]);
+      const _Vector3d& v = xfp_vertices[f.index[k]];
+      gl->vertex(v.x, v.y, v.z);
+    }
+  }
+  return 1;
+}
+
+unsigned ComGlXfileParseGetPartNumVertices() { return xfp_num_vertices; }
+unsigned ComGlXfileParseGetPartNumNormals() { return xfp_num_normals; }
+unsigned ComGlXfileParseGetPartNumFaces() { return xfp_num_faces; }
+
+static char GetVector(const char* function, const _Vector3d* array, unsigned count, unsigned i, _Vector3d* out) {
+  if (i >= count) {
+    DebugError(function, "Invalid num %u (%u)", i, count);
+    return 0;
+  }
+  if (out) *out = array[i];
+  return 1;
+}
+
+char ComGlXfileParseGetPartVertex(unsigned i, _Vector3d* out) {
+  return GetVector("ComGlXfileParseGetPartVertex", xfp_vertices, xfp_num_vertices, i, out);
+}
+
+char ComGlXfileParseGetPartNormal(unsigned i, _Vector3d* out) {
+  return GetVector("ComGlXfileParseGetPartNormal", xfp_normals, xfp_num_normals, i, out);
+}
+
+static char GetFace(const char* function, const _XfpFace* faces, unsigned i, unsigned* a, unsigned* b, unsigned* c) {
+  if (i >= xfp_num_faces) {
+    DebugError(function, "Invalid num %u (%u)", i, xfp_num_faces);
+    return 0;
+  }
+  if (faces[i].num_points != 3) {
+    DebugError(function, "Face %u does not have 3 points (%d)", i, faces[i].num_points);
+    return 0;
+  }
+  if (a) *a = faces[i].index[0];
+  if (b) *b = faces[i].index[1];
+  if (c) *c = faces[i].index[2];
+  return 1;
+}
+
+char ComGlXfileParseGetPartFace(unsigned i, unsigned* a, unsigned* b, unsigned* c) {
+  return GetFace("ComGlXfileParseGetPartFace", xfp_faces, i, a, b, c);
+}
+
+char ComGlXfileParseGetPartFaceNormals(unsigned i, unsigned* a, unsigned* b, unsigned* c) {
+  return GetFace("ComGlXfileParseGetPartFaceNormals", xfp_normal_faces, i, a, b, c);
+}
+
+char ComGlXfileParseGetPartVertexTexCoord(unsigned i, float* u, float* v) {
+  if (!xfp_has_tex_coordinates || i >= xfp_num_vertices) {
+    if (u) *u = 0.9999f;
+    if (v) *v = 0.9999f;
+    return 0;
+  }
+  if (u) *u = xfp_tex_coords[i][0];
+  if (v) *v = xfp_tex_coords[i][1];
+  return 1;
+}
+
+const char* ComGlXfileParseGetPartMaterialFilename() {
+  if (!xfp_part) {
+    DebugError("ComGlXfileParseGetPartMaterialFilename", "No part");
+    return "";
+  }
+  int tm = xfp_part->tex_material;
+  if (tm < 0 || tm >= xfp_material_list.count) return "";
+  return xfp_material_list.files[tm];
+}

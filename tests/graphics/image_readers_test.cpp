@@ -1,0 +1,522 @@
+// BMP, TGA and JPEG readers without GL: accepted files, the pixels they give,
+// the alpha modes, and the broken and hostile files they refuse with their
+// messages. Fixtures are written by the toolkit's picture writers.
+#include "graphics/com_gl_load_image.h"
+#include "graphics/com_jpeg.h"
+
+#include "tests/graphics/graphics_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+class ImageReaders : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestLogReset();
+    dir_ = TestMakeTempDir("pictures");
+  }
+  void TearDown() override { ComGlLoadImageReleaseTextureImage(&image_); }
+  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    return TestWriteFixture(dir_, name, bytes);
+  }
+  // Pixel (x, y) of the image, y counted from the bottom row.
+  const uint8_t* Pixel(int x, int y) const {
+    return image_.pixels + (static_cast<size_t>(y) * image_.width + x) * (image_.bpp / 8);
+  }
+  // Checks the whole image against nearest-neighbour sampling of a picture
+  // given rows from the top.
+  void ExpectResampled(const std::vector<uint8_t>& picture, int w, int h) {
+    ASSERT_NE(image_.pixels, nullptr);
+    for (int y = 0; y < image_.height; y++) {
+      int sy_bottom = static_cast<int>(static_cast<float>(y) * h / image_.height);
+      int sy = h - 1 - sy_bottom;
+      for (int x = 0; x < image_.width; x++) {
+        int sx = static_cast<int>(static_cast<float>(x) * w / image_.width);
+        const uint8_t* src = &picture[(static_cast<size_t>(sy) * w + sx) * 3];
+        const uint8_t* got = Pixel(x, y);
+        ASSERT_EQ(got[0], src[0]) << x << "," << y;
+        ASSERT_EQ(got[1], src[1]) << x << "," << y;
+        ASSERT_EQ(got[2], src[2]) << x << "," << y;
+      }
+    }
+  }
+  std::string dir_;
+  _ComGlTextureImage image_ = {};
+};
+
+TEST(ImageSizes, PowerOfTwoSides) {
+  const int cases[][2] = {{1, 2},    {2, 4},     {3, 4},     {5, 4},     {6, 8},       {11, 8},
+                          {12, 16},  {100, 128}, {200, 256}, {300, 256}, {600, 512},   {6143, 4096},
+                          {6144, 8192}, {8192, 8192}};
+  for (const auto& c : cases) EXPECT_EQ(ComGlLoadImageTargetSide(c[0]), c[1]) << c[0];
+}
+
+TEST(ImageAlpha, ModesFromBrightness) {
+  TestLogReset();
+  struct Case {
+    int mode;
+    uint8_t r, g, b, alpha;
+  };
+  const Case cases[] = {
+      {0, 1, 2, 3, 255},    {1, 200, 200, 200, 0}, {3, 40, 90, 10, 90},   {4, 40, 10, 10, 64},
+      {4, 31, 31, 31, 0},   {4, 64, 0, 0, 255},    {4, 63, 0, 0, 248},    {5, 40, 10, 10, 255},
+      {5, 31, 31, 31, 248}, {5, 0, 0, 0, 0},       {6, 40, 90, 10, 10},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ComGlMiscGetPixelAlphaFromBrightness(c.mode, c.r, c.g, c.b), c.alpha) << "mode " << c.mode;
+  EXPECT_EQ(ComGlMiscGetPixelAlphaFromBrightness(2, 9, 9, 9), 0);
+  EXPECT_TRUE(TestLogHas("Alpha from file specified"));
+  EXPECT_EQ(ComGlMiscGetPixelAlphaFromBrightness(9, 9, 9, 9), 0);
+  EXPECT_TRUE(TestLogHas("Unknown alpha type 9"));
+}
+
+TEST_F(ImageReaders, Bmp24ReadsUnshiftedAndResampled) {
+  // 5 pixels wide: rows of 16 bytes with one padding byte.
+  std::vector<uint8_t> pic = TestPattern(5, 3);
+  std::vector<uint8_t> file = ImageEncodeBmp24(5, 3, pic.data());
+  ASSERT_EQ(file.size(), 54u + 3 * 16);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("five.bmp", file).c_str(), 0, 0, &image_)) << TestLogLines();
+  EXPECT_EQ(image_.bpp, 24);
+  EXPECT_EQ(image_.width, 4);
+  EXPECT_EQ(image_.height, 4);
+  EXPECT_EQ(image_.uploaded, 0);
+  ExpectResampled(pic, 5, 3);
+}
+
+TEST_F(ImageReaders, SmallBmpsBecomePowerOfTwoImages) {
+  const int cases[][3] = {{1, 1, 2}, {2, 2, 4}, {3, 3, 4}, {7, 2, 8}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> pic = TestPattern(c[0], c[1]);
+    std::string path = Write("small.bmp", ImageEncodeBmp24(c[0], c[1], pic.data()));
+    ASSERT_TRUE(ComGlLoadImageReadBmp(path.c_str(), 0, 0, &image_)) << c[0];
+    EXPECT_EQ(image_.width, c[2]);
+    EXPECT_EQ(image_.height, ComGlLoadImageTargetSide(c[1]));
+    ExpectResampled(pic, c[0], c[1]);
+    ComGlLoadImageReleaseTextureImage(&image_);
+  }
+  // 1 x 1: four copies of the pixel.
+  const uint8_t one[3] = {10, 20, 30};
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("one.bmp", ImageEncodeBmp24(1, 1, one)).c_str(), 0, 0, &image_));
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(image_.pixels[3 * i], 10);
+    EXPECT_EQ(image_.pixels[3 * i + 1], 20);
+    EXPECT_EQ(image_.pixels[3 * i + 2], 30);
+  }
+}
+
+TEST_F(ImageReaders, Bmp8WithPalettes) {
+  uint8_t palette[256 * 3];
+  for (int i = 0; i < 256; i++) {
+    palette[3 * i] = static_cast<uint8_t>(i);
+    palette[3 * i + 1] = static_cast<uint8_t>(255 - i);
+    palette[3 * i + 2] = static_cast<uint8_t>(i * 7);
+  }
+  const uint8_t idx[6] = {0, 1, 2, 3, 4, 5};
+  std::vector<uint8_t> pic;
+  for (uint8_t i : idx) pic.insert(pic.end(), {palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]});
+
+  // Colours used 16: a 64-byte palette and the rows at offset 118.
+  ImageBmpOptions sixteen;
+  sixteen.colours_used = 16;
+  std::vector<uint8_t> file = ImageEncodeBmp8(3, 2, idx, palette, sixteen);
+  ASSERT_EQ(file[10], 118);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("p16.bmp", file).c_str(), 0, 0, &image_)) << TestLogLines();
+  ExpectResampled(pic, 3, 2);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  // Colours used 0: 256 entries, 1,024 bytes.
+  file = ImageEncodeBmp8(3, 2, idx, palette);
+  ASSERT_EQ(file[10] | (file[11] << 8), 54 + 1024);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("p256.bmp", file).c_str(), 0, 0, &image_)) << TestLogLines();
+  ExpectResampled(pic, 3, 2);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  // A palette shorter than declared ends at the rows; the indexes past it are black.
+  file = ImageEncodeBmp8(3, 2, idx, palette, sixteen);
+  TestPut32(file, 46, 0);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("short.bmp", file).c_str(), 0, 0, &image_)) << TestLogLines();
+  ExpectResampled(pic, 3, 2);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  // An index beyond the file's palette gives black.
+  ImageBmpOptions four;
+  four.colours_used = 4;
+  const uint8_t beyond[2] = {1, 9};
+  ASSERT_TRUE(ComGlLoadImageReadBmp(Write("p4.bmp", ImageEncodeBmp8(2, 1, beyond, palette, four)).c_str(), 0, 0,
+                                    &image_));
+  EXPECT_EQ(Pixel(0, 0)[0], 1);
+  EXPECT_EQ(Pixel(3, 0)[0], 0);
+  EXPECT_EQ(Pixel(3, 0)[1], 0);
+  EXPECT_EQ(Pixel(3, 0)[2], 0);
+}
+
+TEST_F(ImageReaders, NewerBmpHeadersReadLikeTheClassicOne) {
+  std::vector<uint8_t> pic = TestPattern(6, 5);
+  uint8_t palette[256 * 3] = {};
+  for (int i = 0; i < 256; i++) palette[3 * i] = palette[3 * i + 1] = palette[3 * i + 2] = static_cast<uint8_t>(i);
+  std::vector<uint8_t> idx(30);
+  for (int i = 0; i < 30; i++) idx[i] = static_cast<uint8_t>(i * 8);
+  std::vector<uint8_t> grey;
+  for (uint8_t i : idx) grey.insert(grey.end(), {i, i, i});
+  for (int header : {40, 108, 124}) {
+    ImageBmpOptions o;
+    o.info_header_size = header;
+    ASSERT_TRUE(ComGlLoadImageReadBmp(Write("v.bmp", ImageEncodeBmp24(6, 5, pic.data(), o)).c_str(), 0, 0, &image_))
+        << header << TestLogLines();
+    ExpectResampled(pic, 6, 5);
+    ComGlLoadImageReleaseTextureImage(&image_);
+    o.colours_used = 256;
+    ASSERT_TRUE(
+        ComGlLoadImageReadBmp(Write("v8.bmp", ImageEncodeBmp8(6, 5, idx.data(), palette, o)).c_str(), 0, 0, &image_))
+        << header << TestLogLines();
+    ExpectResampled(grey, 6, 5);
+    ComGlLoadImageReleaseTextureImage(&image_);
+  }
+}
+
+TEST_F(ImageReaders, BmpAlphaModes) {
+  const uint8_t px[6] = {40, 10, 10, 200, 100, 50};
+  std::string path = Write("alpha.bmp", ImageEncodeBmp24(2, 1, px));
+  ASSERT_TRUE(ComGlLoadImageReadBmp(path.c_str(), 1, CM_ALPHA_MAX, &image_));
+  EXPECT_EQ(image_.bpp, 32);
+  EXPECT_EQ(Pixel(0, 0)[3], 40);
+  EXPECT_EQ(Pixel(3, 0)[3], 200);
+  ComGlLoadImageReleaseTextureImage(&image_);
+  ASSERT_TRUE(ComGlLoadImageReadBmp(path.c_str(), 1, CM_ALPHA_RAMP_32_63, &image_));
+  EXPECT_EQ(Pixel(0, 1)[3], 64);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  EXPECT_FALSE(ComGlLoadImageReadBmp(path.c_str(), 1, CM_ALPHA_FROM_FILE, &image_));
+  EXPECT_TRUE(TestLogHas("( ComGlLoadImageLoadBmp )    Load alpha from file not supported <" + path + ">"));
+  EXPECT_EQ(image_.pixels, nullptr);
+}
+
+// A valid 24-bit 4 x 3 file to break.
+std::vector<uint8_t> GoodBmp() {
+  std::vector<uint8_t> pic = TestPattern(4, 3);
+  return ImageEncodeBmp24(4, 3, pic.data());
+}
+
+TEST_F(ImageReaders, BrokenBmpsAreRefusedWithTheirMessages) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> (*make)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", [] { return std::vector<uint8_t>(); }, "Could not read header <"},
+      {"short header", [] { return TestCut(GoodBmp(), 30); }, "Could not read header <"},
+      {"signature", [] { auto b = GoodBmp(); b[0] = 'X'; return b; }, "Invalid bitmap file <"},
+      {"rle8", [] { auto b = GoodBmp(); TestPut32(b, 30, 1); return b; }, "Invalid bitmap file <"},
+      {"bitfields", [] { auto b = GoodBmp(); TestPut32(b, 30, 3); TestPut16(b, 28, 32); return b; },
+       "Invalid bitmap file <"},
+      {"zero height", [] { auto b = GoodBmp(); TestPut32(b, 22, 0); return b; }, "Invalid bitmap file <"},
+      {"top-down", [] { auto b = GoodBmp(); TestPut32(b, 22, static_cast<uint32_t>(-3)); return b; },
+       "Invalid bitmap file <"},
+      {"zero width", [] { auto b = GoodBmp(); TestPut32(b, 18, 0); return b; }, "Invalid bitmap file <"},
+      {"negative width", [] { auto b = GoodBmp(); TestPut32(b, 18, 0x80000000u); return b; },
+       "Invalid bitmap file <"},
+      {"core header", [] { auto b = GoodBmp(); TestPut32(b, 14, 12); return b; }, "Invalid bitmap file <"},
+      {"huge header", [] { auto b = GoodBmp(); TestPut32(b, 14, 0xfffffff0u); return b; }, "Invalid bitmap file <"},
+      {"offset in header", [] { auto b = GoodBmp(); TestPut32(b, 10, 20); return b; }, "Invalid bitmap file <"},
+      {"32 bits", [] { auto b = GoodBmp(); TestPut16(b, 28, 32); return b; },
+       "is not 8 or 24 bits per pixel [32]"},
+      {"1 bit", [] { auto b = GoodBmp(); TestPut16(b, 28, 1); return b; }, "is not 8 or 24 bits per pixel [1]"},
+      {"wide", [] { auto b = GoodBmp(); TestPut32(b, 18, 8193); return b; }, "Picture too large [8193,3]"},
+      {"tall", [] { auto b = GoodBmp(); TestPut32(b, 22, 0x7fffffff); return b; }, "Picture too large"},
+      {"claims 8192 square", [] { auto b = GoodBmp(); TestPut32(b, 18, 8192); TestPut32(b, 22, 8192); return b; },
+       "Could not read data <"},
+      {"truncated rows", [] { auto b = GoodBmp(); return TestCut(b, b.size() - 5); }, "Could not read data <"},
+      {"offset past the end", [] { auto b = GoodBmp(); TestPut32(b, 10, 0xffffff00u); return b; },
+       "Could not read data <"},
+      {"truncated palette",
+       [] {
+         uint8_t pal[256 * 3] = {};
+         const uint8_t idx[4] = {0, 1, 2, 3};
+         auto b = ImageEncodeBmp8(2, 2, idx, pal);
+         return TestCut(b, 54 + 500);
+       },
+       "Could not read palette <"},
+      {"truncated indexes",
+       [] {
+         uint8_t pal[256 * 3] = {};
+         const uint8_t idx[4] = {0, 1, 2, 3};
+         auto b = ImageEncodeBmp8(2, 2, idx, pal);
+         return TestCut(b, b.size() - 1);
+       },
+       "( ComGlLoadBmpConvert8To24 )    Could not read data"},
+  };
+  for (const Case& c : cases) {
+    TestLogReset();
+    std::string path = Write("broken.bmp", c.make());
+    EXPECT_FALSE(ComGlLoadImageReadBmp(path.c_str(), 0, 0, &image_)) << c.what;
+    EXPECT_TRUE(TestLogHas(c.message)) << c.what << "\n" << TestLogLines();
+    EXPECT_EQ(image_.pixels, nullptr) << c.what;
+    EXPECT_EQ(image_.uploaded, 0) << c.what;
+  }
+  TestLogReset();
+  std::string missing = dir_ + "/missing.bmp";
+  EXPECT_FALSE(ComGlLoadImageReadBmp(missing.c_str(), 0, 0, &image_));
+  EXPECT_TRUE(TestLogHas("( ComGlLoadBmpLoadDataFromFile )    File <" + missing + "> not found"));
+}
+
+std::vector<uint8_t> Rgba(int w, int h) {
+  std::vector<uint8_t> rgb = TestPattern(w, h), out;
+  for (size_t i = 0; i < rgb.size() / 3; i++) {
+    out.insert(out.end(), rgb.begin() + 3 * i, rgb.begin() + 3 * i + 3);
+    out.push_back(static_cast<uint8_t>(17 * i));
+  }
+  return out;
+}
+
+TEST_F(ImageReaders, TgaDepthsAndAlpha) {
+  std::vector<uint8_t> pic = TestPattern(3, 2);
+  std::string p24 = Write("a.tga", ImageEncodeTga(3, 2, 24, pic.data()));
+  ASSERT_TRUE(ComGlLoadImageReadTga(p24.c_str(), 0, 0, &image_)) << TestLogLines();
+  EXPECT_EQ(image_.bpp, 24);
+  ExpectResampled(pic, 3, 2);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  // Want-alpha with mode 2 on a 24-bit file: warned, opaque.
+  ASSERT_TRUE(ComGlLoadImageReadTga(p24.c_str(), 1, CM_ALPHA_FROM_FILE, &image_));
+  EXPECT_TRUE(TestLogHas("Want to load alpha, but file BPP 24 not 32 in file <" + p24 + ">"));
+  EXPECT_EQ(image_.bpp, 32);
+  for (int i = 0; i < image_.width * image_.height; i++) ASSERT_EQ(image_.pixels[4 * i + 3], 255);
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  // A 32-bit file always gives a 32-bit image: mode 0 opaque, mode 7 the file's alpha.
+  std::vector<uint8_t> rgba = Rgba(2, 2);
+  std::string p32 = Write("b.tga", ImageEncodeTga(2, 2, 32, rgba.data()));
+  ASSERT_TRUE(ComGlLoadImageReadTga(p32.c_str(), 0, 0, &image_));
+  EXPECT_EQ(image_.bpp, 32);
+  EXPECT_EQ(image_.width, 4);
+  EXPECT_EQ(Pixel(0, 0)[3], 255);
+  ComGlLoadImageReleaseTextureImage(&image_);
+  ASSERT_TRUE(ComGlLoadImageReadTga(p32.c_str(), 0, CM_ALPHA_AUTO, &image_));
+  // Bottom-left target pixel comes from the bottom-left picture pixel (index 2).
+  EXPECT_EQ(Pixel(0, 0)[0], rgba[8]);
+  EXPECT_EQ(Pixel(0, 0)[3], rgba[11]);
+  EXPECT_EQ(Pixel(3, 3)[3], rgba[7]);
+}
+
+TEST_F(ImageReaders, TgaHeaderProbe) {
+  std::vector<uint8_t> pic = TestPattern(2, 2);
+  EXPECT_TRUE(ComGlLoadImageCanTgaFileBeLoaded(Write("ok.tga", ImageEncodeTga(2, 2, 24, pic.data())).c_str()));
+  ImageTgaOptions rle;
+  rle.rle = true;
+  EXPECT_FALSE(ComGlLoadImageCanTgaFileBeLoaded(Write("rle.tga", ImageEncodeTga(2, 2, 24, pic.data(), rle)).c_str()));
+  auto b16 = ImageEncodeTga(2, 2, 24, pic.data());
+  b16[16] = 16;
+  EXPECT_FALSE(ComGlLoadImageCanTgaFileBeLoaded(Write("b16.tga", b16).c_str()));
+  std::string missing = dir_ + "/none.tga";
+  EXPECT_FALSE(ComGlLoadImageCanTgaFileBeLoaded(missing.c_str()));
+  EXPECT_TRUE(TestLogHas("Could not open file <" + missing + ">"));
+}
+
+std::vector<uint8_t> GoodTga() {
+  std::vector<uint8_t> pic = TestPattern(3, 3);
+  return ImageEncodeTga(3, 3, 24, pic.data());
+}
+
+TEST_F(ImageReaders, BrokenAndForeignTgasAreRefused) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> (*make)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", [] { return std::vector<uint8_t>(); }, "Problems [0] loading file <"},
+      {"short header", [] { return TestCut(GoodTga(), 10); }, "Problems [0] loading file <"},
+      {"run-length encoded",
+       [] {
+         std::vector<uint8_t> pic(12 * 3, 7);
+         ImageTgaOptions o;
+         o.rle = true;
+         return ImageEncodeTga(4, 3, 24, pic.data(), o);
+       },
+       "Problems [0] loading file <"},
+      {"colour map", [] { auto b = GoodTga(); b[1] = 1; return b; }, "Problems [0] loading file <"},
+      {"image id", [] { auto b = GoodTga(); b[0] = 5; return b; }, "Problems [0] loading file <"},
+      {"zero width", [] { auto b = GoodTga(); TestPut16(b, 12, 0); return b; }, "Bad Format in file: <"},
+      {"zero height", [] { auto b = GoodTga(); TestPut16(b, 14, 0); return b; }, "Bad Format in file: <"},
+      {"16 bits", [] { auto b = GoodTga(); b[16] = 16; return b; }, "Bad Format in file: <"},
+      {"largest sides", [] { auto b = GoodTga(); TestPut16(b, 12, 65535); TestPut16(b, 14, 65535); return b; },
+       "Picture too large [65535,65535]"},
+      {"claims 8192 square", [] { auto b = GoodTga(); TestPut16(b, 12, 8192); TestPut16(b, 14, 8192); return b; },
+       "Problems loading data [2] in file <"},
+      {"truncated", [] { auto b = GoodTga(); return TestCut(b, b.size() - 1); },
+       "Problems loading data [2] in file <"},
+  };
+  for (const Case& c : cases) {
+    TestLogReset();
+    std::string path = Write("broken.tga", c.make());
+    EXPECT_FALSE(ComGlLoadImageReadTga(path.c_str(), 1, CM_ALPHA_AUTO, &image_)) << c.what;
+    EXPECT_TRUE(TestLogHas(c.message)) << c.what << "\n" << TestLogLines();
+    EXPECT_EQ(image_.pixels, nullptr) << c.what;
+  }
+  TestLogReset();
+  std::string missing = dir_ + "/missing.tga";
+  EXPECT_FALSE(ComGlLoadImageReadTga(missing.c_str(), 0, 0, &image_));
+  EXPECT_TRUE(TestLogHas("( ComGlLoadImageLoadTga )    Could not open file <" + missing + ">"));
+
+  // A top-left-origin file passes the fixed header (its descriptor is not examined).
+  std::vector<uint8_t> pic = TestPattern(2, 2);
+  ImageTgaOptions top;
+  top.top_down = true;
+  EXPECT_TRUE(ComGlLoadImageReadTga(Write("top.tga", ImageEncodeTga(2, 2, 24, pic.data(), top)).c_str(), 0, 0,
+                                    &image_));
+}
+
+// A 16 x 16 picture: the top half red, the bottom half blue.
+std::vector<uint8_t> RedOverBlue() {
+  std::vector<uint8_t> p;
+  for (int y = 0; y < 16; y++)
+    for (int x = 0; x < 16; x++)
+      if (y < 8)
+        p.insert(p.end(), {230, 20, 20});
+      else
+        p.insert(p.end(), {20, 20, 230});
+  return p;
+}
+
+TEST_F(ImageReaders, JpegBaselineAndProgressiveAreUpright) {
+  std::vector<uint8_t> pic = RedOverBlue();
+  for (bool progressive : {false, true}) {
+    std::vector<uint8_t> file = ImageEncodeJpeg(16, 16, 3, pic.data(), 95, progressive);
+    ASSERT_FALSE(file.empty());
+    std::string path = Write(progressive ? "p.jpg" : "b.jpeg", file);
+    int w = 0, h = 0, comps = 0;
+    ASSERT_TRUE(ComJpegGetFileInfo(path.c_str(), &w, &h, &comps));
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 16);
+    EXPECT_EQ(comps, 3);
+    ASSERT_TRUE(ComGlJpegReadFromFile(path.c_str(), 1, CM_ALPHA_AUTO, &image_)) << TestLogLines();
+    EXPECT_EQ(image_.width, 16);
+    EXPECT_EQ(image_.bpp, 32);
+    const uint8_t* top = Pixel(4, 13);     // rows from the bottom: 13 is near the top
+    const uint8_t* bottom = Pixel(4, 2);
+    EXPECT_GT(top[0], 180) << progressive;
+    EXPECT_LT(top[2], 70) << progressive;
+    EXPECT_GT(bottom[2], 180) << progressive;
+    EXPECT_LT(bottom[0], 70) << progressive;
+    EXPECT_EQ(top[3], 255);
+    ComGlLoadImageReleaseTextureImage(&image_);
+  }
+}
+
+TEST_F(ImageReaders, JpegBufferReadAndWrite) {
+  std::vector<uint8_t> pic = RedOverBlue();
+  std::string path = dir_ + "/written.jpg";
+  ASSERT_TRUE(ComJpegWriteFileFromBuffer(path.c_str(), 90, 72, 16, 16, pic.data()));
+  std::vector<uint8_t> buffer(16 * 16 * 3);
+  int w = 0, h = 0;
+  ASSERT_TRUE(ComJpegReadFileToBuffer(path.c_str(), &w, &h, buffer.data(), buffer.size()));
+  EXPECT_EQ(w, 16);
+  EXPECT_EQ(h, 16);
+  EXPECT_GT(buffer[0], 180);                   // top row red
+  EXPECT_GT(buffer[15 * 16 * 3 + 2], 180);     // bottom row blue
+  // A buffer too small for the picture is never written past.
+  std::vector<uint8_t> small(100);
+  EXPECT_FALSE(ComJpegReadFileToBuffer(path.c_str(), &w, &h, small.data(), small.size()));
+  EXPECT_FALSE(ComJpegWriteFileFromBuffer((dir_ + "/no/such/folder.jpg").c_str(), 90, 0, 16, 16, pic.data()));
+  EXPECT_TRUE(TestLogHas("Cannot open file"));
+}
+
+TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
+  // Busy enough that half the file lies inside the entropy-coded data.
+  std::vector<uint8_t> rgb(64 * 64 * 3);
+  for (size_t i = 0; i < rgb.size(); i++) rgb[i] = static_cast<uint8_t>((i * 37 + i / 192 * 11) % 256);
+  std::vector<uint8_t> good = ImageEncodeJpeg(64, 64, 3, rgb.data(), 90, false);
+  std::vector<uint8_t> progressive = ImageEncodeJpeg(64, 64, 3, rgb.data(), 90, true);
+  std::vector<uint8_t> grey_pixels(16 * 16, 128), cmyk_pixels(16 * 16 * 4, 60);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  };
+  std::vector<Case> cases = {
+      {"grey", ImageEncodeJpeg(16, 16, 1, grey_pixels.data(), 90, false), "Invalid JPEG format in <"},
+      {"cmyk", ImageEncodeJpeg(16, 16, 4, cmyk_pixels.data(), 90, false), "Invalid JPEG format in <"},
+      {"empty", {}, "ComJpegGetFileInfo"},
+      {"garbage", std::vector<uint8_t>(500, 0x5a), "ComJpegGetFileInfo"},
+      {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 20), "ComJpegGetFileInfo"},
+      {"half", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2), "Could not read picture <"},
+      {"half progressive", std::vector<uint8_t>(progressive.begin(), progressive.begin() + progressive.size() / 2),
+       "Could not read picture <"},
+  };
+  // The frame header claims 60000 x 60000.
+  std::vector<uint8_t> huge = good;
+  for (size_t i = 0; i + 8 < huge.size(); i++)
+    if (huge[i] == 0xff && huge[i + 1] == 0xc0) {
+      huge[i + 5] = 0xea;
+      huge[i + 6] = 0x60;
+      huge[i + 7] = 0xea;
+      huge[i + 8] = 0x60;
+      break;
+    }
+  cases.push_back({"huge", huge, "Picture too large [60000,60000]"});
+  // Corrupt entropy data in the middle.
+  std::vector<uint8_t> corrupt = good;
+  ASSERT_GT(corrupt.size(), 100u);
+  std::fill(corrupt.begin() + corrupt.size() / 2, corrupt.end() - 2, 0x00);
+  cases.push_back({"corrupt", corrupt, ""});
+  for (const Case& c : cases) {
+    TestLogReset();
+    std::string path = Write("broken.jpg", c.bytes);
+    char ok = ComGlJpegReadFromFile(path.c_str(), 0, 0, &image_);
+    if (std::string(c.what) == "corrupt") {
+      // Damaged entropy data may decode to a damaged picture; it must not crash.
+      ComGlLoadImageReleaseTextureImage(&image_);
+      continue;
+    }
+    EXPECT_FALSE(ok) << c.what;
+    EXPECT_TRUE(TestLogHas(c.message)) << c.what << "\n" << TestLogLines();
+    EXPECT_EQ(image_.pixels, nullptr) << c.what;
+  }
+  TestLogReset();
+  std::string path = Write("ok.jpg", good);
+  EXPECT_FALSE(ComGlJpegReadFromFile(path.c_str(), 1, CM_ALPHA_FROM_FILE, &image_));
+  EXPECT_TRUE(TestLogHas("Load alpha from file not supported <" + path + ">"));
+  std::string missing = dir_ + "/missing.jpg";
+  EXPECT_FALSE(ComGlJpegReadFromFile(missing.c_str(), 0, 0, &image_));
+  EXPECT_TRUE(TestLogHas("Cannot open file " + missing));
+}
+
+TEST_F(ImageReaders, JpegFromATexture) {
+  // A 24-bit texture, bottom row first: bottom half blue, top half red.
+  _ComGlDxTexture tex = {};
+  tex.image.width = tex.image.height = 16;
+  tex.image.bpp = 24;
+  std::vector<uint8_t> pixels;
+  std::vector<uint8_t> top_down = RedOverBlue();
+  for (int row = 15; row >= 0; row--)
+    pixels.insert(pixels.end(), top_down.begin() + row * 48, top_down.begin() + row * 48 + 48);
+  tex.image.pixels = pixels.data();
+  tex.image_w = tex.image_h = 16;
+  std::string path = dir_ + "/saved.jpg";
+  EXPECT_FALSE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  EXPECT_TRUE(TestLogHas("( ComJpegSaveToFileFromTexture )    Invalid Parameters"));
+  tex.created = 1;
+  ASSERT_TRUE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  std::vector<uint8_t> back(16 * 16 * 3);
+  int w = 0, h = 0;
+  ASSERT_TRUE(ComJpegReadFileToBuffer(path.c_str(), &w, &h, back.data(), back.size()));
+  EXPECT_GT(back[0], 180);                // the picture's top row is red
+  EXPECT_GT(back[15 * 48 + 2], 180);      // its bottom row blue
+  tex.image.bpp = 32;
+  EXPECT_FALSE(ComJpegSaveToFileFromTexture(path.c_str(), &tex, 90, 0));
+  EXPECT_TRUE(TestLogHas("Invalid Texture Bpp (32)"));
+}
+
+TEST(Jpeg, ExtensionTest) {
+  const std::pair<const char*, char> cases[] = {
+      {"a.jpg", 1}, {"a.JPG", 1}, {"photo.JpEg", 1}, {".jpg", 0}, {"a.jp", 0}, {"jpeg", 0}, {"a.png", 0}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(ComJpegDoesFileHaveJpegExtension(c.first), c.second) << c.first;
+  EXPECT_EQ(ComJpegDoesFileHaveJpegExtension(nullptr), 0);
+}
+
+}  // namespace
