@@ -8,11 +8,11 @@ float waiting_cursor_scale;
 float comp_thinking_blend_in;
 
 void RenderZeroWaitingCursorScale() {
-  QM_NOT_THERE_YET("Render");
+  QM_NOT_THERE_YET("RenderZeroWaitingCursorScale");
   waiting_cursor_scale = 0;
 }
 
 void RenderStartCompThinkingBlendingIn() {
-  QM_NOT_THERE_YET("Render");
+  QM_NOT_THERE_YET("RenderStartCompThinkingBlendingIn");
   comp_thinking_blend_in = 0;
 }
