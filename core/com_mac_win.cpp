@@ -269,6 +269,9 @@ void ComMacWinResizeCB(int width, int height) {
 }
 
 void ComMacWinRefreshWindow() {
+  // The window system redraws the window by itself here; only the waits remain.
+  ComWinSleep(100, 1);
+  PlatGlFinish();
   ComWinSleep(100, 1);
 }
 

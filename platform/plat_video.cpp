@@ -318,6 +318,10 @@ void PlatGlViewport(int x, int y, int w, int h) {
   if (context) glViewport(x, y, w, h);
 }
 
+void PlatGlFinish() {
+  if (context) glFinish();
+}
+
 void PlatGlClear(float r, float g, float b) {
   if (!context) return;
   glClearColor(r, g, b, 1.0f);

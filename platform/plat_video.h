@@ -69,5 +69,6 @@ void PlatSleepMs(unsigned int ms);
 // Small GL helpers for the shell (core has no GL headers): viewport, clear of
 // colour and depth, a black overlay of the given opacity over the whole window.
 void PlatGlViewport(int x, int y, int w, int h);
+void PlatGlFinish();
 void PlatGlClear(float r, float g, float b);
 void PlatGlBlackOverlay(float opacity);

@@ -237,6 +237,27 @@ TEST_F(Events, PressTakenByTheSlotNeverReachesMui) {
   EXPECT_EQ(screen_updates, 1);
 }
 
+TEST_F(Events, DoubleClicksOnlyWhenTreatedApart) {
+  static std::vector<int> doubles;
+  doubles.clear();
+  cmw_mouse_double_click_cb = [](char b) {
+    doubles.push_back(b);
+    return static_cast<char>(0);
+  };
+  PlatEventsPushButton(1, 1, 2);
+  Pump();
+  EXPECT_EQ(seen, Seen{"press 0 1"}) << "double clicks are plain presses by default";
+  EXPECT_TRUE(doubles.empty());
+  seen.clear();
+  ComWinProcessDoubleClicks(1);
+  mui_on = true;
+  PlatEventsPushButton(1, 1, 2);
+  PlatEventsPushButton(1, 0, 2);
+  Pump();
+  EXPECT_EQ(doubles, std::vector<int>{0});
+  EXPECT_EQ(seen, (Seen{"press 0 0", "MuiPress 0 0"})) << "the release is a plain press";
+}
+
 TEST_F(Events, UnknownButtonIsLoggedAndIgnored) {
   PlatEventsPushButton(4, 1, 1);
   Pump();
