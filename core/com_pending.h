@@ -1,7 +1,6 @@
 // Calls from the shell into modules that are not there yet (Mui, the screen
-// manager, the model loader, the fonts, the lights, the display
-// modes). Each stand-in logs once that it is missing and does
-// the harmless thing: Mui and the screen manager stay off, nothing is drawn.
+// manager, the bitmap fonts, the display modes). Each stand-in logs once that it
+// is missing and does the harmless thing: Mui and the screen manager stay off.
 // When a module lands, its call sites here switch to the real function.
 #pragma once
 

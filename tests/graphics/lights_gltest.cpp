@@ -5,6 +5,7 @@
 
 #include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_misc.h"
+#include "graphics/com_gl_texture.h"
 #include "graphics/com_gl_trilist.h"
 #include "tests/graphics/xfile_test_util.h"
 #include "tests/support/test_gl.h"
@@ -217,6 +218,34 @@ TEST_F(LightsGl, TriangleListDrawsClockwiseTrianglesFacingTheViewer) {
   EXPECT_TRUE(XfileTestLogHas("Invalid range 0 + 5 (num=1)"));
   ComGlTriangleListRelease(&list);
   ComGlTriangleListRelease(&five);
+}
+
+TEST_F(LightsGl, ListsSharingATextureBindItOnce) {
+  _ComGlDxTexture tex = {};
+  int w = 2, h = 2;
+  ASSERT_EQ(ComGlTextureCreateEmptyTexture(&w, &h, 0, &tex), 1);
+  _ComGlDxTriangleList a = {}, b = {};
+  ASSERT_EQ(ComGlTriangleListCreate(&a, 4, &tex, 1), 1);
+  ASSERT_EQ(ComGlTriangleListCreate(&b, 4, &tex, 1), 1);
+  GLint bound = -1;
+  ComGlTriangleListSetupForDrawing(&a);
+  ComGlTriangleListDrawTriangles(&a);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ((GLuint)bound, tex.image.gl_name);
+  // The cache believes the texture is bound, so the next list does not bind it.
+  glBindTexture(GL_TEXTURE_2D, 0);
+  ComGlTriangleListDrawTriangles(&b);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(bound, 0);
+  // Set up and draw forgets the cache first.
+  ComGlTriangleListSetupAndDraw(&b);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ((GLuint)bound, tex.image.gl_name);
+  ComGlTriangleListCleanupAfterDrawing(&b);
+  ComGlTriangleListRelease(&a);
+  ComGlTriangleListRelease(&b);
+  ComGlTextureRelease(&tex);
+  EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 }  // namespace

@@ -505,6 +505,37 @@ TEST_F(XfileLoad, AZeroCountDoesNotSwallowTheNextMesh) {
   EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
 }
 
+TEST_F(XfileLoad, WithoutTheResetAPartKeepsTheLastInlineMaterial) {
+  // The second mesh names an unknown material: black after a full reset, the
+  // first mesh's red when resets keep the scratch.
+  std::string second = Replace(strstr(kTriangle, "Mesh tri"),
+                               "  Material {\n   1.000000;0.000000;0.000000;1.000000;;\n   12.000000;\n"
+                               "   0.500000;0.500000;0.500000;;\n   0.000000;0.100000;0.000000;;\n  }\n",
+                               "  { Nowhere }\n");
+  ASSERT_EQ(Load(kTriangle + second), 1);
+  EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[1].material.diffuse[0], 0);
+  XfileTestBeginCase();
+  ComGlXfileParseAllowReset(0);
+  ASSERT_EQ(Load(kTriangle + second), 1);
+  EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[1].material.diffuse[0], 1);
+  EXPECT_EQ(List(1).size(), 3u);
+  ComGlXfileParseAllowReset(1);
+}
+
+TEST_F(XfileLoad, TableQueriesOutsideTheTable) {
+  EXPECT_FALSE(ComGlXfileExists(-1));
+  EXPECT_FALSE(ComGlXfileExists(1000));
+  EXPECT_EQ(ComGlXfileGetNumParts(1000), 0);
+  ComGlXfileRelease(1000);
+  float x = 0, y = 0, z = 0;
+  ComGlXfileUnifyNormal(&x, &y, &z);
+  EXPECT_EQ(x + y + z, 0) << "a zero vector stays";
+  _Vector3d n = {0, 3, 4};
+  ComGlXfileUnifyNormalP(&n);
+  EXPECT_FLOAT_EQ(n.y, 0.6f);
+  EXPECT_FLOAT_EQ(n.z, 0.8f);
+}
+
 // Broken files: each ends the reading with a logged error and the Part's result.
 TEST_F(XfileLoad, BrokenFiles) {
   struct Case {
