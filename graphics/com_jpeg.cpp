@@ -6,6 +6,7 @@
 #include "graphics/com_jpeg.h"
 
 #include "core/com_debug.h"
+#include "core/com_file.h"
 #include "graphics/com_gl_load_image.h"
 
 #include <cctype>
@@ -265,8 +266,9 @@ char ComJpegWriteFileFromBuffer(const char* file, int quality, int dpi, int w, i
     DebugError(name, "Invalid Parameters");
     return 0;
   }
-  FILE* f = std::fopen(file, "wb");
-  if (!f) {
+  // Written under a temporary name and renamed, so a failure keeps an older file.
+  _ComFileAtomic out = {};
+  if (!ComFileAtomicBegin(&out, file)) {
     DebugError(name, "Cannot open file %s", file);
     return 0;
   }
@@ -276,13 +278,16 @@ char ComJpegWriteFileFromBuffer(const char* file, int quality, int dpi, int w, i
   job.width = w;
   job.height = h;
   job.rgb = rgb;
-  char ok = JpegEncode(f, &job);
-  if (std::fclose(f) != 0) ok = 0;
-  if (!ok) {
+  if (!JpegEncode(out.file, &job)) {
+    ComFileAtomicAbort(&out);
     DebugError(name, "Could not write <%s>: %s", file, job.trap.message);
-    std::remove(file);
+    return 0;
   }
-  return ok;
+  if (!ComFileAtomicCommit(&out, 0)) {
+    DebugError(name, "Could not write <%s>", file);
+    return 0;
+  }
+  return 1;
 }
 
 char ComJpegSaveToFileFromTexture(const char* file, const _ComGlDxTexture* tex, int quality, int dpi) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -424,6 +425,19 @@ TEST_F(ImageReaders, JpegBufferReadAndWrite) {
   EXPECT_FALSE(ComJpegReadFileToBuffer(path.c_str(), &w, &h, small.data(), small.size()));
   EXPECT_FALSE(ComJpegWriteFileFromBuffer((dir_ + "/no/such/folder.jpg").c_str(), 90, 0, 16, 16, pic.data()));
   EXPECT_TRUE(TestLogHas("Cannot open file"));
+
+  // Writing over a file replaces it whole and leaves no temporary file beside it.
+  const std::string folder = TestMakeTempDir("jpeg-over");
+  const std::string over = TestWriteFixture(folder, "over.jpg", std::vector<uint8_t>(5000, 0x5a));
+  ASSERT_TRUE(ComJpegWriteFileFromBuffer(over.c_str(), 90, 0, 16, 16, pic.data()));
+  ASSERT_TRUE(ComJpegReadFileToBuffer(over.c_str(), &w, &h, buffer.data(), buffer.size()));
+  EXPECT_GT(buffer[0], 180);
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    entries++;
+    EXPECT_EQ(e.path().filename().string(), "over.jpg");
+  }
+  EXPECT_EQ(entries, 1);
 }
 
 TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
@@ -469,7 +483,16 @@ TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
     std::string path = Write("broken.jpg", c.bytes);
     char ok = ComGlJpegReadFromFile(path.c_str(), 0, 0, &image_);
     if (std::string(c.what) == "corrupt") {
-      // Damaged entropy data may decode to a damaged picture; it must not crash.
+      // Damaged entropy data may decode to a damaged picture of the right size,
+      // or fail with a message; either way nothing is left half made.
+      if (ok) {
+        ASSERT_NE(image_.pixels, nullptr);
+        EXPECT_EQ(image_.width, 64);
+        EXPECT_EQ(image_.height, 64);
+      } else {
+        EXPECT_EQ(image_.pixels, nullptr);
+        EXPECT_TRUE(TestLogHas("( ComGlJpegCreateTextureFromFile )")) << TestLogLines();
+      }
       ComGlLoadImageReleaseTextureImage(&image_);
       continue;
     }
