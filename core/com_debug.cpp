@@ -96,6 +96,9 @@ char debug_store(const char* line, int level) {
     snprintf(stored, sizeof stored, "%s", line);
   else
     snprintf(stored, sizeof stored, "%s %s", debug_labels[level], line);
+  // Outside text carried in a report must not start lines of its own.
+  for (char* p = stored; *p; p++)
+    if (static_cast<unsigned char>(*p) < 32 && *p != '\t') *p = ' ';
   debug_add(stored, level);
   debug_flush();
   if (cdebug_num_messages >= DEBUG_MAX_MESSAGES) {

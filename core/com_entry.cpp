@@ -221,10 +221,13 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   if (r == 0) return startup_failed("Pre Create Window Callback Failed", "Internal Error [PreCreateWindowCb - MAC]");
 
   if (!ComMacWinCreateWindow()) {
-    // The window creation has shown its alert and the offer already.
+    // The window creation has shown its alert already: the offer follows once,
+    // after this line is in the log.
     ComMacEventsExit();
     DebugError("main", "ComMacWinCreateWindow failed");
-    return startup_quiet_end();
+    DebugExit();
+    ComMacWinPopupLogfileWindow();
+    return -1;
   }
 
   ComPendingMuiTexturesPre3dInit();

@@ -1,7 +1,8 @@
 // Event handling. The platform pump delivers Mac-style key positions and
 // characters; the conversion below turns them into the program's key codes. State:
 // key_down, the quit flag, the handler mark, the last pointer position, the key
-// code reported at each key's key down (reported again at its key up), the last
+// code reported at each key's key down (reported again at its key up), the
+// button reported at each press (reported again at its release), the last
 // activation state, the two switches.
 #include "core/com_events.h"
 
@@ -34,6 +35,11 @@ int last_active = -1;           // unknown
 int activation_changes = 0;
 std::array<int, 1024> code_at_key_down = [] {  // by key slot; -1 none
   std::array<int, 1024> a;
+  a.fill(-1);
+  return a;
+}();
+std::array<int, 32> button_at_down = [] {  // by platform button; -1 none
+  std::array<int, 32> a;
   a.fill(-1);
   return a;
 }();
@@ -72,7 +78,21 @@ void sink_text_char(int unicode) {
   if (code >= 128) ComMacWinTypedChar(code);  // characters outside Windows-1252 are dropped
 }
 
-void sink_button(int button, char down, int clicks) { ComMacWinMousePress(button - 1, down, clicks); }
+void sink_button(int platform_button, char down, int clicks) {
+  int button = platform_button - 1;
+  if (button == 0 && key_down[CME_KEY_CONTROL]) button = 1;  // control-click is a right click
+  // A release reports the button its press reported, whatever control does between.
+  if (platform_button >= 0 && platform_button < static_cast<int>(button_at_down.size())) {
+    int& at_down = button_at_down[static_cast<size_t>(platform_button)];
+    if (down) {
+      at_down = button;
+    } else if (at_down >= 0) {
+      button = at_down;
+      at_down = -1;
+    }
+  }
+  ComMacWinMousePress(button, down, clicks);
+}
 
 void sink_move(int x, int y) { ComMacWinMouseMove(x + cmw_corner_x, y + cmw_corner_y); }
 
@@ -220,7 +240,6 @@ void ComMacWinTypedChar(int character) {
 }
 
 void ComMacWinMousePress(int button, char down, int clicks) {
-  if (button == 0 && key_down[CME_KEY_CONTROL]) button = 1;  // control-click is a right click
   if (cmw_process_double_clicks && down && clicks >= 2) {
     if (ComPendingMuiIsOn()) {
       if (cmw_mouse_double_click_cb && cmw_mouse_double_click_cb(static_cast<char>(button))) return;
@@ -319,5 +338,6 @@ void ComMacEventsReset() {
   last_active = -1;
   activation_changes = 0;
   code_at_key_down.fill(-1);
+  button_at_down.fill(-1);
   PlatEventsReset();
 }

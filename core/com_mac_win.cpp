@@ -35,12 +35,11 @@ _FadeSettings cm_fade_settings = {};
 
 namespace {
 
-// Start-up failure of this module: log, alert, flush, offer.
+// Window-creation failure: log and alert. The entry point adds its own line, then
+// flushes the log and makes the offer once.
 void fail(const char* log_text, const char* alert_text) {
   DebugError("main", "%s", log_text);
   ComWinPopupMessage("Error", alert_text, 1);
-  DebugExit();
-  ComMacWinPopupLogfileWindow();
 }
 
 int window_style() {

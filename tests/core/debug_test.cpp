@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -114,6 +115,20 @@ TEST_F(Log, PopupAndExitLevelsShowTheirAlerts) {
   }
 }
 
+TEST_F(Log, LineBreaksInReportsCannotForgeLines) {
+  DebugError("Net", "peer name <%s>", "Bob\r\n <ERROR>  ( main )    forged");
+  DebugPopup("", "first\nsecond");
+  std::vector<std::string> expected = {
+      " <ERROR>  ( Net )    peer name <Bob   <ERROR>  ( main )    forged>",
+      " <POPUP>  first second",
+  };
+  EXPECT_EQ(Lines(), expected);
+  // The alert keeps its line breaks.
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].text, "first\nsecond");
+}
+
 TEST_F(Log, TwoExitReportsShowOneAlertAndLogBoth) {
   DebugExitPopup("A", "first");
   DebugExitPopup("B", "second");
@@ -217,6 +232,11 @@ TEST_F(Log, LogFilenameRules) {
   EXPECT_FALSE(DebugSetLogFilename(too_long.c_str(), 0));
   EXPECT_STREQ(DebugGetLogFilename(), "ErrorLog.txt");
   ASSERT_EQ(DebugGetNumMessages() <= 1, true);
+  // The report went to the default file in the working directory.
+  DebugExit();
+  EXPECT_EQ(ReadLines("ErrorLog.txt"),
+            std::vector<std::string>{" <ERROR>  ( DebugSetLogFilename )    Filename too long"});
+  std::remove("ErrorLog.txt");
 }
 
 TEST_F(Log, StopMessageArmsTheAfterExitPopup) {

@@ -78,6 +78,9 @@ class Entry : public testing::Test {
     ComMacWinReset();
     cmw_executable_path = FakeExePath;
     log_path = TestMakeTempDir("entry") + "/LogFileFull.txt";
+    // Reports made before the game sets the log up go here too, not into the
+    // resource folder that the start-up enters.
+    DebugSetLogFilename(log_path.c_str(), 1);
     order.clear();
     setup_result = slot1_result = slot2_result = slot3_result = slot4_result = 1;
     frames_left = 3;
@@ -232,7 +235,10 @@ TEST_F(Entry, WindowThatCannotBeCreatedShowsItsAlertOnce) {
   EXPECT_EQ(alerts[0].text, "Internal Error [Create Window - MAC]");
   EXPECT_EQ(alerts[1].text, CMW_LOGFILE_OFFER_TEXT);
   std::string log = Log();
-  EXPECT_NE(log.find(" <ERROR>  ( main )    Could not create window\r\n"), std::string::npos) << log;
+  size_t own = log.find(" <ERROR>  ( main )    Could not create window\r\n");
+  EXPECT_NE(own, std::string::npos) << log;
+  // The entry's own line follows and still reaches the file.
+  EXPECT_NE(log.find(" <ERROR>  ( main )    ComMacWinCreateWindow failed\r\n", own), std::string::npos) << log;
   EXPECT_EQ(order, (std::vector<std::string>{"setup", "slot1"}));
 }
 

@@ -220,6 +220,14 @@ TEST_F(Events, MouseButtonsAndControlClick) {
   EXPECT_EQ(seen, Seen{"press 1 1"});
   EXPECT_EQ(key_down[CME_KEY_RIGHT_BUTTON], 2);
   EXPECT_EQ(key_down[CME_KEY_LEFT_BUTTON], 0);
+  // Control let go before the button: the release is still the right button's.
+  seen.clear();
+  PlatEventsPushKey("Left Ctrl", 0, 0, 0);
+  PlatEventsPushButton(1, 0, 1);
+  Pump();
+  EXPECT_EQ(seen, Seen{"press 1 0"});
+  EXPECT_EQ(key_down[CME_KEY_RIGHT_BUTTON], 0);
+  EXPECT_EQ(key_down[CME_KEY_CONTROL], 0);
 }
 
 TEST_F(Events, PressTakenByTheSlotNeverReachesMui) {

@@ -86,6 +86,13 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (home_dir + "/data").c_str(), 1);
   setenv("HOME", home_dir.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
+  // The log's default path is relative ("ErrorLog.txt"): run inside the temporary
+  // folder so that no test writes into the source or build tree.
+  std::filesystem::create_directories(home_dir + "/cwd");
+  if (chdir((home_dir + "/cwd").c_str()) != 0) {
+    perror("chdir");
+    return 2;
+  }
 
   cmw_popup_message_cb = RecordAlert;
   cmw_after_exit_popup_cb = RecordAfterExit;

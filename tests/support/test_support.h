@@ -17,7 +17,9 @@ std::vector<TestAlert> TestTakeAlerts();
 // The answer that OK/Cancel questions get (default 0: Cancel).
 void TestSetOkCancelAnswer(char ok);
 
-// The temporary folder that XDG_DATA_HOME and HOME point at for this program.
+// The temporary folder that XDG_DATA_HOME and HOME point at for this program; the
+// program's working directory is a folder below it, so that the log's default
+// "ErrorLog.txt" never lands in the source or build tree.
 const std::string& TestHomeDir();
 // The generated resource folder of the build tree, and the source tree.
 std::string TestResourceDir();
