@@ -183,6 +183,24 @@ TEST_F(XfileGl, TexturedPartIsWhiteAfterARedPart) {
   EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+TEST_F(XfileGl, WrittenTextureCoordinatesPutVZeroAtThePicturesBottomRow) {
+  // Rows from the top: two red rows over two green rows.
+  std::vector<uint8_t> picture(4 * 4 * 3);
+  for (int row = 0; row < 4; row++)
+    for (int x = 0; x < 4; x++) picture[(row * 4 + x) * 3 + (row < 2 ? 0 : 1)] = 255;
+  ASSERT_TRUE(ImageWriteFile(dir_ + "/Halves.bmp", ImageEncodeBmp24(4, 4, picture.data())));
+  XfileWriteMesh band = Band(-1, 1, 1, 1, 1);
+  band.texture = "Halves.bmp";
+  // v = 0 along the bottom edge of the band, v = 1 along the top.
+  band.tex_coords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  LoadModel(7, {band});
+  ComGlXfileRender(7);
+  // Sampled a quarter of the way in from each edge, away from filtering seams.
+  ExpectNear(Pixel(45, 7), {255, 0, 0});
+  ExpectNear(Pixel(45, 22), {0, 255, 0});
+  EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 TEST_F(XfileGl, PlainColourPath) {
   ComGlXfileResetSettings();
   ComGlMaterialsUseAdvancedMaterials(0);

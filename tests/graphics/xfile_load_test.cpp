@@ -776,4 +776,76 @@ TEST_F(XfileLoad, MutatedFilesNeverBreakTheLoader) {
   }
 }
 
+// Seeded random edits of the exporter file (lines dropped, repeated, swapped or
+// inserted; bytes changed, tabs and quotes among them; over-long lines) load or
+// are refused, and every texture asked for is a bounded name beside the model.
+TEST_F(XfileLoad, RandomlyEditedFilesNeverBreakTheLoader) {
+  std::vector<std::string> base;
+  {
+    std::string x = kExporter;
+    for (size_t at = 0; at < x.size();) {
+      size_t end = x.find('\n', at);
+      if (end == std::string::npos) end = x.size();
+      base.push_back(x.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  const char* inserts[] = {"Mesh m {", "Mesh {", "Material M {", "TextureFilename {", "\"x.bmp\";",
+                           "TextureFilename { \"y.bmp\"; }", "{ Brick }", "{ M }", "MeshNormals {",
+                           "MeshMaterialList {", "MeshTextureCoords {", "4000;", "-1;", "0;", "3;0,1,2;,",
+                           "4;0,1,2,3;,", "Material {", "}", "\"", "\t\"z.bmp\";"};
+  const char bytes[] = {'\t', '"', ';', ',', '{', '}', ' ', '-', '9', '0', '\r', 'M', '\x80', '\xff'};
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 400; round++) {
+    SCOPED_TRACE(round);
+    std::vector<std::string> lines = base;
+    int edits = 1 + next(4);
+    for (int e = 0; e < edits && !lines.empty(); e++) {
+      size_t i = next((uint32_t)lines.size());
+      switch (next(7)) {
+        case 0:
+          lines.erase(lines.begin() + i);
+          break;
+        case 1:
+          lines.insert(lines.begin() + i, lines[i]);
+          break;
+        case 2:
+          std::swap(lines[i], lines[next((uint32_t)lines.size())]);
+          break;
+        case 3:
+          lines.insert(lines.begin() + i, inserts[next(sizeof(inserts) / sizeof(inserts[0]))]);
+          break;
+        case 4:
+          if (!lines[i].empty()) lines[i][next((uint32_t)lines[i].size())] = bytes[next(sizeof(bytes))];
+          break;
+        case 5:
+          lines[i] += std::string(400 + next(400), (char)('a' + next(26)));
+          break;
+        default:
+          lines[i] = lines[i].substr(0, next((uint32_t)lines[i].size() + 1));
+          break;
+      }
+    }
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    XfileTestBeginCase();
+    char r = Load(text, 9);
+    EXPECT_TRUE(r == 0 || r == 1);
+    ExpectConsistent(9);
+    if (r == 1) {
+      EXPECT_GE(ComGlXfileGetNumParts(9), 1);
+    }
+    EXPECT_LE(xfile_rec.textures.size(), (size_t)ComGlXfileGetNumParts(9));
+    for (const std::string& name : xfile_rec.textures) {
+      EXPECT_EQ(name.compare(0, dir_.size() + 1, dir_ + "/"), 0) << name;
+      EXPECT_LT(name.size(), (size_t)COM_GL_XFILE_NAME_LEN);
+    }
+    if (HasFailure()) break;
+  }
+}
+
 }  // namespace
