@@ -81,7 +81,9 @@ const int registered = [] {
       auto* b = benchmark::RegisterBenchmark((std::string("Search/") + t.name).c_str(), BM_Search,
                                              t.n, t.anti);
       b->Arg(depth)->Unit(benchmark::kMillisecond);
-      if (depth >= 8)
+      // Deep searches take long enough for one pass; one pass also keeps the
+      // skipped depths of --small from spinning an empty loop.
+      if (depth >= 7)
         b->Iterations(1);
     }
   }
