@@ -106,8 +106,8 @@ long ComMacMiscGetOsxVersion() {
   return ((m / 10) << 12) | ((m % 10) << 8) | (clamp9(minor) << 4) | clamp9(patch);
 }
 
-char ComMacMiscPathToFSSpec(const char* path, _ComFileSpec* spec, char allow_missing) {
-  if (!path || !*path || std::strlen(path) >= sizeof spec->path) {
+char ComMacMiscPathToFSSpec(const char* path, _ComFileSpec* out, char allow_missing) {
+  if (!path || !*path || std::strlen(path) >= sizeof out->path) {
     DebugError("ComMacMiscPathToFSSpec", "FSPathMakeRef() failed");
     return 0;
   }
@@ -116,7 +116,7 @@ char ComMacMiscPathToFSSpec(const char* path, _ComFileSpec* spec, char allow_mis
     if (!allow_missing) DebugError("ComMacMiscPathToFSSpec", "File not found: <%s>", path);
     return 0;
   }
-  if (spec) snprintf(spec->path, sizeof spec->path, "%s", path);
+  if (out) snprintf(out->path, sizeof out->path, "%s", path);
   return 1;
 }
 

@@ -22,13 +22,13 @@ char ComMacMiscGetUserName(char* buffer, int size);
 // The system version as four binary-coded decimal digits (major, minor, patch).
 long ComMacMiscGetOsxVersion();
 
-// A checked path: what the Mac's file specification stood for.
+// A checked path: the stand-in for a file reference.
 struct _ComFileSpec {
   char path[1024];
 };
-// 1 and the path in spec when the file exists; a missing file is logged unless
+// 1 and the path in out when the file exists; a missing file is logged unless
 // allow_missing is set.
-char ComMacMiscPathToFSSpec(const char* path, _ComFileSpec* spec, char allow_missing);
+char ComMacMiscPathToFSSpec(const char* path, _ComFileSpec* out, char allow_missing);
 char ComMacMiscPathToFSRef(const char* path, _ComFileSpec* ref);
 
 // Seam: the pointer warp in screen coordinates (the platform's by default).

@@ -48,14 +48,14 @@ TEST_F(Misc, MouseScalingIsRememberedOnce) {
 TEST_F(Misc, PathChecks) {
   std::string file = dir_ + "/there.mid";
   std::ofstream(file) << "MThd";
-  _ComFileSpec spec = {};
-  EXPECT_EQ(ComMacMiscPathToFSSpec(file.c_str(), &spec, 0), 1);
-  EXPECT_EQ(std::string(spec.path), file);
-  EXPECT_EQ(ComMacMiscPathToFSSpec("nofile", &spec, 1), 0);
+  _ComFileSpec ref = {};
+  EXPECT_EQ(ComMacMiscPathToFSSpec(file.c_str(), &ref, 0), 1);
+  EXPECT_EQ(std::string(ref.path), file);
+  EXPECT_EQ(ComMacMiscPathToFSSpec("nofile", &ref, 1), 0);
   EXPECT_EQ(Log(), "");
-  EXPECT_EQ(ComMacMiscPathToFSSpec("nofile", &spec, 0), 0);
+  EXPECT_EQ(ComMacMiscPathToFSSpec("nofile", &ref, 0), 0);
   EXPECT_EQ(Log(), " <ERROR>  ( ComMacMiscPathToFSSpec )    File not found: <nofile>\r\n");
-  EXPECT_EQ(ComMacMiscPathToFSRef(file.c_str(), &spec), 1);
+  EXPECT_EQ(ComMacMiscPathToFSRef(file.c_str(), &ref), 1);
 }
 
 TEST_F(Misc, RefusedWarpIsLoggedAndLeavesThePointer) {
