@@ -261,7 +261,10 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
     return startup_failed("Post 3D Callback Failed", "Internal Error [Post3dCb - MAC]");
   }
 
-  ComWinMainLoop();
+  if (cmw_main_loop_uses_timers)
+    ComWinTimerMainLoop();
+  else
+    ComWinMainLoop();
   shutdown_all();
   return 0;
 }

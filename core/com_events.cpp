@@ -4,6 +4,13 @@
 // code reported at each key's key down (reported again at its key up), the
 // button reported at each press (reported again at its release), the last
 // activation state, the two switches.
+//
+// Events the handler does not take are logged at the information level under
+// "ComMacEventsHandler": window events of other kinds with SDL's window event id
+// as the kind; other unknown event types with SDL's type split into a class (the
+// high byte, 0x100 application, 0x300 keyboard, 0x1000 drag and drop, 0x1100
+// audio devices, 0x8000 user...) and a kind (the low byte). Frequent kinds are
+// left out by the pump (see plat_events.h).
 #include "core/com_events.h"
 
 #include "core/com_cp1252.h"
@@ -53,7 +60,8 @@ void set_modifier_entries(unsigned int m) {
 
 int stored_code(int code) { return (code >= 'a' && code <= 'z') ? code - 32 : code; }
 
-// Sink of the platform pump.
+// Sink of the platform pump. Key, character, button, wheel and move events are
+// followed by the timer loop's input-event frame (which only runs in that loop).
 void sink_key(int slot, int mac_key, int character, unsigned int modifiers, char down) {
   bool keep = slot >= 0 && slot < static_cast<int>(code_at_key_down.size());
   if (down) {
@@ -73,9 +81,15 @@ void sink_key(int slot, int mac_key, int character, unsigned int modifiers, char
   if (code >= 0) ComMacWinKeyUp(code);
 }
 
+void sink_key_event(int slot, int mac_key, int character, unsigned int modifiers, char down) {
+  sink_key(slot, mac_key, character, modifiers, down);
+  ComWinTimerMainLoopInputEvent(0);
+}
+
 void sink_text_char(int unicode) {
   int code = ComCp1252FromUnicode(static_cast<uint32_t>(unicode));
   if (code >= 128) ComMacWinTypedChar(code);  // characters outside Windows-1252 are dropped
+  ComWinTimerMainLoopInputEvent(0);
 }
 
 void sink_button(int platform_button, char down, int clicks) {
@@ -92,9 +106,18 @@ void sink_button(int platform_button, char down, int clicks) {
     }
   }
   ComMacWinMousePress(button, down, clicks);
+  ComWinTimerMainLoopInputEvent(0);
 }
 
-void sink_move(int x, int y) { ComMacWinMouseMove(x + cmw_corner_x, y + cmw_corner_y); }
+void sink_move(int x, int y) {
+  ComMacWinMouseMove(x + cmw_corner_x, y + cmw_corner_y);
+  ComWinTimerMainLoopInputEvent(1);
+}
+
+void sink_wheel(int delta) {
+  ComMacWinMouseWheelInput(delta);
+  ComWinTimerMainLoopInputEvent(0);
+}
 
 void sink_resize(int w, int h) {
   if (w == WIDTH && h == HEIGHT && cmw_gl_setup) return;  // nothing changed
@@ -111,9 +134,24 @@ void sink_quit() { ComMacEventsHandleCommand(quit_command); }
 
 char sink_stop() { return cme_quit_main_loop; }
 
+void sink_window_other(int event) {
+  DebugPrintf2(D_INFO, "ComMacEventsHandler", "   CLASS: Window - Event 0x%x", static_cast<unsigned int>(event));
+}
+
+void sink_unknown(long event_class, long kind) {
+  DebugPrintf2(D_INFO, "ComMacEventsHandler", "   CLASS: ??? [%ld]  KIND: ??? [%ld]", event_class, kind);
+}
+
 const PlatEventSink event_sink = {
-    sink_key, ComMacWinKeyModifiersChanged, sink_text_char, sink_button, sink_move,
-    ComMacWinMouseWheelInput, sink_resize, sink_moved, sink_active, sink_quit, sink_stop,
+    sink_key_event, ComMacWinKeyModifiersChanged, sink_text_char, sink_button, sink_move,
+    sink_wheel, sink_resize, sink_moved, sink_active, sink_quit, sink_stop,
+    ComWinTimerMainLoopFire, sink_window_other, sink_unknown,
+};
+
+// Without the handler only the timer's firings are taken (the rest is dropped).
+const PlatEventSink timer_only_sink = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    ComWinTimerMainLoopFire, nullptr, nullptr,
 };
 
 struct KeyName {
@@ -155,8 +193,13 @@ char ComMacEventsRunLoop() {
 
 char ComMacEventsRunLoopWithWait(int ticks) {
   if (cme_quit_main_loop) return 0;
-  if (ticks > 0) ComWinSleep(static_cast<unsigned int>(ticks) * 1000u / 60u, 0);
+  if (ticks > 0 && handler_installed) PlatEventsWait(static_cast<int>(static_cast<long long>(ticks) * 1000 / 60));
   return ComMacEventsRunLoop();
+}
+
+void ComMacEventsWaitAndHandle() {
+  PlatEventsWait(100);
+  PlatEventsPump(handler_installed ? &event_sink : &timer_only_sink, cme_clock());
 }
 
 int ComMacWinConvertKey(int platform_key, int character, unsigned int modifiers) {

@@ -58,7 +58,11 @@ void ComMacEventsStopLoop();
 // The run-loop test: 0 when the quit flag is set; otherwise handles the pending
 // events (all of them, stopping early once the quit flag is set) and returns 1.
 char ComMacEventsRunLoop();
+// The same, first waiting up to ticks sixtieths of a second for an event to arrive.
 char ComMacEventsRunLoopWithWait(int ticks);
+// The timer loop's event wait: waits for the next event (at most 100 ms) and
+// handles every pending one, timer firings included (those also without the handler).
+void ComMacEventsWaitAndHandle();
 
 int ComMacWinConvertKey(int platform_key, int character, unsigned int modifiers);
 void ComMacWinKeyDown(int code);

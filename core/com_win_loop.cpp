@@ -1,6 +1,7 @@
 // Main loop and frame timing. State: the frame clock, the pause after each frame,
 // the windowed-menu pause switch, the three per-frame hooks, the settling mark,
-// and the clock and sleep seams.
+// the timer loop (switch, interval and whether it changed, the timer, the busy
+// pause, the flags of input-event frames), and the clock, sleep and timer seams.
 #include "core/com_win_loop.h"
 
 #include "core/com_debug.h"
@@ -10,6 +11,7 @@
 #include "core/com_pending.h"
 #include "core/com_popup.h"
 #include "graphics/com_gl_dim.h"
+#include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
 #include <chrono>
@@ -27,9 +29,23 @@ std::atomic<void (*)()> cmw_com_midi_tick_func{nullptr};
 std::atomic<void (*)()> cmw_com_sockets_tick_func{nullptr};
 std::atomic<void (*)()> cmw_com_menu_tick_func{nullptr};
 
+unsigned char cmw_main_loop_uses_timers = 0;
+int cmw_main_loop_interval_ms = 100;
+int cmw_default_window_frame_rate = 200;
+uint32_t cmw_timer_loop_tick_sleep_amount = 0;
+
 namespace {
 
 bool settling = false;
+
+int last_interval_set = 100;
+bool interval_changed = false;
+bool timer_created = false;
+bool timer_loop_running = false;
+bool in_timer_loop_frame = false;  // a firing's or an input event's frame is running
+char input_do_tick = 0, input_do_render = 0, input_with_moves = 0;
+
+char platform_timer_start(uint32_t interval_ms) { return PlatTimerStart(interval_ms); }
 
 uint32_t platform_clock() { return PlatTicks(); }
 
@@ -48,6 +64,9 @@ void set_rate_from_step() {
 
 uint32_t (*cmw_clock)() = platform_clock;
 void (*cmw_sleep_us)(uint32_t us) = platform_sleep;
+char (*cmw_timer_start)(uint32_t interval_ms) = platform_timer_start;
+void (*cmw_timer_stop)() = PlatTimerStop;
+void (*cmw_wait_and_handle_events)() = ComMacEventsWaitAndHandle;
 
 void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
   if (!cmw_gl_setup) return;
@@ -203,7 +222,132 @@ void ComGlMiscSettleFrameRate2(char render, void (*f)()) { settle(400, render, f
 
 char ComGlMiscIsFrameRateBeingSettled() { return settling ? 1 : 0; }
 
+void ComWinTimerMainLoopSetup() { cmw_main_loop_uses_timers = 1; }
+void ComWinDontUseMainLoopTimers() { cmw_main_loop_uses_timers = 0; }
+
+char ComWinMainLoopTimerCreate() {
+  if (timer_created) {
+    DebugError("ComWinMainLoopTimerCreate", "Timer already created");
+    return 0;
+  }
+  // A rate above 1000 fps gives an interval of 0: the timer still repeats, every millisecond.
+  uint32_t ms = cmw_main_loop_interval_ms < 1 ? 1u : static_cast<uint32_t>(cmw_main_loop_interval_ms);
+  if (!cmw_timer_start(ms)) {
+    DebugError("ComWinMainLoopTimerCreate", "Could not install the timer (%u ms)", ms);
+    return 0;
+  }
+  timer_created = true;
+  return 1;
+}
+
+char ComWinMainLoopTimerRemove() {
+  if (!timer_created) {
+    DebugError("ComWinMainLoopTimerRemove", "Timer not created");
+    return 0;
+  }
+  cmw_timer_stop();
+  timer_created = false;
+  return 1;
+}
+
+void ComWinTimerMainLoop() {
+  interval_changed = false;
+  if (!ComWinMainLoopTimerCreate()) {
+    ComWinMainLoop();
+    return;
+  }
+  timer_loop_running = true;
+  while (timer_loop_running) {
+    DebugRunDeferred();
+    ComWinPopupRunDeferred();
+    cmw_wait_and_handle_events();
+  }
+  // Left without the quit flag only when the timer could not be re-installed.
+  if (!cme_quit_main_loop) ComWinMainLoop();
+}
+
+void ComWinTimerMainLoopFire() {
+  if (!timer_loop_running || in_timer_loop_frame) return;  // a firing inside a frame's own pumping is dropped
+  if (cme_quit_main_loop) {
+    if (timer_created) ComWinMainLoopTimerRemove();
+    timer_loop_running = false;
+    return;
+  }
+  in_timer_loop_frame = true;
+  ComGlMiscCalcFrameRate();
+  ComWinTickAndRender(1, 1, 1, 0);
+  in_timer_loop_frame = false;
+  if (interval_changed) {
+    interval_changed = false;
+    if (timer_created) ComWinMainLoopTimerRemove();
+    if (!ComWinMainLoopTimerCreate()) timer_loop_running = false;
+  }
+  if (cmw_timer_loop_tick_sleep_amount) cmw_sleep_us(cmw_timer_loop_tick_sleep_amount);
+}
+
+void ComWinTimerMainLoopInputEvent(char is_move) {
+  if (!timer_loop_running || in_timer_loop_frame) return;
+  if (is_move && !input_with_moves) return;
+  if (!input_do_tick && !input_do_render) return;
+  in_timer_loop_frame = true;
+  ComWinTickAndRender(input_do_tick, input_do_render, input_do_render, 0);
+  in_timer_loop_frame = false;
+}
+
+void ComWinSetTimerLoopTickSleepAmount(int, int ms) {
+  cmw_timer_loop_tick_sleep_amount = ms < 0 ? 0u : static_cast<uint32_t>(ms) * 1000u;
+}
+
+void ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(char do_tick, char do_render, char with_moves) {
+  if (do_render && !do_tick) {
+    DebugError("ComWinTimerMainLoopDoActionOnKeyAndMouseEvents", "do_tick must be specified also");
+    do_tick = 1;
+  }
+  input_do_tick = do_tick ? 1 : 0;
+  input_do_render = do_render ? 1 : 0;
+  input_with_moves = with_moves ? 1 : 0;
+}
+
+void ComWinTimerMainLoopSetFrameRate(int fps, char set_vars) {
+  if (fps <= 0) return;
+  int interval = 1000 / fps;
+  if (interval != last_interval_set) interval_changed = true;
+  last_interval_set = interval;
+  cmw_main_loop_interval_ms = interval;
+  if (set_vars) ComGlMiscSetFrameRateVariablesToFrameRate(fps);
+}
+
+int ComWinTimerMainLoopSetDefaultFrameRateForCurrentResolution(int extra) {
+  int fps;
+  if (run_windowed) {
+    fps = cmw_default_window_frame_rate + extra;
+  } else {
+    int refresh = ComWinGetFullScreenRefreshRate();
+    fps = refresh < 1 ? 80 + extra : refresh + 20 + extra;
+  }
+  ComWinTimerMainLoopSetFrameRate(fps, 0);
+  return fps;
+}
+
+void ComWinTimerMainLoopSetDefaultWindowedFrameRate(int fps) { cmw_default_window_frame_rate = fps; }
+
+int ComWinGetFullScreenRefreshRate() { return run_windowed ? 0 : FREQUENCY; }
+
 void ComWinLoopReset() {
+  if (timer_created) cmw_timer_stop();
+  timer_created = false;
+  timer_loop_running = false;
+  in_timer_loop_frame = false;
+  interval_changed = false;
+  last_interval_set = 100;
+  cmw_main_loop_uses_timers = 0;
+  cmw_main_loop_interval_ms = 100;
+  cmw_default_window_frame_rate = 200;
+  cmw_timer_loop_tick_sleep_amount = 0;
+  input_do_tick = input_do_render = input_with_moves = 0;
+  cmw_timer_start = platform_timer_start;
+  cmw_timer_stop = PlatTimerStop;
+  cmw_wait_and_handle_events = ComMacEventsWaitAndHandle;
   n3d_current_time = 0;
   n3d_last_frame_time = 0;
   n3d_per_second = 0.1f;

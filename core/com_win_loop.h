@@ -1,5 +1,6 @@
 // The main loop's frame (tick and render through the game's slots, with Mui on or
-// off), the frame clock that every timer and animation reads, and the sleeps.
+// off), the frame clock that every timer and animation reads, the sleeps, and the
+// timer-driven loop that the entry can run instead of the polling loop.
 #pragma once
 
 #include <atomic>
@@ -50,8 +51,51 @@ void ComGlMiscSettleFrameRate();
 void ComGlMiscSettleFrameRate2(char render, void (*f)());
 char ComGlMiscIsFrameRateBeingSettled();
 
+// Timer-driven loop: a timer fires every cmw_main_loop_interval_ms and each firing
+// runs a frame (1, 1, 1, 0); the loop waits for events in between. The game never
+// switches it on.
+extern unsigned char cmw_main_loop_uses_timers;  // 0: the entry runs the polling loop
+extern int cmw_main_loop_interval_ms;            // 100
+extern int cmw_default_window_frame_rate;        // 200
+extern uint32_t cmw_timer_loop_tick_sleep_amount;  // microseconds slept after each firing
+
+void ComWinTimerMainLoopSetup();
+void ComWinDontUseMainLoopTimers();
+// Installs the timer at the current interval; "Timer already created" when there is one.
+char ComWinMainLoopTimerCreate();
+// Removes it; "Timer not created" when there is none.
+char ComWinMainLoopTimerRemove();
+// Runs until a firing finds the quit flag set. Falls back to the polling loop when
+// the timer cannot be installed.
+void ComWinTimerMainLoop();
+// One firing of the timer (only while the timer loop runs).
+void ComWinTimerMainLoopFire();
+// After a handled input event (is_move for pointer moves): the frame that
+// ComWinTimerMainLoopDoActionOnKeyAndMouseEvents asked for, while the timer loop runs.
+void ComWinTimerMainLoopInputEvent(char is_move);
+// n is ignored; ms x 1000 microseconds, 0 for negative ms.
+void ComWinSetTimerLoopTickSleepAmount(int n, int ms);
+// The frame run after key, button and wheel events (and pointer moves with
+// with_moves); render needs tick ("do_tick must be specified also").
+void ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(char do_tick, char do_render, char with_moves);
+// Interval 1000 / fps ms (truncated); fps <= 0 ignored. set_vars also sets the
+// frame-time globals to that rate. A changed interval re-installs the timer at
+// the next firing.
+void ComWinTimerMainLoopSetFrameRate(int fps, char set_vars);
+// Windowed: cmw_default_window_frame_rate + extra; full screen: refresh + 20 +
+// extra, or 80 + extra below 1 Hz. Returns the rate set.
+int ComWinTimerMainLoopSetDefaultFrameRateForCurrentResolution(int extra);
+void ComWinTimerMainLoopSetDefaultWindowedFrameRate(int fps);
+// 0 in a window, else FREQUENCY.
+int ComWinGetFullScreenRefreshRate();
+
 // Seams: the clock and the sleep (microseconds) behind the functions above.
 extern uint32_t (*cmw_clock)();
 extern void (*cmw_sleep_us)(uint32_t us);
+// Seams of the timer loop: start (interval in ms; 1 on success) and stop the
+// platform timer; wait for events and handle them (timer firings included).
+extern char (*cmw_timer_start)(uint32_t interval_ms);
+extern void (*cmw_timer_stop)();
+extern void (*cmw_wait_and_handle_events)();
 // Frame clock and loop state back to their start values, seams to the platform's (for tests).
 void ComWinLoopReset();

@@ -1,11 +1,13 @@
 // SDL event pump for the shell. State: the resize being held (size and time of
-// the last change). Everything else is decided per pass.
+// the last change), the main-loop timer (its SDL id, the event type it posts and
+// whether a firing is still queued). Everything else is decided per pass.
 #include "platform/plat_events.h"
 
 #include "platform/plat_video.h"
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +21,57 @@ bool events_started = false;
 bool events_ok = false;
 
 constexpr unsigned int resize_quiet_ms = 200;
+
+SDL_TimerID timer_id = 0;
+std::atomic<Uint32> timer_event_type{0};  // 0: not registered yet
+std::atomic<bool> timer_fire_queued{false};
+
+static_assert(static_cast<int>(PLAT_SDL_WINDOWEVENT_SHOWN) == static_cast<int>(SDL_WINDOWEVENT_SHOWN));
+static_assert(static_cast<int>(PLAT_SDL_WINDOWEVENT_EXPOSED) == static_cast<int>(SDL_WINDOWEVENT_EXPOSED));
+static_assert(static_cast<int>(PLAT_SDL_WINDOWEVENT_MINIMIZED) == static_cast<int>(SDL_WINDOWEVENT_MINIMIZED));
+static_assert(static_cast<int>(PLAT_SDL_WINDOWEVENT_ENTER) == static_cast<int>(SDL_WINDOWEVENT_ENTER));
+static_assert(static_cast<int>(PLAT_SDL_KEYMAPCHANGED) == static_cast<int>(SDL_KEYMAPCHANGED));
+static_assert(static_cast<int>(PLAT_SDL_TEXTEDITING) == static_cast<int>(SDL_TEXTEDITING));
+static_assert(static_cast<int>(PLAT_SDL_CLIPBOARDUPDATE) == static_cast<int>(SDL_CLIPBOARDUPDATE));
+static_assert(static_cast<int>(PLAT_SDL_DROPBEGIN) == static_cast<int>(SDL_DROPBEGIN));
+static_assert(static_cast<int>(PLAT_SDL_FINGERMOTION) == static_cast<int>(SDL_FINGERMOTION));
+
+// Runs on SDL's timer thread: posts one timer event unless one is still queued.
+Uint32 timer_fired(Uint32 interval, void*) {
+  if (!timer_fire_queued.exchange(true)) {
+    SDL_Event e = {};
+    e.type = timer_event_type.load();
+    if (SDL_PushEvent(&e) != 1) timer_fire_queued = false;
+  }
+  return interval;
+}
+
+// Window events worth a log line: not the ones that come in streams.
+bool window_event_is_rare(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool event_type_is_frequent(Uint32 type) {
+  if (type >= SDL_JOYAXISMOTION && type < SDL_DROPFILE) return true;  // pads, touch, gestures, clipboard
+  switch (type) {
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT:
+    case SDL_SENSORUPDATE:
+    case SDL_SYSWMEVENT:
+    case SDL_POLLSENTINEL:
+      return true;
+    default:
+      return false;
+  }
+}
 
 unsigned int mac_modifiers(Uint16 mod) {
   unsigned int m = 0;
@@ -179,8 +232,19 @@ void handle_window(const PlatEventSink* s, const SDL_WindowEvent& w, unsigned in
       if (s->active) s->active(0);
       break;
     default:
+      if (window_event_is_rare(w.event) && s->window_other) s->window_other(w.event);
       break;
   }
+}
+
+void handle_other(const PlatEventSink* s, Uint32 type) {
+  Uint32 timer_type = timer_event_type.load();
+  if (timer_type != 0 && type == timer_type) {
+    if (s->timer) s->timer();
+    return;
+  }
+  if (event_type_is_frequent(type) || !s->unknown) return;
+  s->unknown(static_cast<long>(type & 0xFF00u), static_cast<long>(type & 0xFFu));
 }
 
 bool push(SDL_Event& e) {
@@ -201,7 +265,11 @@ void PlatEventsPump(const PlatEventSink* s, unsigned int now) {
   if (!s || !PlatEventsInit()) return;
   std::vector<SDL_Event> events;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) events.push_back(e);
+  Uint32 timer_type = timer_event_type.load();
+  while (SDL_PollEvent(&e)) {
+    if (timer_type != 0 && e.type == timer_type) timer_fire_queued = false;  // the next firing may post again
+    events.push_back(e);
+  }
   for (size_t i = 0; i < events.size(); i++) {
     const SDL_Event& ev = events[i];
     const SDL_Event* next = i + 1 < events.size() ? &events[i + 1] : nullptr;
@@ -243,6 +311,7 @@ void PlatEventsPump(const PlatEventSink* s, unsigned int now) {
         if (s->quit) s->quit();
         break;
       default:
+        handle_other(s, ev.type);
         break;
     }
     if (used_next) i++;
@@ -256,10 +325,37 @@ void PlatEventsPump(const PlatEventSink* s, unsigned int now) {
 
 void PlatEventsReset() {
   resize_pending = false;
+  PlatTimerStop();
   SDL_Event e;
   if (events_ok)
     while (SDL_PollEvent(&e)) {
     }
+  timer_fire_queued = false;
+}
+
+char PlatEventsWait(int timeout_ms) {
+  if (!PlatEventsInit()) return 0;
+  int r = timeout_ms < 0 ? SDL_WaitEvent(nullptr) : SDL_WaitEventTimeout(nullptr, timeout_ms);
+  return r == 1 ? 1 : 0;
+}
+
+char PlatTimerStart(unsigned int interval_ms) {
+  if (timer_id != 0 || !PlatEventsInit()) return 0;
+  if (SDL_WasInit(SDL_INIT_TIMER) == 0 && SDL_InitSubSystem(SDL_INIT_TIMER) != 0) return 0;
+  if (timer_event_type.load() == 0) {
+    Uint32 type = SDL_RegisterEvents(1);
+    if (type == static_cast<Uint32>(-1)) return 0;
+    timer_event_type = type;
+  }
+  timer_fire_queued = false;
+  timer_id = SDL_AddTimer(interval_ms < 1 ? 1 : interval_ms, timer_fired, nullptr);
+  return timer_id != 0 ? 1 : 0;
+}
+
+void PlatTimerStop() {
+  if (timer_id == 0) return;
+  SDL_RemoveTimer(timer_id);
+  timer_id = 0;
 }
 
 char PlatEventsPushKey(const char* key_name, unsigned int modifiers, char down, char repeat) {
@@ -333,5 +429,18 @@ char PlatEventsPushFocus(char gained) {
 char PlatEventsPushQuit() {
   SDL_Event e = {};
   e.type = SDL_QUIT;
+  return push(e) ? 1 : 0;
+}
+
+char PlatEventsPushWindowEvent(int event) {
+  SDL_Event e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = static_cast<Uint8>(event);
+  return push(e) ? 1 : 0;
+}
+
+char PlatEventsPushType(unsigned int type) {
+  SDL_Event e = {};
+  e.type = type;
   return push(e) ? 1 : 0;
 }

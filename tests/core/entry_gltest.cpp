@@ -242,4 +242,28 @@ TEST_F(Entry, WindowThatCannotBeCreatedShowsItsAlertOnce) {
   EXPECT_EQ(order, (std::vector<std::string>{"setup", "slot1"}));
 }
 
+TEST_F(Entry, TimerLoopRunsInsteadOfThePollingLoopWhenSwitchedOn) {
+  cmw_timer_start = [](uint32_t ms) {
+    order.push_back("timer " + std::to_string(ms));
+    return PlatTimerStart(ms);
+  };
+  cmw_timer_stop = [] {
+    order.push_back("timer stop");
+    PlatTimerStop();
+  };
+  char arg0[] = "quillmere";
+  char* argv[] = {arg0, nullptr};
+  EXPECT_EQ(ComEntryMain(1, argv, [](int argc, char** argv) {
+              char r = GameSetup(argc, argv);
+              ComWinTimerMainLoopSetup();
+              ComWinTimerMainLoopSetFrameRate(250, 0);
+              return r;
+            }),
+            0);
+  std::vector<std::string> expected = {"setup", "slot1", "slot2", "slot4", "slot3", "timer 4", "slot7", "slot9",
+                                       "slot7", "slot9", "slot7", "slot9", "timer stop", "slot13", "slot5", "slot14"};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(Log().find("<ERROR>"), std::string::npos) << Log();
+}
+
 }  // namespace

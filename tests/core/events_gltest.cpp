@@ -1,6 +1,7 @@
 // Events: platform keys to program key codes (one table), key up pairing, typed
 // characters above 127, mouse buttons, the wheel, pointer moves, modifiers, quit,
-// activation and key names. Synthetic events go through SDL's queue (SDL keeps
+// activation, key names, the information lines of events the handler does not
+// take, and the timer-driven loop over SDL's timer. Synthetic events go through SDL's queue (SDL keeps
 // system caches alive, hence a GL-kind test).
 #include "tests/support/test_support.h"
 
@@ -9,10 +10,12 @@
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "core/com_pending.h"
+#include "core/com_win_loop.h"
 #include "platform/plat_events.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -384,6 +387,89 @@ TEST_F(Events, ConversionTableOfCharacters) {
   EXPECT_EQ(key_down[CME_KEY_SHIFT], 2);
   ComMacWinConvertKey(-1, 'q', CME_MOD_SHIFT);
   EXPECT_EQ(key_down[CME_KEY_SHIFT], 0);
+}
+
+TEST_F(Events, EventsNotTakenAreLoggedAsInformationUnlessFrequent) {
+  // Logged: rare window events, unknown event types as class (high byte) and kind (low byte).
+  ASSERT_TRUE(PlatEventsPushWindowEvent(PLAT_SDL_WINDOWEVENT_SHOWN));
+  ASSERT_TRUE(PlatEventsPushWindowEvent(PLAT_SDL_WINDOWEVENT_MINIMIZED));
+  ASSERT_TRUE(PlatEventsPushType(PLAT_SDL_KEYMAPCHANGED));
+  ASSERT_TRUE(PlatEventsPushType(PLAT_SDL_DROPBEGIN));
+  // Not logged: handled events and the frequent kinds.
+  ASSERT_TRUE(PlatEventsPushFocus(1));
+  ASSERT_TRUE(PlatEventsPushWindowEvent(PLAT_SDL_WINDOWEVENT_EXPOSED));
+  ASSERT_TRUE(PlatEventsPushWindowEvent(PLAT_SDL_WINDOWEVENT_ENTER));
+  ASSERT_TRUE(PlatEventsPushType(PLAT_SDL_TEXTEDITING));
+  ASSERT_TRUE(PlatEventsPushType(PLAT_SDL_FINGERMOTION));
+  ASSERT_TRUE(PlatEventsPushType(PLAT_SDL_CLIPBOARDUPDATE));
+  ASSERT_TRUE(PlatEventsPushMotion(3, 4));
+  Pump();
+  EXPECT_EQ(Log(),
+            " |  ( ComMacEventsHandler )       CLASS: Window - Event 0x1\r\n"
+            " |  ( ComMacEventsHandler )       CLASS: Window - Event 0x7\r\n"
+            " |  ( ComMacEventsHandler )       CLASS: ??? [768]  KIND: ??? [4]\r\n"
+            " |  ( ComMacEventsHandler )       CLASS: ??? [4096]  KIND: ??? [2]\r\n");
+  EXPECT_EQ(seen, Seen{"move 3,4"});
+}
+
+TEST_F(Events, TimerLoopRunsFramesOnFiringsAndAfterHandledInput) {
+  ComWinLoopReset();
+  cmw_gl_setup = 1;
+  ComMacWinSetMainCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            [] { Note("tick"); return static_cast<char>(1); }, nullptr, [] { Note("render"); },
+                            nullptr, nullptr, nullptr, nullptr, nullptr);
+  cmw_key_up_cb = [](int c) {
+    Note("up " + std::to_string(c));
+    if (c == 'Q') ComWinCloseProgram();
+    return static_cast<char>(0);
+  };
+  static int starts;
+  starts = 0;
+  cmw_timer_start = [](uint32_t ms) {
+    starts++;
+    return PlatTimerStart(ms);
+  };
+  ComWinTimerMainLoopSetFrameRate(500, 0);
+  // Input frames tick without render; the timer's frames do both.
+  ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(1, 0, 0);
+  ASSERT_TRUE(PlatEventsPushKey("A", 0, 1, 0));
+  ASSERT_TRUE(PlatEventsPushKey("A", 0, 0, 0));
+  ASSERT_TRUE(PlatEventsPushKey("Left Shift", PLAT_MOD_SHIFT, 1, 0));
+  ASSERT_TRUE(PlatEventsPushMotion(5, 6));
+  ASSERT_TRUE(PlatEventsPushWheel(0, 1, 0));
+  ASSERT_TRUE(PlatEventsPushButton(1, 1, 1));
+  ASSERT_TRUE(PlatEventsPushButton(1, 0, 1));
+  ASSERT_TRUE(PlatEventsPushKey("Q", 0, 1, 0));
+  ASSERT_TRUE(PlatEventsPushKey("Q", 0, 0, 0));
+  ComWinTimerMainLoop();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(cme_quit_main_loop, 1);
+  Seen input;
+  int timer_frames = 0;
+  for (size_t i = 0; i < seen.size(); i++) {
+    if (seen[i] == "tick" && i + 1 < seen.size() && seen[i + 1] == "render") {
+      timer_frames++;
+      i++;
+      continue;
+    }
+    input.push_back(seen[i]);
+  }
+  Seen expected = {"down 65", "tick", "up 65", "tick", "move 5,6", "wheel 1", "tick", "press 0 1", "tick",
+                   "press 0 0", "tick", "down 81", "tick", "up 81", "tick"};
+  EXPECT_EQ(input, expected) << "shift alone and the move run no frame";
+  // Renders came only with the ticks of the timer's frames.
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "render"), timer_frames);
+  ComWinTimerMainLoopFire();  // the loop has ended: a late firing does nothing
+  EXPECT_EQ(seen.back(), "tick");
+  EXPECT_EQ(ComWinMainLoopTimerRemove(), 0) << "the quitting firing removed the timer";
+  cmw_gl_setup = 0;
+  ComWinLoopReset();
+}
+
+TEST_F(Events, RunLoopWithWaitHandlesTheEventThatArrived) {
+  ASSERT_TRUE(PlatEventsPushKey("B", 0, 1, 0));
+  EXPECT_EQ(ComMacEventsRunLoopWithWait(60), 1);
+  EXPECT_EQ(seen, Seen{"down 66"});
 }
 
 }  // namespace

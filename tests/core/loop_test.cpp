@@ -1,6 +1,8 @@
 // The frame: the order of the slots in a tick and a render with Mui on and off,
-// the frame clock, the sleeps and the main loop.
+// the frame clock, the sleeps, the main loop and the timer-driven loop (through
+// fake timer and event-wait seams).
 #include "tests/support/test_support.h"
+#include "tests/core/log_capture.h"
 
 #include "core/com_debug.h"
 #include "core/com_entry.h"
@@ -25,6 +27,27 @@ bool own_viewport = false;
 char tick_result = 1;
 bool slot8_turns_mui_off = false;
 int frames_before_close = -1;
+
+// Fake timer: the timer calls made, and an event wait that is one firing after
+// the interval (the test's hook runs first, e.g. to set the quit flag).
+std::vector<std::string> timer_ops;
+char timer_start_result = 1;
+int waits = 0;
+void (*before_firing)(int wait) = nullptr;
+
+char fake_timer_start(uint32_t ms) {
+  timer_ops.push_back("start " + std::to_string(ms));
+  return timer_start_result;
+}
+void fake_timer_stop() { timer_ops.push_back("stop"); }
+
+uint32_t fake_clock();
+void fake_wait_one_firing() {
+  waits++;
+  fake_now += static_cast<uint32_t>(cmw_main_loop_interval_ms);
+  if (before_firing) before_firing(waits);
+  ComWinTimerMainLoopFire();
+}
 
 uint32_t fake_clock() { return fake_now; }
 void fake_sleep(uint32_t us) {
@@ -68,6 +91,13 @@ class Frame : public testing::Test {
     mui_on = screen_on = own_viewport = slot8_turns_mui_off = false;
     tick_result = 1;
     frames_before_close = -1;
+    timer_ops.clear();
+    timer_start_result = 1;
+    waits = 0;
+    before_firing = nullptr;
+    cmw_timer_start = fake_timer_start;
+    cmw_timer_stop = fake_timer_stop;
+    cmw_wait_and_handle_events = fake_wait_one_firing;
     cmw_gl_setup = 1;  // frames run; with no context the swap does nothing
     ComMacWinSetMainCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               [] { calls.push_back("slot7"); return tick_result; },
@@ -227,6 +257,207 @@ TEST_F(Frame, PowerSettingPausesEachFrameOfTheMainLoop) {
     EXPECT_EQ(frames_before_close, 0);
     EXPECT_EQ(sleeps, ms ? std::vector<uint32_t>(3, ms * 1000) : std::vector<uint32_t>{});
   }
+}
+
+using Ops = std::vector<std::string>;
+
+TEST_F(Frame, TimerCreatedTwiceOrRemovedWithoutOne) {
+  LogCapture log;
+  EXPECT_EQ(ComWinMainLoopTimerCreate(), 1);
+  EXPECT_EQ(ComWinMainLoopTimerCreate(), 0);
+  EXPECT_TRUE(log.Has("ComWinMainLoopTimerCreate", "Timer already created"));
+  EXPECT_EQ(ComWinMainLoopTimerRemove(), 1);
+  EXPECT_EQ(ComWinMainLoopTimerRemove(), 0);
+  EXPECT_TRUE(log.Has("ComWinMainLoopTimerRemove", "Timer not created"));
+  EXPECT_EQ(timer_ops, (Ops{"start 100", "stop"})) << "the failed calls reach no timer";
+}
+
+TEST_F(Frame, TimerOfARateAbove1000StillRepeats) {
+  ComWinTimerMainLoopSetFrameRate(2000, 0);
+  EXPECT_EQ(cmw_main_loop_interval_ms, 0);
+  EXPECT_EQ(ComWinMainLoopTimerCreate(), 1);
+  EXPECT_EQ(timer_ops, Ops{"start 1"});
+}
+
+TEST_F(Frame, FrameRateToTimerInterval) {
+  struct Case {
+    int fps;
+    int interval;  // after the call
+  };
+  // In order: each call starts from the one before (fps <= 0 keeps it).
+  const Case cases[] = {{10, 100}, {30, 33}, {0, 33}, {-5, 33}, {7, 142}, {3, 333}, {1000, 1}, {1001, 0}, {60, 16}};
+  for (const Case& c : cases) {
+    ComWinTimerMainLoopSetFrameRate(c.fps, 0);
+    EXPECT_EQ(cmw_main_loop_interval_ms, c.interval) << c.fps;
+  }
+  EXPECT_EQ(n3d_frame_rate, 10) << "without set_vars the frame-time globals stay";
+  fake_now = 4321;
+  ComWinTimerMainLoopSetFrameRate(40, 1);
+  EXPECT_EQ(cmw_main_loop_interval_ms, 25);
+  EXPECT_EQ(n3d_frame_rate, 40);
+  EXPECT_FLOAT_EQ(n3d_per_second, 0.025f);
+  EXPECT_EQ(n3d_last_frame_time, 4321u);
+  ComWinTimerMainLoopSetFrameRate(0, 1);
+  EXPECT_EQ(n3d_frame_rate, 40);
+}
+
+TEST_F(Frame, DefaultTimerFrameRates) {
+  struct Case {
+    unsigned char windowed;
+    int frequency;
+    int windowed_default;  // 0: leave the default of 200
+    int extra;
+    int fps;
+  };
+  const Case cases[] = {
+      {1, 60, 0, 0, 200},  {1, 60, 0, 50, 250}, {1, 60, 60, -10, 50},
+      {0, 60, 0, 0, 80},   {0, 75, 0, 5, 100},  {0, 0, 0, 20, 100},
+      {0, -3, 0, 0, 80},   {0, 1, 0, 0, 21},
+  };
+  for (const Case& c : cases) {
+    ComWinLoopReset();
+    run_windowed = c.windowed;
+    FREQUENCY = c.frequency;
+    if (c.windowed_default) ComWinTimerMainLoopSetDefaultWindowedFrameRate(c.windowed_default);
+    EXPECT_EQ(ComWinGetFullScreenRefreshRate(), c.windowed ? 0 : c.frequency);
+    EXPECT_EQ(ComWinTimerMainLoopSetDefaultFrameRateForCurrentResolution(c.extra), c.fps)
+        << int(c.windowed) << " " << c.frequency << " " << c.extra;
+    EXPECT_EQ(cmw_main_loop_interval_ms, 1000 / c.fps);
+  }
+  run_windowed = 1;
+  FREQUENCY = 60;
+}
+
+TEST_F(Frame, TimerLoopSwitch) {
+  EXPECT_EQ(cmw_main_loop_uses_timers, 0);
+  ComWinTimerMainLoopSetup();
+  EXPECT_EQ(cmw_main_loop_uses_timers, 1);
+  ComWinDontUseMainLoopTimers();
+  EXPECT_EQ(cmw_main_loop_uses_timers, 0);
+}
+
+TEST_F(Frame, EachFiringRunsOneFrameUntilAFiringFindsTheQuitFlag) {
+  ComWinTimerMainLoopSetFrameRate(40, 0);
+  ComWinSetTimerLoopTickSleepAmount(99, 3);
+  EXPECT_EQ(cmw_timer_loop_tick_sleep_amount, 3000u);
+  // A firing that reaches the loop while a frame runs (its own event pumping) is dropped.
+  cmw_tick_mui_off_cb = [] {
+    calls.push_back("slot7");
+    ComWinTimerMainLoopFire();
+    return static_cast<char>(1);
+  };
+  before_firing = [](int wait) {
+    if (wait == 3) ComWinCloseProgram();
+  };
+  ComWinTimerMainLoop();
+  EXPECT_EQ(waits, 3);
+  Calls frame = {"slot7", "midi", "sockets", "menu", "slot9"};
+  Calls two_frames = frame;
+  two_frames.insert(two_frames.end(), frame.begin(), frame.end());
+  EXPECT_EQ(calls, two_frames);
+  EXPECT_EQ(timer_ops, (Ops{"start 25", "stop"}));
+  // Each firing measured the frame time before its frame: 25 ms of interval plus
+  // the 3 ms busy pause (the fake sleep advances the clock) apart.
+  EXPECT_FLOAT_EQ(n3d_per_second, 0.028f);
+  EXPECT_EQ(n3d_frame_rate, 35);
+  EXPECT_EQ(sleeps, (std::vector<uint32_t>{3000, 3000}));
+  ComWinSetTimerLoopTickSleepAmount(0, -4);
+  EXPECT_EQ(cmw_timer_loop_tick_sleep_amount, 0u);
+  ComWinTimerMainLoopFire();  // no loop running: nothing
+  EXPECT_EQ(calls.size(), two_frames.size());
+}
+
+TEST_F(Frame, ChangedIntervalReinstallsTheTimerAfterTheFrame) {
+  cmw_tick_mui_off_cb = [] {
+    calls.push_back("slot7");
+    timer_ops.push_back("frame");
+    ComWinTimerMainLoopSetFrameRate(50, 0);  // 20 ms: a change only the first time
+    return static_cast<char>(1);
+  };
+  before_firing = [](int wait) {
+    if (wait == 3) ComWinCloseProgram();
+  };
+  ComWinTimerMainLoop();
+  EXPECT_EQ(timer_ops, (Ops{"start 100", "frame", "stop", "start 20", "frame", "stop"}));
+}
+
+TEST_F(Frame, TimerLoopFallsBackToPollingWhenTheTimerCannotBeInstalled) {
+  LogCapture log;
+  for (int fail_at_start : {1, 0}) {
+    ComMacEventsReset();
+    calls.clear();
+    timer_ops.clear();
+    waits = 0;
+    timer_start_result = fail_at_start ? 0 : 1;
+    frames_before_close = 3;
+    cmw_tick_mui_off_cb = [] {
+      calls.push_back("slot7");
+      ComWinTimerMainLoopSetFrameRate(20, 0);  // the re-install after the first frame fails
+      timer_start_result = 0;
+      if (--frames_before_close == 0) ComWinCloseProgram();
+      return static_cast<char>(1);
+    };
+    ComWinTimerMainLoop();
+    EXPECT_EQ(frames_before_close, 0) << "the polling loop ran the rest";
+    EXPECT_EQ(waits, fail_at_start ? 0 : 1);
+    EXPECT_EQ(timer_ops, fail_at_start ? Ops{"start 100"} : (Ops{"start 100", "stop", "start 50"}));
+    ComWinLoopReset();
+    cmw_clock = fake_clock;
+    cmw_sleep_us = fake_sleep;
+    cmw_timer_start = fake_timer_start;
+    cmw_timer_stop = fake_timer_stop;
+    cmw_wait_and_handle_events = fake_wait_one_firing;
+  }
+  EXPECT_EQ(log.Count("Could not install the timer"), 2);
+}
+
+TEST_F(Frame, InputEventsRunTheFrameAskedFor) {
+  struct Case {
+    char do_tick, do_render, with_moves, is_move;
+    Calls expected;
+  };
+  const Calls tick = {"slot7", "midi", "sockets", "menu"};
+  Calls tick_render = tick;
+  tick_render.push_back("slot9");
+  const Case cases[] = {
+      {0, 0, 0, 0, {}},          {1, 0, 0, 0, tick},   {1, 1, 0, 0, tick_render}, {1, 1, 0, 1, {}},
+      {1, 1, 1, 1, tick_render}, {1, 0, 1, 1, tick},   {0, 1, 0, 0, tick_render},
+  };
+  static char move;
+  for (const Case& c : cases) {
+    ComWinLoopReset();
+    ComMacEventsReset();
+    cmw_clock = fake_clock;
+    cmw_sleep_us = fake_sleep;
+    cmw_timer_start = fake_timer_start;
+    cmw_timer_stop = fake_timer_stop;
+    cmw_wait_and_handle_events = [] {
+      if (cme_quit_main_loop) {
+        ComWinTimerMainLoopFire();
+        return;
+      }
+      calls.clear();
+      ComWinTimerMainLoopInputEvent(move);
+      ComWinCloseProgram();
+    };
+    ComMacWinSetComMidiTickCallback(RECORD("midi"));
+    ComMacWinSetComSocketsTickCallback(RECORD("sockets"));
+    ComMacWinSetComMenuTickCallback(RECORD("menu"));
+    move = c.is_move;
+    ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(c.do_tick, c.do_render, c.with_moves);
+    ComWinTimerMainLoop();
+    EXPECT_EQ(calls, c.expected) << int(c.do_tick) << int(c.do_render) << int(c.with_moves) << int(c.is_move);
+  }
+  ComWinTimerMainLoopInputEvent(0);  // outside the timer loop: nothing
+  EXPECT_EQ(calls, tick_render);
+}
+
+TEST_F(Frame, RenderWithoutTickIsReportedAndTicks) {
+  LogCapture log;
+  ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(1, 1, 0);
+  EXPECT_FALSE(log.HasText("do_tick"));
+  ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(0, 1, 0);
+  EXPECT_TRUE(log.Has("ComWinTimerMainLoopDoActionOnKeyAndMouseEvents", "do_tick must be specified also"));
 }
 
 }  // namespace
