@@ -178,7 +178,14 @@ char ComMacAglSetupContext(int aa) {
     if (gamma) FadeDisplayToBlack(&cm_fade_settings);
   }
   if (!PlatGlCreateContext(ComMacWinSamplesFor(aa), full ? 1 : 0, WIDTH, HEIGHT, FREQUENCY)) {
-    DebugError("ComMacAglSetupContext", "aglCreateContext failed <%s>", PlatLastError());
+    const char* step;
+    switch (PlatGlFailedStep()) {
+      case PLAT_GL_FAILED_PIXEL_FORMAT: step = "aglChoosePixelFormat failed"; break;
+      case PLAT_GL_FAILED_FULL_SCREEN: step = "aglSetFullScreen failed"; break;
+      case PLAT_GL_FAILED_CURRENT: step = "aglSetCurrentContext failed"; break;
+      default: step = "aglCreateContext failed"; break;
+    }
+    DebugError("ComMacAglSetupContext", "%s <%s>", step, PlatLastError());
     if (gamma) PlatGammaRestore();
     if (full) ComWinTurnOnCursor();
     return 0;

@@ -1,5 +1,6 @@
 // SDL2 window and GL context. State: the window, its style, title and pixel
-// format samples, the context, whether full screen is on, the recorded gamma ramps.
+// format samples, the context, whether full screen is on, the step at which the
+// last context creation failed, the recorded gamma ramps.
 #include "platform/plat_video.h"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@ std::string window_title = "Quillmere";
 bool video_started = false;
 bool video_ok = false;
 bool fullscreen_on = false;
+int failed_step = PLAT_GL_FAILED_NONE;  // of the last context creation
 bool gamma_saved = false;
 Uint16 gamma_r[256], gamma_g[256], gamma_b[256];
 bool atexit_set = false;
@@ -166,6 +168,7 @@ void PlatWindowSize(int* w, int* h) {
 }
 
 char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
+  failed_step = PLAT_GL_FAILED_CREATE;
   if (!window) {
     SDL_SetError("no window");
     return 0;
@@ -176,7 +179,10 @@ char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
     SDL_DestroyWindow(window);
     window = nullptr;
     window_samples = samples;
-    if (!make_window(w, h)) return 0;
+    if (!make_window(w, h)) {
+      failed_step = PLAT_GL_FAILED_PIXEL_FORMAT;
+      return 0;
+    }
   }
   if (fullscreen) {
     SDL_DisplayMode want = {};
@@ -198,7 +204,10 @@ char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
       SDL_GetDesktopDisplayMode(display, &got);
       SDL_SetWindowPosition(window, 0, 0);
       SDL_SetWindowSize(window, got.w, got.h);
-      if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return 0;
+      if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        failed_step = PLAT_GL_FAILED_FULL_SCREEN;
+        return 0;
+      }
     }
     fullscreen_on = true;
     wait_for_window_size(got.w, got.h);
@@ -215,8 +224,10 @@ char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
   if (SDL_GL_MakeCurrent(window, context) != 0) {
     SDL_GL_DeleteContext(context);
     context = nullptr;
+    failed_step = PLAT_GL_FAILED_CURRENT;
     return 0;
   }
+  failed_step = PLAT_GL_FAILED_NONE;
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -231,6 +242,8 @@ char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq) {
   }
   return 1;
 }
+
+int PlatGlFailedStep() { return failed_step; }
 
 void PlatGlDeleteContext() {
   if (context) {

@@ -39,6 +39,15 @@ void PlatWindowSize(int* w, int* h);
 // fullscreen switches the window to the closest display mode of w x h at freq Hz,
 // falling back to desktop full screen. 1 on success; PlatLastError() tells why not.
 char PlatGlCreateContext(int samples, char fullscreen, int w, int h, int freq);
+// The step at which the last PlatGlCreateContext failed.
+enum {
+  PLAT_GL_FAILED_NONE = 0,
+  PLAT_GL_FAILED_PIXEL_FORMAT,  // the window could not be made again with the samples asked for
+  PLAT_GL_FAILED_FULL_SCREEN,
+  PLAT_GL_FAILED_CREATE,
+  PLAT_GL_FAILED_CURRENT,       // the context could not be made current
+};
+int PlatGlFailedStep();
 // Deletes the context (when there is one) and leaves full screen.
 void PlatGlDeleteContext();
 char PlatGlHasContext();

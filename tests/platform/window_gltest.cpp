@@ -81,6 +81,19 @@ TEST(GlWindow, DeleteGraphicsRunsSlotFiveOnce) {
   EXPECT_EQ(delete_calls, 1);
 }
 
+TEST(GlWindow, ContextWithoutAWindowNamesTheFailedStep) {
+  TestGlWindowClose();
+  std::string log = TestMakeTempDir("context") + "/log.txt";
+  DebugReset();
+  DebugSetLogFilename(log.c_str(), 1);
+  EXPECT_EQ(ComMacAglSetupContext(0), 0);
+  EXPECT_EQ(PlatGlFailedStep(), PLAT_GL_FAILED_CREATE);
+  std::ifstream in(log, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, " <ERROR>  ( ComMacAglSetupContext )    aglCreateContext failed <no window>\r\n");
+  DebugReset();
+}
+
 TEST(GlWindow, OpensAgainAfterClose) {
   for (int i = 0; i < 3; i++) {
     ASSERT_TRUE(TestGlWindowOpen(64 + i * 16, 48));
