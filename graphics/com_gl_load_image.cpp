@@ -56,35 +56,46 @@ void ClearImage(_ComGlTextureImage* image) {
   *image = {};
 }
 
-// The BMP's pixel rows as stored, blue first, before the power-of-two step.
-struct BmpPicture {
-  Buffer file;           // the file's pixel rows, padding included
-  Buffer rgb;            // 8 bits: the rows converted to R, G, B
-  _ComGlSourcePicture src;
+// Releases a BMP work record when it goes, unless kept.
+struct BmpInfoGuard {
+  _LiBmpInfo* info;
+  ~BmpInfoGuard() {
+    if (info) ComGlLoadBmpCleanup(info);
+  }
 };
 
-// Converts 8-bit palette indexes to R, G, B rows. Indexes beyond the file's
-// palette give black.
-char BmpConvert8To24(const uint8_t* palette_bgrx, int entries, const uint8_t* rows, size_t padded, int w, int h,
-                     BmpPicture* out) {
+// Replaces the palette indexes in info->pixels by R, G, B rows without padding.
+// Indexes beyond the file's palette give black.
+char BmpConvert8To24(_LiBmpInfo* info) {
   uint8_t palette[256][3] = {};
-  for (int i = 0; i < entries; i++) {
-    palette[i][0] = palette_bgrx[4 * i + 2];
-    palette[i][1] = palette_bgrx[4 * i + 1];
-    palette[i][2] = palette_bgrx[4 * i];
+  for (int i = 0; i < info->colours_used; i++) {
+    palette[i][0] = info->palette[4 * i + 2];
+    palette[i][1] = info->palette[4 * i + 1];
+    palette[i][2] = info->palette[4 * i];
   }
-  out->rgb.data = Allocate(static_cast<uint64_t>(w) * h * 3);
-  if (!out->rgb.data) {
+  uint8_t* rgb = Allocate(static_cast<uint64_t>(info->width) * info->height * 3);
+  if (!rgb) {
     DebugError(kBmpConvertName, "No Memory");
     return 0;
   }
-  uint8_t* dst = out->rgb.data;
-  for (int y = 0; y < h; y++) {
-    const uint8_t* row = rows + padded * y;
-    for (int x = 0; x < w; x++, dst += 3) std::memcpy(dst, palette[row[x]], 3);
+  uint8_t* dst = rgb;
+  for (int y = 0; y < info->height; y++) {
+    const uint8_t* row = info->pixels + static_cast<size_t>(info->padded_row_bytes) * y;
+    for (int x = 0; x < info->width; x++, dst += 3) std::memcpy(dst, palette[row[x]], 3);
   }
-  out->src = {out->rgb.data, w, h, static_cast<size_t>(w) * 3, 3, 0, 0, 0};
+  std::free(info->pixels);
+  info->pixels = rgb;
+  info->row_bytes = info->padded_row_bytes = info->width * 3;
+  info->data_size = info->row_bytes * info->height;
   return 1;
+}
+
+// Swaps blue and red of every pixel of the padded 24-bit rows in place.
+void BmpSwapBlueAndRed(_LiBmpInfo* info) {
+  for (int y = 0; y < info->height; y++) {
+    uint8_t* p = info->pixels + static_cast<size_t>(info->padded_row_bytes) * y;
+    for (int x = 0; x < info->width; x++, p += 3) std::swap(p[0], p[2]);
+  }
 }
 
 // The file layer's handle is a buffered stream.
@@ -99,7 +110,7 @@ void BmpReportShortData(int bpp, const char* file) {
     DebugError(kBmpFileName, "Could not read data <%s>", file);
 }
 
-char BmpLoadDataFromFile(const char* file, BmpPicture* out) {
+char BmpReadFile(const char* file, _LiBmpInfo* info) {
   void* handle = ComFileOpenForReading(file);
   if (!handle) {
     DebugError(kBmpFileName, "File <%s> not found", file);
@@ -159,34 +170,68 @@ char BmpLoadDataFromFile(const char* file, BmpPicture* out) {
     BmpReportShortData(bpp, file);
     return 0;
   }
+  // Both sides are at most COM_GL_MAX_IMAGE_SIDE, so every size fits an int.
+  info->width = width;
+  info->height = height;
+  info->bpp = bpp;
+  info->row_bytes = width * (bpp / 8);
+  info->padded_row_bytes = static_cast<int>(padded);
+  info->data_size = static_cast<int>(data_end - data_offset);
+  info->image_size = static_cast<int>(Get32(header + 34));
+  info->colours_used = entries;
   // Only the palette and the rows are read, each from its own offset.
-  uint8_t palette[256 * 4];
-  if (entries > 0 && (!SeekTo(handle, palette_start) ||
-                      !ComFileRead(handle, palette, static_cast<unsigned long>(entries) * 4))) {
-    DebugError(kBmpConvertName, "Could not read palette <%s>", file);
-    return 0;
+  if (entries > 0) {
+    info->palette = Allocate(static_cast<uint64_t>(entries) * 4);
+    if (!info->palette) {
+      DebugError(kBmpConvertName, "No Memory");
+      return 0;
+    }
+    if (!SeekTo(handle, palette_start) ||
+        !ComFileRead(handle, info->palette, static_cast<unsigned long>(entries) * 4)) {
+      DebugError(kBmpConvertName, "Could not read palette <%s>", file);
+      return 0;
+    }
   }
-  const uint64_t data_size = data_end - data_offset;
-  out->file.data = Allocate(data_size);
-  if (!out->file.data) {
+  info->pixels = Allocate(static_cast<uint64_t>(info->data_size));
+  if (!info->pixels) {
     if (bpp == 8)
       DebugError(kBmpConvertName, "No memory (2)");
     else
       DebugError(kBmpFileName, "No memory for file <%s>", file);
     return 0;
   }
-  if (!SeekTo(handle, data_offset) || !ComFileRead(handle, out->file.data, static_cast<unsigned long>(data_size))) {
+  if (!SeekTo(handle, data_offset) ||
+      !ComFileRead(handle, info->pixels, static_cast<unsigned long>(info->data_size))) {
     BmpReportShortData(bpp, file);
     return 0;
   }
-  const uint8_t* rows = out->file.data;
-  if (bpp == 8)
-    return BmpConvert8To24(palette, entries, rows, static_cast<size_t>(padded), width, height, out);
-  out->src = {rows, width, height, static_cast<size_t>(padded), 3, 1, 0, 0};
+  if (bpp == 8) return BmpConvert8To24(info);
+  BmpSwapBlueAndRed(info);
   return 1;
 }
 
 }  // namespace
+
+void ComGlLoadBmpCleanup(_LiBmpInfo* info) {
+  if (!info) return;
+  std::free(info->palette);
+  std::free(info->pixels);
+  info->palette = nullptr;
+  info->pixels = nullptr;
+  info->ok = 0;
+}
+
+char ComGlLoadBmpLoadDataFromFile(const char* file, _LiBmpInfo* info) {
+  if (!info) return 0;
+  ComGlLoadBmpCleanup(info);
+  *info = {};
+  if (!file) return 0;
+  BmpInfoGuard guard = {info};
+  if (!BmpReadFile(file, info)) return 0;
+  info->ok = 1;
+  guard.info = nullptr;
+  return 1;
+}
 
 uint8_t ComGlMiscGetPixelAlphaFromBrightness(int mode, uint8_t r, uint8_t g, uint8_t b) {
   int hi = std::max({r, g, b});
@@ -259,10 +304,13 @@ char ComGlLoadImageReadBmp(const char* file, char want_alpha, int alpha_mode, _C
   }
   if (!image) return 0;
   ClearImage(image);
-  if (!file) return 0;
-  BmpPicture picture;
-  if (!BmpLoadDataFromFile(file, &picture)) return 0;
-  if (!ComGlLoadImageResample(&picture.src, want_alpha ? 32 : 24, alpha_mode, image)) {
+  _LiBmpInfo info = {};
+  BmpInfoGuard guard = {&info};
+  if (!ComGlLoadBmpLoadDataFromFile(file, &info)) return 0;
+  // R, G, B rows as converted; the padding bytes are never sampled.
+  const _ComGlSourcePicture src = {info.pixels, info.width, info.height,
+                                   static_cast<size_t>(info.padded_row_bytes), 3, 0, 0, 0};
+  if (!ComGlLoadImageResample(&src, want_alpha ? 32 : 24, alpha_mode, image)) {
     DebugError(kBmpName, "No memory [1] for loading file: <%s>", file);
     return 0;
   }

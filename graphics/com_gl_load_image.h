@@ -28,6 +28,32 @@ char ComGlLoadImageLoadTga(const char* file, char want_alpha, int alpha_mode, _C
 char ComGlLoadImageReadBmp(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image);
 char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image);
 
+// The BMP reader's work record: the file's palette (4 bytes an entry: blue,
+// green, red, reserved) and its pixel rows, R, G, B after conversion (8 bits:
+// converted from the indexes, rows unpadded; 24 bits: blue and red swapped in
+// place, rows keep their padding). The sizes fit an int as both sides are at
+// most COM_GL_MAX_IMAGE_SIDE.
+struct _LiBmpInfo {
+  uint8_t* palette;
+  uint8_t* pixels;
+  uint8_t ok;            // 1 once the picture is read whole
+  int width, height;
+  int bpp;               // of the file: 8 or 24
+  int row_bytes;         // one row of pixels without padding
+  int padded_row_bytes;  // one row of pixels as stored in pixels
+  int data_size;         // bytes in pixels
+  int image_size;        // the header's image-size field, as it stands
+  int colours_used;      // palette entries read (0 at 24 bits)
+};
+
+// Reads a BMP file into info (GL-free). info must be value-initialised before
+// its first use; whatever it holds is released first. On success ok is 1 and
+// the caller releases with ComGlLoadBmpCleanup; on failure nothing is held.
+char ComGlLoadBmpLoadDataFromFile(const char* file, _LiBmpInfo* info);
+// Frees both buffers and clears the pointers and the ok flag; a second call
+// does nothing.
+void ComGlLoadBmpCleanup(_LiBmpInfo* info);
+
 // Alpha of one pixel for modes 0 to 6 (see com_gl_texture.h).
 uint8_t ComGlMiscGetPixelAlphaFromBrightness(int mode, uint8_t r, uint8_t g, uint8_t b);
 // 1 when the file opens and its header is an uncompressed 24- or 32-bit TGA's.

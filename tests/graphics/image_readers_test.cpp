@@ -12,6 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the address sanitizer's run-time.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
 
 class ImageReaders : public testing::Test {
@@ -263,6 +270,103 @@ TEST_F(ImageReaders, BrokenBmpsAreRefusedWithTheirMessages) {
   std::string missing = dir_ + "/missing.bmp";
   EXPECT_FALSE(ComGlLoadImageReadBmp(missing.c_str(), 0, 0, &image_));
   EXPECT_TRUE(TestLogHas("( ComGlLoadBmpLoadDataFromFile )    File <" + missing + "> not found"));
+}
+
+// Bytes held by the allocator now.
+size_t AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+#endif
+}
+
+TEST_F(ImageReaders, BmpWorkRecordHoldsTheConvertedPicture) {
+  // 24 bits, 5 wide: padded rows of 16 bytes, blue and red swapped in place.
+  std::vector<uint8_t> pic = TestPattern(5, 3);
+  std::vector<uint8_t> file = ImageEncodeBmp24(5, 3, pic.data());
+  TestPut32(file, 34, 777);
+  _LiBmpInfo info = {};
+  ASSERT_TRUE(ComGlLoadBmpLoadDataFromFile(Write("rec24.bmp", file).c_str(), &info)) << TestLogLines();
+  EXPECT_EQ(info.ok, 1);
+  EXPECT_EQ(info.palette, nullptr);
+  const int fields24[] = {info.width, info.height, info.bpp, info.row_bytes, info.padded_row_bytes,
+                          info.data_size, info.image_size, info.colours_used};
+  const int want24[] = {5, 3, 24, 15, 16, 48, 777, 0};
+  for (int i = 0; i < 8; i++) EXPECT_EQ(fields24[i], want24[i]) << "field " << i;
+  ASSERT_NE(info.pixels, nullptr);
+  for (int y = 0; y < 3; y++)
+    for (int x = 0; x < 5; x++)
+      for (int c = 0; c < 3; c++)
+        ASSERT_EQ(info.pixels[16 * y + 3 * x + c], pic[(2 - y) * 15 + 3 * x + c]) << x << "," << y;
+  ComGlLoadBmpCleanup(&info);
+
+  // 8 bits with 16 entries: the palette as stored, the rows as R, G, B unpadded.
+  uint8_t palette[16 * 3];
+  for (int i = 0; i < 16; i++) {
+    palette[3 * i] = static_cast<uint8_t>(10 * i);
+    palette[3 * i + 1] = static_cast<uint8_t>(100 + i);
+    palette[3 * i + 2] = static_cast<uint8_t>(250 - i);
+  }
+  const uint8_t idx[6] = {1, 2, 3, 13, 14, 15};
+  ImageBmpOptions sixteen;
+  sixteen.colours_used = 16;
+  ASSERT_TRUE(ComGlLoadBmpLoadDataFromFile(Write("rec8.bmp", ImageEncodeBmp8(3, 2, idx, palette, sixteen)).c_str(),
+                                           &info))
+      << TestLogLines();
+  EXPECT_EQ(info.ok, 1);
+  const int fields8[] = {info.width, info.height, info.bpp, info.row_bytes, info.padded_row_bytes,
+                         info.data_size, info.colours_used};
+  const int want8[] = {3, 2, 8, 9, 9, 18, 16};
+  for (int i = 0; i < 7; i++) EXPECT_EQ(fields8[i], want8[i]) << "field " << i;
+  ASSERT_NE(info.palette, nullptr);
+  EXPECT_EQ(info.palette[4 * 15], palette[3 * 15 + 2]);
+  EXPECT_EQ(info.palette[4 * 15 + 2], palette[3 * 15]);
+  ASSERT_NE(info.pixels, nullptr);
+  // The bottom row comes first.
+  for (int i = 0; i < 6; i++) {
+    const int index = idx[i < 3 ? 3 + i : i - 3];
+    for (int c = 0; c < 3; c++) EXPECT_EQ(info.pixels[3 * i + c], palette[3 * index + c]) << i;
+  }
+  ComGlLoadBmpCleanup(&info);
+}
+
+TEST_F(ImageReaders, BmpCleanupFreesAndClears) {
+  // 512 x 512 at 8 bits: a palette and 768 KB of converted rows.
+  std::vector<uint8_t> idx(512 * 512, 7);
+  uint8_t palette[256 * 3] = {};
+  std::string path = Write("big8.bmp", ImageEncodeBmp8(512, 512, idx.data(), palette));
+  _LiBmpInfo info = {};
+  ASSERT_TRUE(ComGlLoadBmpLoadDataFromFile(path.c_str(), &info)) << TestLogLines();
+  ASSERT_NE(info.palette, nullptr);
+  ASSERT_NE(info.pixels, nullptr);
+  const size_t held = AllocatedBytes();
+  ComGlLoadBmpCleanup(&info);
+  EXPECT_GE(held - AllocatedBytes(), static_cast<size_t>(512 * 512 * 3 + 1024));
+  EXPECT_EQ(info.palette, nullptr);
+  EXPECT_EQ(info.pixels, nullptr);
+  EXPECT_EQ(info.ok, 0);
+  // A second cleanup finds nothing to free.
+  const size_t after = AllocatedBytes();
+  ComGlLoadBmpCleanup(&info);
+  EXPECT_EQ(AllocatedBytes(), after);
+  EXPECT_EQ(info.pixels, nullptr);
+  ComGlLoadBmpCleanup(nullptr);
+
+  // A record still holding a picture is released before the next read, and a
+  // read that fails leaves nothing held.
+  ASSERT_TRUE(ComGlLoadBmpLoadDataFromFile(path.c_str(), &info));
+  std::vector<uint8_t> cut = TestCut(ImageEncodeBmp8(512, 512, idx.data(), palette), 54 + 1024 + 1000);
+  const size_t before = AllocatedBytes();
+  EXPECT_FALSE(ComGlLoadBmpLoadDataFromFile(Write("cut8.bmp", cut).c_str(), &info));
+  // The failed read's own messages take a little memory; the old rows are gone.
+  const size_t now = AllocatedBytes();
+  ASSERT_LT(now, before);
+  EXPECT_GE(before - now, static_cast<size_t>(512 * 512 * 2));
+  EXPECT_EQ(info.palette, nullptr);
+  EXPECT_EQ(info.pixels, nullptr);
+  EXPECT_EQ(info.ok, 0);
 }
 
 std::vector<uint8_t> Rgba(int w, int h) {
