@@ -50,6 +50,16 @@ void fake_wait_one_firing() {
 }
 
 uint32_t fake_clock() { return fake_now; }
+
+void fake_sleep(uint32_t us);
+// The fake clock, sleep, timer and event wait in place of the platform's.
+void install_fakes() {
+  cmw_clock = fake_clock;
+  cmw_sleep_us = fake_sleep;
+  cmw_timer_start = fake_timer_start;
+  cmw_timer_stop = fake_timer_stop;
+  cmw_wait_and_handle_events = fake_wait_one_firing;
+}
 void fake_sleep(uint32_t us) {
   sleeps.push_back(us);
   fake_now += us / 1000;
@@ -82,8 +92,7 @@ class Frame : public testing::Test {
     ComEntryReset();
     ComMacEventsReset();
     ComMacWinReset();
-    cmw_clock = fake_clock;
-    cmw_sleep_us = fake_sleep;
+    install_fakes();
     cmp_fake_menus = &fake_menus;
     calls.clear();
     sleeps.clear();
@@ -95,9 +104,6 @@ class Frame : public testing::Test {
     timer_start_result = 1;
     waits = 0;
     before_firing = nullptr;
-    cmw_timer_start = fake_timer_start;
-    cmw_timer_stop = fake_timer_stop;
-    cmw_wait_and_handle_events = fake_wait_one_firing;
     cmw_gl_setup = 1;  // frames run; with no context the swap does nothing
     ComMacWinSetMainCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               [] { calls.push_back("slot7"); return tick_result; },
@@ -402,11 +408,7 @@ TEST_F(Frame, TimerLoopFallsBackToPollingWhenTheTimerCannotBeInstalled) {
     EXPECT_EQ(waits, fail_at_start ? 0 : 1);
     EXPECT_EQ(timer_ops, fail_at_start ? Ops{"start 100"} : (Ops{"start 100", "stop", "start 50"}));
     ComWinLoopReset();
-    cmw_clock = fake_clock;
-    cmw_sleep_us = fake_sleep;
-    cmw_timer_start = fake_timer_start;
-    cmw_timer_stop = fake_timer_stop;
-    cmw_wait_and_handle_events = fake_wait_one_firing;
+    install_fakes();
   }
   EXPECT_EQ(log.Count("Could not install the timer"), 2);
 }
@@ -427,10 +429,7 @@ TEST_F(Frame, InputEventsRunTheFrameAskedFor) {
   for (const Case& c : cases) {
     ComWinLoopReset();
     ComMacEventsReset();
-    cmw_clock = fake_clock;
-    cmw_sleep_us = fake_sleep;
-    cmw_timer_start = fake_timer_start;
-    cmw_timer_stop = fake_timer_stop;
+    install_fakes();
     cmw_wait_and_handle_events = [] {
       if (cme_quit_main_loop) {
         ComWinTimerMainLoopFire();
