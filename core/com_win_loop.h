@@ -71,7 +71,9 @@ void ComWinTimerMainLoop();
 // One firing of the timer (only while the timer loop runs).
 void ComWinTimerMainLoopFire();
 // After a handled input event (is_move for pointer moves): the frame that
-// ComWinTimerMainLoopDoActionOnKeyAndMouseEvents asked for, while the timer loop runs.
+// ComWinTimerMainLoopDoActionOnKeyAndMouseEvents asked for, while the timer loop
+// runs and no frame is in progress; swapped when it renders, the frame time left
+// to the firings.
 void ComWinTimerMainLoopInputEvent(char is_move);
 // n is ignored; ms x 1000 microseconds, 0 for negative ms.
 void ComWinSetTimerLoopTickSleepAmount(int n, int ms);
