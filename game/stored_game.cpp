@@ -112,6 +112,8 @@ int StoredGameSanitise(_StoredGame* g) {
   RecordClamp(changes, g->show_thinking, 0, 1, 1);
   RecordClamp(changes, g->flip_type, 0, 1, 0);
   _FlipState& f = g->flip;
+  RecordClampFloat(changes, f.angle, 0.0f, 180.0f, 0.0f);
+  RecordClamp(changes, f.total, 0, FLIP_MAX_LINES * FLIP_MAX_CELLS, 0);
   RecordClamp(changes, f.lines, 0, 8, 0);
   RecordClamp(changes, f.line_index, 0, FLIP_MAX_LINES - 1, 0);
   RecordClamp(changes, f.position, 0, FLIP_MAX_CELLS - 1, 0);
