@@ -61,7 +61,7 @@ std::string UserDirectory(const char* key, const char* fallback) {
   const char* config = getenv("XDG_CONFIG_HOME");
   std::string file = (config && config[0] == '/') ? std::string(config) : home + "/.config";
   file += "/user-dirs.dirs";
-  if (FILE* f = fopen(file.c_str(), "r")) {
+  if (FILE* f = static_cast<FILE*>(ComFileOpenForReadingIfExists(file.c_str()))) {
     char line[2048];
     size_t key_len = strlen(key);
     std::string found;

@@ -146,7 +146,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 // Runs a decode job on the named file; 0 (with "Cannot open file") when it does not open.
 char RunDecode(const char* file, const char* function, JpegDecodeJob* job, JpegStatus* status) {
-  File f(file ? std::fopen(file, "rb") : nullptr);
+  File f(static_cast<FILE*>(ComFileOpenForReadingIfExists(file)));
   if (!f) {
     DebugError(function, "Cannot open file %s", file ? file : "");
     return 0;

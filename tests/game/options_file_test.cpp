@@ -9,6 +9,7 @@
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <cstdlib>
@@ -171,6 +172,19 @@ TEST_F(OptionsFileTest, RefusedFilesAreKeptAsideAndTheDefaultsUsed) {
     EXPECT_EQ(WIDTH, 1024);  // defaults applied with the display block
     EXPECT_EQ(ReadFile(path_ + ".bad"), bytes);
   }
+}
+
+// A FIFO under the file's name is refused without waiting on it; the defaults
+// are used, and the next save puts a real file in its place.
+TEST_F(OptionsFileTest, AnythingButARegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  options.board_type = 4;
+  EXPECT_EQ(OptionsLoad(), 0);
+  EXPECT_TRUE(log_.Has("ComFileOpenForReadingIfExists", "Not a regular file <" + path_ + ">")) << log_.Text();
+  EXPECT_EQ(options.board_type, 0);
+  ASSERT_EQ(OptionsSave(), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path_));
+  EXPECT_EQ(ReadFile(path_).size(), (size_t)OPTIONS_RECORD_SIZE);
 }
 
 TEST_F(OptionsFileTest, OnlyTheSecondVersionWordIsChecked) {

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the address sanitizer's run-time.
@@ -611,6 +614,32 @@ TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
   std::string missing = dir_ + "/missing.jpg";
   EXPECT_FALSE(ComGlJpegReadFromFile(missing.c_str(), 0, 0, &image_));
   EXPECT_TRUE(TestLogHas("Cannot open file " + missing));
+}
+
+// A FIFO, a link to a device or a folder under a picture's name is refused at
+// once by every reader.
+TEST_F(ImageReaders, ReadersRefuseWhatIsNotARegularFile) {
+  ASSERT_EQ(mkfifo((dir_ + "/pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/zero").c_str()), 0);
+  std::filesystem::create_directory(dir_ + "/folder");
+  for (const char* base : {"pipe", "zero", "folder"}) {
+    for (const char* ext : {".bmp", ".tga", ".jpg"}) {
+      std::string path = dir_ + "/" + base + ext;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
+        std::filesystem::create_symlink(base, path);
+      SCOPED_TRACE(path);
+      TestLogReset();
+      char ok = std::string(ext) == ".bmp"   ? ComGlLoadImageReadBmp(path.c_str(), 0, 0, &image_)
+                : std::string(ext) == ".tga" ? ComGlLoadImageReadTga(path.c_str(), 0, 0, &image_)
+                                             : ComGlJpegReadFromFile(path.c_str(), 0, 0, &image_);
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(image_.pixels, nullptr);
+      EXPECT_TRUE(TestLogHas("Not a regular file <" + path + ">")) << TestLogLines();
+    }
+  }
+  std::string pipe = dir_ + "/pipe.jpg";
+  EXPECT_FALSE(ComJpegGetFileInfo(pipe.c_str(), nullptr, nullptr, nullptr));
+  EXPECT_FALSE(ComGlLoadImageCanTgaFileBeLoaded((dir_ + "/pipe.tga").c_str()));
 }
 
 TEST_F(ImageReaders, JpegFromATexture) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/graphics/xfile_test_util.h"
 
@@ -451,6 +455,27 @@ TEST_F(XfileLoad, FileAndPathChecks) {
   EXPECT_EQ(ComGlXfileLoadFromFile(dir.c_str(), std::string(211, 'f').c_str(), 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
   EXPECT_TRUE(XfileTestLogHas("Invalid file name <" + dir + "><"));
   EXPECT_FALSE(XfileTestLogHas("Could not open file"));
+}
+
+// A FIFO or a link to a device under the model's name is refused at once, and
+// a stream that reads on past its size (a device handed to the parser) stops.
+TEST_F(XfileLoad, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo((dir_ + "/pipe.x").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/zero.x").c_str()), 0);
+  for (const char* name : {"pipe.x", "zero.x"}) {
+    SCOPED_TRACE(name);
+    XfileTestBeginCase();
+    EXPECT_EQ(ComGlXfileLoadFromFile(dir_.c_str(), name, 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
+    EXPECT_TRUE(XfileTestLogHas("Not a regular file <" + dir_ + "/" + name + ">"));
+    EXPECT_EQ(ComGlXfileGetNumParts(0), 0);
+  }
+  XfileTestBeginCase();
+  FILE* zero = fopen("/dev/zero", "r");
+  ASSERT_NE(zero, nullptr);
+  EXPECT_EQ(ComGlXfileParseFile(0, zero, nullptr, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
+  fclose(zero);
+  EXPECT_TRUE(XfileTestLogHas("Model 0 reads on past its size"));
+  ExpectConsistent();
 }
 
 TEST_F(XfileLoad, DefaultTexturePathMustFit) {
