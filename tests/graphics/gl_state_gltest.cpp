@@ -349,6 +349,21 @@ TEST_F(GlState, DimmingDarkensTheFrame) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Darkening keeps its own blending state: a caller's save in the shared slot
+// survives it, and the caller's restore still works.
+TEST_F(GlState, DarkeningLeavesTheCallersSaveAlone) {
+  ComGlMiscDisableBlending();
+  ASSERT_EQ(ComGlMiscSaveOrRestoreBlendingState(1), 1);
+  ComGlMiscEnableBlendingType(3);
+  ComGlDimDarkenScreen(0.5f);
+  EXPECT_FALSE(TestLogHas("Already saved")) << TestLogLines();
+  EXPECT_TRUE(On(GL_BLEND));  // as the caller had it
+  EXPECT_EQ(ComGlMiscSaveOrRestoreBlendingState(0), 1);
+  EXPECT_FALSE(On(GL_BLEND));
+  EXPECT_EQ(ComGlMiscIsBlendingEnabled(), 0);
+  EXPECT_FALSE(TestLogHas("Not saved")) << TestLogLines();
+}
+
 TEST_F(GlState, ExtensionsMatchWholeNames) {
   const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   ASSERT_NE(all, nullptr);
