@@ -7,6 +7,7 @@
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "core/com_misc.h"
+#include "core/com_win_loop.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
@@ -268,6 +269,42 @@ TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
   EXPECT_EQ(cmw_gl_setup, 0);
   EXPECT_EQ(cmw_cursor_on, 1) << "the pointer is shown again after the switch";
   TestGlWindowClose();
+}
+
+// A clock that steps 50 ms at each read and counts the reads: a fade reads it
+// once per step, about twenty times for its second.
+uint32_t fade_clock_now = 0;
+int fade_clock_reads = 0;
+uint32_t FadeClock() {
+  fade_clock_reads++;
+  return fade_clock_now += 50;
+}
+
+// Where the display takes no gamma ramps, the switches into and out of full
+// screen still fade: through a black overlay while a context exists.
+TEST(GlFullScreen, SwitchesFadeThroughTheOverlayWithoutGammaRamps) {
+  TestGlWindowClose();
+  ComEntryReset();
+  run_windowed = 0;
+  WIDTH = 640;
+  HEIGHT = 480;
+  cmw_gamma_save = [] { return static_cast<char>(0); };
+  cmw_gamma_set_level = [](float) { return static_cast<char>(0); };
+  ASSERT_TRUE(ComMacWinCreateWindow());
+  uint32_t (*saved_clock)() = cmw_clock;
+  cmw_clock = FadeClock;
+  n3d_last_frame_time = 0;
+  fade_clock_now = 1000;
+  fade_clock_reads = 0;
+  ASSERT_TRUE(ComMacWinCreateGraphics());
+  EXPECT_GE(fade_clock_reads, 20) << "the fade back from black after the switch";
+  n3d_last_frame_time = 0;
+  fade_clock_reads = 0;
+  ComMacWinDeleteGraphics();
+  EXPECT_GE(fade_clock_reads, 20) << "the fade to black before leaving full screen";
+  cmw_clock = saved_clock;
+  TestGlWindowClose();
+  ComMacWinReset();
 }
 
 }  // namespace
