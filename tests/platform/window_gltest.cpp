@@ -240,6 +240,39 @@ TEST(GlWindowPointer, WarpAndVisibility) {
   TestGlWindowClose();
 }
 
+// Where the system refuses warps, relative mode holds the hidden pointer in
+// play and is left as soon as the pointer is shown, so the menus have theirs.
+TEST(GlWindowPointer, RelativeModeOnlyHoldsAHiddenPointer) {
+  ASSERT_TRUE(TestGlWindowOpen(200, 150));
+  ComMacMiscReset();
+  static int relative = 0, switches = 0;
+  char (*saved_refused)() = plat_warps_refused;
+  int (*saved_relative)(char) = plat_set_relative_mode;
+  plat_warps_refused = [] { return static_cast<char>(1); };
+  plat_set_relative_mode = [](char on) {
+    relative = on;
+    switches++;
+    return 0;
+  };
+  ComWinTurnOffCursor();
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(100, 75), 1);
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(100, 75), 1);
+  EXPECT_EQ(relative, 1);
+  EXPECT_EQ(switches, 1) << "switched on once";
+  EXPECT_EQ(PlatCursorIsRelative(), 1);
+  ComWinTurnOnCursor();
+  EXPECT_EQ(relative, 0);
+  EXPECT_EQ(PlatCursorIsRelative(), 0);
+  // A warp of the shown pointer (the menus) leaves it free.
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(10, 10), 1);
+  EXPECT_EQ(relative, 0);
+  EXPECT_EQ(switches, 2);
+  plat_warps_refused = saved_refused;
+  plat_set_relative_mode = saved_relative;
+  ComMacMiscReset();
+  TestGlWindowClose();
+}
+
 }  // namespace
 
 namespace {
