@@ -277,13 +277,18 @@ TEST(GlWindowPointer, RelativeModeOnlyHoldsAHiddenPointer) {
 
 namespace {
 
-TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
+// Fresh display settings for a full screen of 640 x 480 at 60 Hz.
+void AskForFullScreen() {
   TestGlWindowClose();
   ComEntryReset();
   run_windowed = 0;
   WIDTH = 640;
   HEIGHT = 480;
   FREQUENCY = 60;
+}
+
+TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
+  AskForFullScreen();
   ASSERT_TRUE(ComMacWinCreateWindow());
   EXPECT_EQ(cmw_corner_x, 0);
   EXPECT_EQ(cmw_corner_y, 0);
@@ -316,11 +321,7 @@ uint32_t FadeClock() {
 // Where the display takes no gamma ramps, the switches into and out of full
 // screen still fade: through a black overlay while a context exists.
 TEST(GlFullScreen, SwitchesFadeThroughTheOverlayWithoutGammaRamps) {
-  TestGlWindowClose();
-  ComEntryReset();
-  run_windowed = 0;
-  WIDTH = 640;
-  HEIGHT = 480;
+  AskForFullScreen();
   cmw_gamma_save = [] { return static_cast<char>(0); };
   cmw_gamma_set_level = [](float) { return static_cast<char>(0); };
   ASSERT_TRUE(ComMacWinCreateWindow());
