@@ -17,8 +17,8 @@
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
@@ -258,10 +258,10 @@ void ComMacWinKeyDown(int code) {
   }
   if (stored >= 0 && stored < 256) key_down[stored] = 2;
   if (cmw_key_down_cb && cmw_key_down_cb(stored)) return;
-  if (ComPendingMuiIsOn()) {
-    char handled = (code < 32 || code == 127 || code > 229) ? ComPendingMuiKeyDown(code)
-                                                             : ComPendingMuiKeyDownChar(code);
-    if (handled) ComPendingScreenUpdate();
+  if (ComWinMenusMuiIsOn()) {
+    char handled = (code < 32 || code == 127 || code > 229) ? ComWinMenusMuiKeyDown(code)
+                                                             : ComWinMenusMuiKeyDownChar(code);
+    if (handled) ComWinMenusScreenUpdate();
   }
 }
 
@@ -273,20 +273,20 @@ void ComMacWinKeyUp(int code) {
   }
   if (stored >= 0 && stored < 256) key_down[stored] = 0;
   if (cmw_key_up_cb && cmw_key_up_cb(stored)) return;
-  if (ComPendingMuiIsOn()) ComPendingMuiKeyUp(code);
+  if (ComWinMenusMuiIsOn()) ComWinMenusMuiKeyUp(code);
 }
 
 void ComMacWinKeyModifiersChanged(unsigned int modifiers) { set_modifier_entries(modifiers); }
 
 void ComMacWinTypedChar(int character) {
-  if (ComPendingMuiIsOn() && ComPendingMuiKeyDownChar(character)) ComPendingScreenUpdate();
+  if (ComWinMenusMuiIsOn() && ComWinMenusMuiKeyDownChar(character)) ComWinMenusScreenUpdate();
 }
 
 void ComMacWinMousePress(int button, char down, int clicks) {
   if (cmw_process_double_clicks && down && clicks >= 2) {
-    if (ComPendingMuiIsOn()) {
+    if (ComWinMenusMuiIsOn()) {
       if (cmw_mouse_double_click_cb && cmw_mouse_double_click_cb(static_cast<char>(button))) return;
-      if (ComPendingMuiDoubleClick(button)) ComPendingScreenUpdate();
+      if (ComWinMenusMuiDoubleClick(button)) ComWinMenusScreenUpdate();
     } else if (cmw_mouse_double_click_cb) {
       cmw_mouse_double_click_cb(static_cast<char>(button));
     }
@@ -297,9 +297,9 @@ void ComMacWinMousePress(int button, char down, int clicks) {
     return;
   }
   key_down[CME_KEY_LEFT_BUTTON + button] = down ? 2 : 0;
-  if (ComPendingMuiIsOn()) {
+  if (ComWinMenusMuiIsOn()) {
     if (cmw_mouse_press_cb && cmw_mouse_press_cb(static_cast<char>(button), down)) return;
-    if (ComPendingMuiPress(button, down)) ComPendingScreenUpdate();
+    if (ComWinMenusMuiPress(button, down)) ComWinMenusScreenUpdate();
   } else if (cmw_mouse_press_cb) {
     cmw_mouse_press_cb(static_cast<char>(button), down);
   }
@@ -312,13 +312,13 @@ void ComMacWinMouseMove(int x, int y) {
   }
   cmw_cursor_x = x;
   cmw_cursor_y = y;
-  if (ComPendingMuiIsOn()) ComPendingMuiMove(x, y, 0);
+  if (ComWinMenusMuiIsOn()) ComWinMenusMuiMove(x, y, 0);
   if (cmw_move_mouse_cb) cmw_move_mouse_cb(x, y);
 }
 
 void ComMacWinMouseWheelInput(int delta) {
   if (cmw_mouse_wheel_cb && cmw_mouse_wheel_cb(delta)) return;
-  if (ComPendingMuiIsOn()) ComPendingMuiProcessMouseWheel(delta);
+  if (ComWinMenusMuiIsOn()) ComWinMenusMuiWheel(delta);
 }
 
 void ComMacWinActiveStateChanged(char active) {

@@ -8,19 +8,14 @@
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_popup.h"
+#include "core/com_win_menus.h"
 #include "graphics/com_gl_dim.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
 #include <chrono>
 #include <thread>
-
-uint32_t n3d_current_time = 0;
-uint32_t n3d_last_frame_time = 0;
-float n3d_per_second = 0.1f;
-int n3d_frame_rate = 10;
 
 uint32_t cmw_tick_sleep_amount = 0;
 unsigned char cmw_allow_sleep_if_mui_on = 1;
@@ -72,13 +67,13 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
   if (!cmw_gl_setup) return;
   bool do_render = render != 0;
   if (tick) {
-    if (ComPendingMuiIsOn()) {
+    if (ComWinMenusMuiIsOn()) {
       if (cmw_tick_mui_on_cb && !cmw_tick_mui_on_cb()) do_render = false;
-      if (ComPendingMuiIsOn()) {
-        if (ComPendingScreenIsOn())
-          ComPendingScreenTick();
+      if (ComWinMenusMuiIsOn()) {
+        if (ComWinMenusScreenIsOn())
+          ComWinMenusScreenTick();
         else
-          ComPendingMuiTick();
+          ComWinMenusMuiTick();
       }
     } else {
       if (cmw_tick_mui_off_cb && !cmw_tick_mui_off_cb()) do_render = false;
@@ -88,14 +83,14 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
     run_hook(cmw_com_menu_tick_func);
   }
   if (do_render) {
-    if (ComPendingMuiIsOn()) {
+    if (ComWinMenusMuiIsOn()) {
       if (cmw_render_mui_on_pre_mui_cb) cmw_render_mui_on_pre_mui_cb();
-      ComPendingMuiRender();
-      bool own_viewport = ComPendingScreenNeedToChangeViewportSize(1) != 0;
+      ComWinMenusMuiRender();
+      bool own_viewport = ComWinMenusScreenNeedViewport(1) != 0;
       if (cmw_render_mui_on_post_mui_cb) cmw_render_mui_on_post_mui_cb();
-      if (own_viewport) ComPendingGlMiscSetViewportFullScreen();
+      if (own_viewport) ComWinMenusViewportFull();
       if (cmw_render_mui_on_post_mui_full_vp_cb) cmw_render_mui_on_post_mui_full_vp_cb();
-      ComPendingMuiRenderAlwaysOnTop();
+      ComWinMenusMuiRenderAlwaysOnTop();
     } else {
       if (cmw_render_mui_off_cb) cmw_render_mui_off_cb();
     }
@@ -103,7 +98,7 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
   }
   if (swap) ComWinSwapBuffers();
   if (calc_fps) ComGlMiscCalcFrameRate();
-  if (tick && run_windowed && ComPendingMuiIsOn() && cmw_allow_sleep_if_mui_on) ComWinSleep(10, 1);
+  if (tick && run_windowed && ComWinMenusMuiIsOn() && cmw_allow_sleep_if_mui_on) ComWinSleep(10, 1);
 }
 
 void ComWinMainLoop() {

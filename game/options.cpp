@@ -1,21 +1,21 @@
-// The profile record: the defaults of every field (each module that owns a
-// block fills it through its own set-defaults operation) and the applying of
-// the display block and the language.
+// The profile record: the defaults of every field (each game module that owns a
+// block fills it through its own set-defaults operation; the controls' defaults
+// come with their record, records/player_controls.h) and the applying of the
+// display block and the language.
 //
 // State: options, options_copy.
 #include "game/options.h"
 
+#include "core/com_misc_utils.h"
 #include "core/com_text.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc_utils.h"
-#include "game/game_pending.h"
-#include "game/record_checks.h"
 #include "game/game_texts.h"
 #include "game/music.h"
+#include "game/record_checks.h"
 #include "game/sound.h"
-#include "screens/controls.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_gl_res_modes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -218,7 +218,7 @@ static void DefaultsReplay(_Options& o) {
 
 void OptionsSetDefaults(char mode) {
   DefaultsMachineAndDisplay(options);
-  ControlsSetDefaults();
+  ControlsRecordSetDefaults(options.controls);
   CamerasSetAllDefault();
   DefaultsVisualsAndAnims(options);
   DefaultsCompetitions(options);
@@ -256,7 +256,7 @@ void OptionsSetResolution(char) {
   ANTI_ALIASING = options.anti_aliasing;
   WIDTH2 = WIDTH / 2;
   HEIGHT2 = HEIGHT / 2;
-  GamePendingEnsureCurrentResModeOk();
+  ComGlResModesEnsureCurrentResModeOk();
   OptionsTakeDisplayGlobals();
 }
 

@@ -13,12 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "competitions/ladder.h"
-#include "competitions/league.h"
 #include "core/com_debug.h"
+#include "core/com_frame_clock.h"
 #include "core/com_mac_midi.h"
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/board_geometry.h"
@@ -33,9 +31,6 @@
 #include "game/sound.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
-#include "net/mp_messages.h"
-#include "screens/players_options.h"
-#include "screens/screens.h"
 
 uint32_t pre_anim_game_state;
 uint32_t pre_msg_game_state;
@@ -49,6 +44,11 @@ uint32_t game_over_time;
 float game_over_throb, game_over_throb_dir = 1.0f, game_over_throb_mult = 0.3f;
 uint32_t demo_wait_time;
 uint32_t mp_cursor_send_time;
+
+uint8_t viewing_board = 0;
+uint8_t mp_got_move_from_opponent = 0;
+int8_t mp_opp_move_x = 0, mp_opp_move_y = 0;
+float mp_opp_cursor_pos_x = 10000.0f, mp_opp_cursor_pos_y = 10000.0f;
 
 static constexpr uint32_t COMPUTER_MOVE_PAUSE = 600;
 static constexpr uint32_t TURN_CHANGE_PAUSE = 100;
@@ -74,13 +74,13 @@ static const _ReversiGameCalls reversi_default_calls = {
     CalcCheckIfDone,
     CalcCloseThread,
     ReversiMidiPlay,
-    LeagueGameOver,
-    LadderGameOver,
-    PlayersAddGameStats,
-    PlayersRestoreCameraAfterDemo,
-    ScreensStartScreen,
-    MpMainGameOver,
-    MpMainIncomingConnectionLost,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
     DemoIsOn,
     DemoStop,
 };
@@ -103,6 +103,12 @@ void ReversiGameStateReset() {
   game_over_throb_mult = 0.3f;
   reversi_calls = reversi_default_calls;
 }
+
+// Calls entry f of the table when it is set.
+#define REVERSI_CALL(f, ...) \
+  do {                       \
+    if (reversi_calls.f) reversi_calls.f(__VA_ARGS__); \
+  } while (0)
 
 // ---- Time ----
 
@@ -280,15 +286,15 @@ void GameOver() {
   switch (game_type) {
     case 6:
     case 7:
-      reversi_calls.league_game_over();
+      REVERSI_CALL(league_game_over);
       break;
     case 1:
-      reversi_calls.ladder_game_over();
+      REVERSI_CALL(ladder_game_over);
       break;
     default:
-      reversi_calls.players_add_game_stats();
-      reversi_calls.players_restore_camera_after_demo();
-      reversi_calls.screens_start_screen(screen_players);
+      REVERSI_CALL(players_add_game_stats);
+      REVERSI_CALL(players_restore_camera_after_demo);
+      REVERSI_CALL(show_players_screen);
       break;
   }
 }
@@ -417,7 +423,7 @@ static bool ReversiStep(bool from_flight) {
         // The peer's move is refused: nothing of it is flown or played.
         DebugError("ReversiTick", "MP Opponent made bad mode");
         game_state = 6;
-        reversi_calls.mp_connection_lost();
+        REVERSI_CALL(mp_connection_lost);
         break;
       }
       AnimSetMpOpponentMovePos(&grid_pos[mp_opp_move_x][mp_opp_move_y]);
@@ -452,7 +458,7 @@ static bool ReversiStep(bool from_flight) {
       if (game_type == 4) {
         int black, white;
         ReversiCountPieces(&black, &white);
-        reversi_calls.mp_game_over(black, white);
+        REVERSI_CALL(mp_game_over, black, white);
       } else {
         GameOver();
       }

@@ -27,8 +27,21 @@ extern float game_over_throb, game_over_throb_dir, game_over_throb_mult;
 extern uint32_t demo_wait_time;            // when a demo game ended
 extern uint32_t mp_cursor_send_time;       // when the last cursor message was sent
 
-// What the machine calls outside the game core. Each entry defaults to the
-// function of the same name; tests replace them (a scripted engine, recorders).
+// Set by the menus while the board is only viewed from the main menu: the game
+// does not advance.
+extern uint8_t viewing_board;
+
+// The network opponent's move and cursor: the network layer writes them when its
+// messages arrive; state 6 takes the move and clears the flag.
+extern uint8_t mp_got_move_from_opponent;  // a valid move message waits
+extern int8_t mp_opp_move_x, mp_opp_move_y;
+extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
+
+// What the machine calls outside the game core. The engine, MIDI and demo
+// entries default to the functions below the game; the entries of the layers
+// above it (competitions, set-up screens, network) are empty until the
+// executable's set-up fills them (app/app_tables.cpp), and an empty one is
+// skipped. Tests fill the table with a scripted engine and recorders.
 struct _ReversiGameCalls {
   // Depth and randomness of the next search.
   void (*calc_set_level)(int level, int randomness);
@@ -41,20 +54,27 @@ struct _ReversiGameCalls {
   void (*calc_close_thread)();
   // Plays a MIDI jingle with extra beats after its last event; result unused.
   int (*midi_play)(const char* file, int extra_beats);
+  // The end of a league game (game types 6 and 7): the league takes the result.
   void (*league_game_over)();
+  // The end of a ladder game: the ladder takes the result.
   void (*ladder_game_over)();
+  // The end of any other game: the set-up block counts the result...
   void (*players_add_game_stats)();
+  // ...the camera comes back from a demo's rotating view...
   void (*players_restore_camera_after_demo)();
-  void (*screens_start_screen)(int id);
+  // ...and the set-up screen opens with the new scores.
+  void (*show_players_screen)();
   // The end of a network game with the final counts.
   void (*mp_game_over)(int black, int white);
   // Ends the network session as a lost connection.
   void (*mp_connection_lost)();
+  // 1 while the demo runs.
   char (*demo_is_on)();
+  // Stops the demo; with sooner the next one comes sooner.
   void (*demo_stop)(char sooner);
 };
 
-// Replaces the outside calls; null restores the defaults.
+// Replaces the outside calls; null restores the defaults (upper entries empty).
 void ReversiSetGameCalls(const _ReversiGameCalls* calls);
 const _ReversiGameCalls* ReversiGetGameCalls();
 // Clears this module's times, messages and throb and restores the default calls.
