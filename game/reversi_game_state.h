@@ -1,14 +1,8 @@
 // Game-state machine: one step of the game per frame, from the first turn to
 // the hand-over of the result.
 //
-// States (game_state, one of the game's globals in game/reversi_board.h):
-//   1 a new game is ready        8 the captured pieces are flipping
-//   2 the mover is to play       9 a piece is flying from a holder
-//   3 the computer is thinking  10 short pause after the turn change, then the pass check
-//   4 the answer is known; pause 11 a pass message is shown
-//   5 the computer's move        12 game over: the result text throbs
-//   6 awaiting the network move  13 finished
-//   7 the network move           14 a demo game has ended; waiting before the demo stops
+// States: game_state, one of the game's globals, takes the GAME_STATE_* values
+// of game/reversi_board.h (1, a new game is ready, to 14, a demo game has ended).
 #pragma once
 
 #include <cstdint>
