@@ -111,31 +111,42 @@ static void DefaultsCompetitions(_Options& o) {
   o.demo.demo_camera = 0;
 }
 
+// The byte switches of the status-bar block.
+static const RecordDefault<_Options, uint8_t> statsbar_switches[] = {
+    {&_Options::statsbar_mode, 2},         {&_Options::statsbar_position, 1},
+    {&_Options::statsbar_background, 1},   {&_Options::statsbar_piece_icons, 1},
+    {&_Options::statsbar_piece_counts, 1}, {&_Options::statsbar_timers, 1},
+    {&_Options::statsbar_names, 1},        {&_Options::statsbar_current_move, 0},
+    {&_Options::statsbar_last_move, 0},    {&_Options::photos, 1},
+    {&_Options::photo_position, 1},        {&_Options::photo_yours, 1},
+    {&_Options::photo_centre, 0},          {&_Options::photo_highlight, 1},
+};
+
 static void DefaultsStatsbar(_Options& o) {
-  o.statsbar_mode = 2;
+  RecordSetDefaults(o, statsbar_switches);
   o.statsbar_height = 20;
-  o.statsbar_position = 1;
-  o.statsbar_background = 1;
-  o.statsbar_piece_icons = 1;
-  o.statsbar_piece_counts = 1;
-  o.statsbar_timers = 1;
-  o.statsbar_names = 1;
-  o.statsbar_current_move = 0;
-  o.statsbar_last_move = 0;
   RecordSet3(o.statsbar_background_colour1, 0, 0, 0);
   RecordSet3(o.statsbar_background_colour2, 0.5f, 0.1f, 0);
   RecordSet3(o.statsbar_counts_colour, 0, 0.5f, 1.0f);
   RecordSet3(o.statsbar_timers_colour, 0.5f, 1.0f, 0.5f);
   RecordSet3(o.statsbar_names_colour, 1.0f, 0.85f, 0);
   RecordSet3(o.statsbar_last_move_colour, 1.0f, 0.5f, 1.0f);
-  o.photos = 1;
   o.photo_height = 0.15f;
-  o.photo_position = 1;
   o.photo_transparency = 0.5f;
-  o.photo_yours = 1;
-  o.photo_centre = 0;
-  o.photo_highlight = 1;
 }
+
+// The byte switches of the league set-up and the game flags.
+static const RecordDefault<_Options, uint8_t> flag_switches[] = {
+    {&_Options::league_matches_per_pair_pos, 1}, {&_Options::league_games_per_match_pos, 1},
+    {&_Options::league_display, 1},              {&_Options::league_simulate, 0},
+    {&_Options::league_anims, 0},                {&_Options::league_sound, 0},
+    {&_Options::first_names_only, 0},            {&_Options::flag_298, 1},
+    {&_Options::show_logo, 1},                   {&_Options::piece_alignment, 0},
+    {&_Options::computer_level, 2},              {&_Options::level_asked, 0},
+    {&_Options::flag_313, 0},                    {&_Options::flag_314, 1},
+    {&_Options::language, 0},                    {&_Options::reduce_ai_while_rotating, 1},
+    {&_Options::power, 0},
+};
 
 static void DefaultsNetworkLeagueFlags(_Options& o) {
   o.port = 3001;
@@ -151,29 +162,12 @@ static void DefaultsNetworkLeagueFlags(_Options& o) {
   o.mp_details.show_opp_cursor = 1;
   o.mp_details.show_pictures = 1;
 
-  o.league_matches_per_pair_pos = 1;
-  o.league_games_per_match_pos = 1;
+  RecordSetDefaults(o, flag_switches);
   o.league_entrants[0] = 1;
   for (int i = 1; i < 25; i++) o.league_entrants[i] = 0;
-
-  o.league_display = 1;
-  o.league_simulate = 0;
-  o.league_anims = 0;
-  o.league_sound = 0;
   o.board_type = 0;
-  o.first_names_only = 0;
-  o.flag_298 = 1;
-  o.show_logo = 1;
-  o.piece_alignment = 0;
-  o.computer_level = 2;
   o.credits_position = 0;
   o.credits_detail = 10;
-  o.level_asked = 0;
-  o.flag_313 = 0;
-  o.flag_314 = 1;
-  o.language = 0;
-  o.reduce_ai_while_rotating = 1;
-  o.power = 0;
 }
 
 static void DefaultsUsers(_Options& o) {
