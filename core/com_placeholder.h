@@ -9,18 +9,13 @@
 
 #include <atomic>
 
-#define QM_PLACEHOLDER(name)                                                \
-  do {                                                                      \
-    static std::atomic<unsigned> qm_placeholder_round_{0};                  \
-    unsigned qm_round_ = com_placeholder_round.load(std::memory_order_relaxed); \
-    if (qm_placeholder_round_.load(std::memory_order_relaxed) != qm_round_ && \
-        qm_placeholder_round_.exchange(qm_round_) != qm_round_)             \
-      ComPlaceholderReport(name);                                           \
+#define QM_PLACEHOLDER(name)                                                      \
+  do {                                                                            \
+    static std::atomic<bool> qm_placeholder_warned_{false};                       \
+    if (!qm_placeholder_warned_.load(std::memory_order_relaxed) &&                \
+        !qm_placeholder_warned_.exchange(true))                                   \
+      ComPlaceholderReport(name);                                                 \
   } while (0)
 
 // Logs a stand-in's one warning.
 void ComPlaceholderReport(const char* name);
-// The round of warnings that a stand-in has warned in: each warns once per round.
-extern std::atomic<unsigned> com_placeholder_round;
-// Starts a new round, in which every stand-in warns once more (for tests).
-void ComPlaceholderReset();
