@@ -69,20 +69,13 @@ static int ReversiMidiPlay(const char* file, int extra_beats) {
 }
 
 static const _ReversiGameCalls reversi_default_calls = {
-    CalcSetLevel,
-    ReversiStartThinking,
-    CalcCheckIfDone,
-    CalcCloseThread,
-    ReversiMidiPlay,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    DemoIsOn,
-    DemoStop,
+    .calc_set_level = CalcSetLevel,
+    .calc_start_thinking = ReversiStartThinking,
+    .calc_check_if_done = CalcCheckIfDone,
+    .calc_close_thread = CalcCloseThread,
+    .midi_play = ReversiMidiPlay,
+    .demo_is_on = DemoIsOn,
+    .demo_stop = DemoStop,
 };
 static _ReversiGameCalls reversi_calls = reversi_default_calls;
 

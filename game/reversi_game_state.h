@@ -32,40 +32,41 @@ extern int8_t mp_opp_move_x, mp_opp_move_y;
 extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
 
 // What the machine calls outside the game core. The engine, MIDI and demo
-// entries default to the functions below the game; the entries of the layers
-// above it (competitions, set-up screens, network) are empty until the
-// executable's set-up fills them (app/app_tables.cpp), and an empty one is
-// skipped. Tests fill the table with a scripted engine and recorders.
+// entries default to the game's own and the lower layers' functions and are
+// always set; the entries of the layers above the game (competitions, set-up
+// screens, network) are empty until the executable's set-up fills them
+// (app/app_tables.cpp), and an empty one is skipped. Tests fill the table with a
+// scripted engine and recorders.
 struct _ReversiGameCalls {
   // Depth and randomness of the next search.
-  void (*calc_set_level)(int level, int randomness);
+  void (*calc_set_level)(int level, int randomness) = nullptr;
   // Starts the search for `player`; the answer may already be in when it returns.
-  int (*calc_start_thinking)();
+  int (*calc_start_thinking)() = nullptr;
   // Polled each frame of state 3: sets calc_finished and calc_move_x, _y, _pass
   // once the answer is in; never waits.
-  void (*calc_check_if_done)();
+  void (*calc_check_if_done)() = nullptr;
   // Stops any search.
-  void (*calc_close_thread)();
+  void (*calc_close_thread)() = nullptr;
   // Plays a MIDI jingle with extra beats after its last event; result unused.
-  int (*midi_play)(const char* file, int extra_beats);
+  int (*midi_play)(const char* file, int extra_beats) = nullptr;
   // The end of a league game (game types 6 and 7): the league takes the result.
-  void (*league_game_over)();
+  void (*league_game_over)() = nullptr;
   // The end of a ladder game: the ladder takes the result.
-  void (*ladder_game_over)();
+  void (*ladder_game_over)() = nullptr;
   // The end of any other game: the set-up block counts the result...
-  void (*players_add_game_stats)();
+  void (*players_add_game_stats)() = nullptr;
   // ...the camera comes back from a demo's rotating view...
-  void (*players_restore_camera_after_demo)();
+  void (*players_restore_camera_after_demo)() = nullptr;
   // ...and the set-up screen opens with the new scores.
-  void (*show_players_screen)();
+  void (*show_players_screen)() = nullptr;
   // The end of a network game with the final counts.
-  void (*mp_game_over)(int black, int white);
+  void (*mp_game_over)(int black, int white) = nullptr;
   // Ends the network session as a lost connection.
-  void (*mp_connection_lost)();
+  void (*mp_connection_lost)() = nullptr;
   // 1 while the demo runs.
-  char (*demo_is_on)();
+  char (*demo_is_on)() = nullptr;
   // Stops the demo; with sooner the next one comes sooner.
-  void (*demo_stop)(char sooner);
+  void (*demo_stop)(char sooner) = nullptr;
 };
 
 // Replaces the outside calls; null restores the defaults (upper entries empty).
