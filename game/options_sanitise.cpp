@@ -7,9 +7,11 @@
 #include "game/options.h"
 
 #include "game/record_checks.h"
+#include "game/stored_game.h"
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
