@@ -7,3 +7,6 @@
 #include "game/placeholder.h"
 
 void GamePendingEnsureCurrentResModeOk() { QM_NOT_THERE_YET("ComGlResModesEnsureCurrentResModeOk"); }
+void GamePendingMuiSetSoundPlayIdFunction(void (*)(int)) { QM_NOT_THERE_YET("MuiSetSoundPlayIdFunction"); }
+void GamePendingMuiTurnOnSound() { QM_NOT_THERE_YET("MuiTurnOnSound"); }
+void GamePendingMuiTurnOffSound() { QM_NOT_THERE_YET("MuiTurnOffSound"); }

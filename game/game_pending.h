@@ -8,3 +8,8 @@
 
 // Display modes.
 void GamePendingEnsureCurrentResModeOk();
+
+// Mui's interface sounds: the player of sound ids, and the on/off switch.
+void GamePendingMuiSetSoundPlayIdFunction(void (*f)(int id));
+void GamePendingMuiTurnOnSound();
+void GamePendingMuiTurnOffSound();
