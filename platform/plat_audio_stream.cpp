@@ -24,6 +24,7 @@ struct Stream {
   bool feeding;         // started and the producer has not ended
   bool ended;           // the producer ended; the queue plays out
   bool active;          // started and not yet drained after an end
+  uint64_t rendered;    // frames since the start
   PlatAudioRender render;
   void* user;
   ALuint source;
@@ -68,6 +69,7 @@ void service(Stream& s, std::vector<int16_t>& scratch) {
       s.ended = true;
     }
     if (n <= 0) break;
+    s.rendered += static_cast<uint64_t>(n);
     ALuint b = s.free_buffers.back();
     s.free_buffers.pop_back();
     alBufferData(b, AL_FORMAT_STEREO16, scratch.data(), n * 4, PLAT_AUDIO_RATE);
@@ -161,6 +163,7 @@ void PlatAudioStreamStart(int id) {
   unqueue_all(s);
   s.feeding = s.active = true;
   s.ended = false;
+  s.rendered = 0;
 }
 
 void PlatAudioStreamStop(int id) {
@@ -182,6 +185,11 @@ char PlatAudioStreamActive(int id) {
   return valid(id) && streams[id].active ? 1 : 0;
 }
 
+uint64_t PlatAudioStreamFramesRendered(int id) {
+  std::lock_guard<std::mutex> hold(audio_lock);
+  return valid(id) ? streams[id].rendered : 0;
+}
+
 void PlatAudioSetManual(char on) {
   std::lock_guard<std::mutex> hold(audio_lock);
   manual = on != 0;
@@ -192,6 +200,7 @@ int PlatAudioStreamRenderManually(int id, int16_t* out, int frames) {
   if (!manual || !valid(id) || !streams[id].feeding) return 0;
   Stream& s = streams[id];
   int n = s.render(s.user, out, frames);
+  if (n > 0) s.rendered += static_cast<uint64_t>(n);
   if (n < frames) {
     s.feeding = s.active = false;
     s.ended = true;

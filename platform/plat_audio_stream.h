@@ -35,6 +35,9 @@ void PlatAudioStreamSetGain(int id, float gain);
 // sound is still playing.
 char PlatAudioStreamActive(int id);
 
+// Frames the stream's producer has rendered since it was last started.
+uint64_t PlatAudioStreamFramesRendered(int id);
+
 // Tests: with manual set (before any stream opens), no audio thread runs and
 // PlatAudioStreamRenderManually calls a started stream's producer directly;
 // the stream ends when its producer does. Returns the frames written.

@@ -193,3 +193,5 @@ void BASSMOD_Free() {
 }
 
 int PlatMusicRenderManually(int16_t* out, int frames) { return PlatAudioStreamRenderManually(mus.stream, out, frames); }
+
+uint64_t PlatMusicFramesRendered() { return PlatAudioStreamFramesRendered(mus.stream); }

@@ -47,3 +47,5 @@ void BASSMOD_Free();
 // Tests: renders the playing song straight into out (stereo frames) while the
 // audio thread is off (PlatAudioSetManual); the frames written.
 int PlatMusicRenderManually(int16_t* out, int frames);
+// Frames rendered since the song was last started (for tests).
+uint64_t PlatMusicFramesRendered();
