@@ -5,11 +5,9 @@
 // mark falls after everything has sounded.
 //
 // Usage: gen_jingles <resource folder>
-#include "tools/common/image_write.h"
+#include "tools/common/generator_main.h"
 #include "tools/common/midi_write.h"
 
-#include <cstdio>
-#include <string>
 #include <vector>
 
 namespace {
@@ -141,18 +139,10 @@ std::vector<MidiTrack> lose() {
   return {conductor, oboe, harp, strings};
 }
 
+std::vector<GeneratedFile> make_jingles() {
+  return {{"GameOverWin.mid", MidiEncode(win(), kTpq)}, {"GameOverLose.mid", MidiEncode(lose(), kTpq)}};
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  std::string dir = argv[1];
-  if (!ImageWriteFile(dir + "/GameOverWin.mid", MidiEncode(win(), kTpq)) ||
-      !ImageWriteFile(dir + "/GameOverLose.mid", MidiEncode(lose(), kTpq))) {
-    std::fprintf(stderr, "gen_jingles: cannot write the jingles\n");
-    return 1;
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return GeneratorMain(argc, argv, "gen_jingles", make_jingles); }

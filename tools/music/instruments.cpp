@@ -134,6 +134,20 @@ void filter(std::vector<double>& s, SynthBiquad f) {
   for (double& v : s) v = f.Run(v);
 }
 
+// A struck membrane: a sine whose pitch falls from base + drop Hz to base Hz
+// (drop_rate and decay per second), seconds long.
+std::vector<double> pitch_drop(double base, double drop, double drop_rate, double decay, double seconds, double rate) {
+  size_t n = static_cast<size_t>(seconds * rate);
+  std::vector<double> s(n);
+  double ph = 0;
+  for (size_t i = 0; i < n; i++) {
+    double t = static_cast<double>(i) / rate;
+    ph += 2 * kSynthPi * (base + drop * std::exp(-t * drop_rate)) / rate;
+    s[i] = std::sin(ph) * std::exp(-t * decay);
+  }
+  return s;
+}
+
 XmInstrument drum(const char* name, std::vector<double> s, uint8_t pan) {
   XmInstrument in = plain(name, std::move(s), 44100, 60, pan);
   in.fadeout = 0;
@@ -281,15 +295,7 @@ XmInstrument MakeInstrument(Voice v, SynthRandom& rnd) {
       return in;
     }
     case Voice::kKick: {
-      size_t n = static_cast<size_t>(0.45 * D);
-      std::vector<double> s(n);
-      double ph = 0;
-      for (size_t i = 0; i < n; i++) {
-        double t = static_cast<double>(i) / D;
-        double f = 45 + 110 * std::exp(-t * 30.0);
-        ph += 2 * kSynthPi * f / D;
-        s[i] = std::sin(ph) * std::exp(-t * 9.0);
-      }
+      std::vector<double> s = pitch_drop(45, 110, 30, 9, 0.45, D);
       SynthMix(s, SynthNoiseBurst(rnd, 90, 3000, D), 0, 0.3);
       return drum("Kick", s, 128);
     }
@@ -349,16 +355,7 @@ XmInstrument MakeInstrument(Voice v, SynthRandom& rnd) {
       return drum(crash ? "Crash" : "Ride", s, crash ? 100 : 160);
     }
     case Voice::kTom: {
-      size_t n = static_cast<size_t>(0.5 * D);
-      std::vector<double> s(n);
-      double ph = 0;
-      for (size_t i = 0; i < n; i++) {
-        double t = static_cast<double>(i) / D;
-        double f = 95 + 40 * std::exp(-t * 20.0);
-        ph += 2 * kSynthPi * f / D;
-        s[i] = std::sin(ph) * std::exp(-t * 7.0);
-      }
-      XmInstrument in = drum("Tom", s, 128);
+      XmInstrument in = drum("Tom", pitch_drop(95, 40, 20, 7, 0.5, D), 128);
       XmTuneSample(in.sample, D, 60);  // pitched by the note played
       return in;
     }

@@ -6,11 +6,9 @@
 //
 // Usage: gen_music <resource folder>
 #include "data/music_songs.h"
-#include "tools/common/image_write.h"
+#include "tools/common/generator_main.h"
 #include "tools/music/compose.h"
 
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -30,14 +28,21 @@ Section sec(std::vector<Chord> bars, int intensity, bool melody, int theme, B ba
   return {std::move(bars), intensity, melody, theme, bass, comp, drums, arp, end};
 }
 
-SongPlan green_felt_overture() {
+// seed, tempo (quarter notes a minute), beats a bar, the key's tonic (MIDI),
+// minor or major, swung eighths or straight.
+SongPlan plan(uint64_t seed, int bpm, int beats_per_bar, int tonic, bool minor, bool swing) {
   SongPlan p;
-  p.seed = 101;
-  p.bpm = 112;
-  p.beats_per_bar = 4;
-  p.tonic = 60;
-  p.minor = false;
-  p.swing = false;
+  p.seed = seed;
+  p.bpm = bpm;
+  p.beats_per_bar = beats_per_bar;
+  p.tonic = tonic;
+  p.minor = minor;
+  p.swing = swing;
+  return p;
+}
+
+SongPlan green_felt_overture() {
+  SongPlan p = plan(101, 112, 4, 60, false, false);
   p.band = {Voice::kFlute, Voice::kPiano, Voice::kStrings, Voice::kCeleste, Voice::kFingerBass,
             Voice::kKick, Voice::kSnare, Voice::kClosedHat, Voice::kOpenHat, Voice::kCrash, Voice::kTom};
   p.sections = {
@@ -56,13 +61,7 @@ SongPlan green_felt_overture() {
 }
 
 SongPlan corner_stones() {
-  SongPlan p;
-  p.seed = 202;
-  p.bpm = 96;
-  p.beats_per_bar = 4;
-  p.tonic = 62;
-  p.minor = true;
-  p.swing = true;
+  SongPlan p = plan(202, 96, 4, 62, true, true);
   p.band = {Voice::kPluck, Voice::kEPiano, Voice::kWarmPad, Voice::kMarimba, Voice::kFingerBass,
             Voice::kKick, Voice::kRim, Voice::kClosedHat, Voice::kOpenHat, Voice::kRide, Voice::kSnare};
   p.sections = {
@@ -78,13 +77,7 @@ SongPlan corner_stones() {
 }
 
 SongPlan the_quiet_flip() {
-  SongPlan p;
-  p.seed = 303;
-  p.bpm = 76;
-  p.beats_per_bar = 4;
-  p.tonic = 65;
-  p.minor = false;
-  p.swing = true;
+  SongPlan p = plan(303, 76, 4, 65, false, true);
   p.band = {Voice::kCeleste, Voice::kEPiano, Voice::kWarmPad, Voice::kPluck, Voice::kUpright,
             Voice::kKick, Voice::kBrush, Voice::kShaker, Voice::kShaker, Voice::kRide, Voice::kRim};
   p.sections = {
@@ -99,13 +92,7 @@ SongPlan the_quiet_flip() {
 }
 
 SongPlan sixty_four_squares() {
-  SongPlan p;
-  p.seed = 404;
-  p.bpm = 132;
-  p.beats_per_bar = 4;
-  p.tonic = 57;
-  p.minor = true;
-  p.swing = false;
+  SongPlan p = plan(404, 132, 4, 57, true, false);
   p.band = {Voice::kOrgan, Voice::kPiano, Voice::kStrings, Voice::kCeleste, Voice::kSynthBass,
             Voice::kKick, Voice::kSnare, Voice::kClosedHat, Voice::kOpenHat, Voice::kCrash, Voice::kTom};
   p.sections = {
@@ -123,13 +110,7 @@ SongPlan sixty_four_squares() {
 }
 
 SongPlan black_tide_white_tide() {
-  SongPlan p;
-  p.seed = 505;
-  p.bpm = 100;
-  p.beats_per_bar = 4;
-  p.tonic = 62;
-  p.minor = true;
-  p.swing = false;
+  SongPlan p = plan(505, 100, 4, 62, true, false);
   p.band = {Voice::kPiano, Voice::kEPiano, Voice::kStrings, Voice::kCeleste, Voice::kFingerBass,
             Voice::kKick, Voice::kSnare, Voice::kClosedHat, Voice::kOpenHat, Voice::kCrash, Voice::kTom};
   // Orders 0-3 (the first quarter): the introduction, building from strings
@@ -154,13 +135,7 @@ SongPlan black_tide_white_tide() {
 }
 
 SongPlan last_move_waltz() {
-  SongPlan p;
-  p.seed = 606;
-  p.bpm = 138;
-  p.beats_per_bar = 3;
-  p.tonic = 62;
-  p.minor = false;
-  p.swing = false;
+  SongPlan p = plan(606, 138, 3, 62, false, false);
   p.band = {Voice::kFlute, Voice::kPiano, Voice::kStrings, Voice::kMarimba, Voice::kUpright,
             Voice::kKick, Voice::kBrush, Voice::kClosedHat, Voice::kOpenHat, Voice::kRide, Voice::kRim};
   p.sections = {
@@ -176,23 +151,17 @@ SongPlan last_move_waltz() {
   return p;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  std::string dir = argv[1];
+std::vector<GeneratedFile> make_songs() {
   SongPlan plans[MUSIC_NUM_SONGS] = {green_felt_overture(), corner_stones(),         the_quiet_flip(),
                                      sixty_four_squares(),  black_tide_white_tide(), last_move_waltz()};
+  std::vector<GeneratedFile> files;
   for (int i = 0; i < MUSIC_NUM_SONGS; i++) {
     plans[i].title = music_song_names[i];
-    std::vector<uint8_t> bytes = XmEncode(ComposeSong(plans[i]));
-    if (!ImageWriteFile(dir + "/" + music_song_files[i], bytes)) {
-      std::fprintf(stderr, "gen_music: cannot write %s\n", music_song_files[i]);
-      return 1;
-    }
+    files.push_back({music_song_files[i], XmEncode(ComposeSong(plans[i]))});
   }
-  return 0;
+  return files;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return GeneratorMain(argc, argv, "gen_music", make_songs); }

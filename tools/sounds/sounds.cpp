@@ -5,12 +5,11 @@
 // Seeded, so every run writes the same files.
 //
 // Usage: gen_sounds <resource folder>
-#include "tools/common/image_write.h"
+#include "tools/common/generator_main.h"
 #include "tools/common/synth.h"
 #include "tools/common/wav_write.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -172,14 +171,7 @@ struct Output {
   std::vector<double> samples;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  std::string dir = argv[1];
+std::vector<GeneratedFile> make_sounds() {
   std::vector<Output> outs;
   static const char* board_names[7] = {"Board1.wav", "Board2.wav", "Board3.wav", "Board4.wav",
                                        "Board5.wav", "Board6.wav", "Board7.wav"};
@@ -218,11 +210,11 @@ int main(int argc, char** argv) {
     outs.push_back({"Click_.wav", finish(impact(rnd, click), 0.3)});
   }
 
-  for (const Output& o : outs) {
-    if (!ImageWriteFile(dir + "/" + o.name, WavEncode16(SynthToFloat(o.samples), 1, static_cast<int>(kRate)))) {
-      std::fprintf(stderr, "gen_sounds: cannot write %s\n", o.name);
-      return 1;
-    }
-  }
-  return 0;
+  std::vector<GeneratedFile> files;
+  for (const Output& o : outs) files.push_back({o.name, WavEncode16(SynthToFloat(o.samples), 1, static_cast<int>(kRate))});
+  return files;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return GeneratorMain(argc, argv, "gen_sounds", make_sounds); }
