@@ -3,11 +3,11 @@
 #include "game/music.h"
 
 #include "core/com_debug.h"
+#include "core/com_frame_clock.h"
 #include "core/com_win_loop.h"
 #include "data/music_songs.h"
 #include "game/options.h"
 #include "platform/plat_music.h"
-#include "screens/screens.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ void step_song(int step) {
 const _MusicCalls music_calls_default = {
     BASSMOD_Init,       BASSMOD_ErrorGetCode, BASSMOD_MusicLoad, BASSMOD_MusicPlayEx,
     BASSMOD_MusicGetPosition, BASSMOD_MusicGetLength, BASSMOD_MusicIsActive, BASSMOD_MusicStop,
-    BASSMOD_MusicFree,  BASSMOD_SetVolume,    BASSMOD_Free,      MusicControlUpdateSongName,
-    CreditsUpdateCurrentSong,
+    BASSMOD_MusicFree,  BASSMOD_SetVolume,    BASSMOD_Free,      nullptr,
+    nullptr,
 };
 _MusicCalls music_calls = music_calls_default;
 _MusicState music_state = {};
@@ -194,15 +194,15 @@ void MusicTick() {
 char MusicNextSong() {
   if (!music_state.music_init) return 0;
   step_song(1);
-  music_calls.song_name_changed();
-  music_calls.credits_song_changed();
+  if (music_calls.song_name_changed) music_calls.song_name_changed();
+  if (music_calls.credits_song_changed) music_calls.credits_song_changed();
   return 1;
 }
 
 char MusicPrevSong() {
   if (!options.music_on) return 0;
   step_song(-1);
-  music_calls.song_name_changed();
+  if (music_calls.song_name_changed) music_calls.song_name_changed();
   return 1;
 }
 
@@ -218,6 +218,11 @@ void MusicExit() {
   MusicTurnOff();
   music_calls.free();
   music_state.music_init = 0;
+}
+
+void MusicSetScreenCalls(void (*song_name_changed)(), void (*credits_song_changed)()) {
+  music_calls.song_name_changed = song_name_changed;
+  music_calls.credits_song_changed = credits_song_changed;
 }
 
 void MusicReset() {

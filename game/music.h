@@ -27,7 +27,8 @@ char MusicIsPlaying();
 void MusicExit();
 
 // The module player the music plays through (the platform's by default), and
-// the screens told of a song change. Tests put a fake player here.
+// the screens told of a song change (null: skipped; the executable fills them).
+// Tests put a fake player here.
 struct _MusicCalls {
   char (*init)(int device, uint32_t freq, uint32_t flags);
   int (*error_get_code)();
@@ -60,5 +61,7 @@ struct _MusicState {
   uint32_t music_start_fade_time;  // ms
 };
 extern _MusicState music_state;
+// The start table with the screens' refreshes: the executable's, at start-up.
+void MusicSetScreenCalls(void (*song_name_changed)(), void (*credits_song_changed)());
 // Back to the start state with the platform's player (for tests).
 void MusicReset();

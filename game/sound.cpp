@@ -1,12 +1,11 @@
 // Game sounds over the sound layer. State: the next board-sound copy.
 #include "game/sound.h"
 
-#include "core/com_pending.h"
 #include "core/com_sound_al.h"
 #include "game/cameras.h"
-#include "game/game_pending.h"
 #include "game/options.h"
 #include "game/reversi_demo.h"
+#include "mui/mui.h"
 
 #include <cstdio>
 
@@ -46,7 +45,7 @@ void SoundInit() {
   if (!options.sound_on) return;
   ComSoundAlInit();
   ComSoundAlEnable3d(options.sound_3d);
-  GamePendingMuiSetSoundPlayIdFunction(SoundPlayMuiSound);
+  MuiSetSoundPlayIdFunction(SoundPlayMuiSound);
   SoundLoadAll();
 }
 
@@ -77,9 +76,9 @@ void SoundLoadMpSounds() {
 void SoundUpdateMuiSounds(char already_loaded) {
   if (!options.sound_on) return;
   if (options.menu_sounds)
-    GamePendingMuiTurnOnSound();
+    MuiTurnOnSound();
   else
-    GamePendingMuiTurnOffSound();
+    MuiTurnOffSound();
   if (!options.menu_sounds) return;
   if (!already_loaded) {
     for (int i = 0; i < 4; i++)
@@ -132,7 +131,7 @@ void SoundUpdateListenerPosition() {
                                    (camera_look_from.z - camera_look_at.z) * kSceneToListener, 0.0f, 0.0f, -1.0f);
   ComSoundAlSetListenerPosition(camera_look_from.x * kSceneToListener, camera_look_from.y * kSceneToListener,
                                 camera_look_from.z * kSceneToListener);
-  if (ComPendingMuiIsOn()) SoundUpdateMuiSoundFor3d();
+  if (MuiIsOn()) SoundUpdateMuiSoundFor3d();
 }
 
 void SoundUpdateMuiSoundFor3d() {
