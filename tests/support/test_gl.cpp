@@ -4,6 +4,16 @@
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
+#include "tests/support/test_support.h"
+#include "tools/common/image_write.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 bool TestGlWindowOpen(int width, int height) {
   TestGlWindowClose();
@@ -22,4 +32,20 @@ void TestGlWindowClose() {
   ComMacWinDestroyWindow();
   ComMacWinReset();
   ComMacEventsReset();
+}
+
+std::string TestGlSaveScreenshot(const char* name) {
+  int w = WIDTH, h = HEIGHT;
+  std::vector<uint8_t> up(static_cast<size_t>(w) * h * 3), rows(up.size());
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
+  // GL gives the bottom row first; the writer takes the top row first.
+  const size_t stride = static_cast<size_t>(w) * 3;
+  for (int y = 0; y < h; y++) std::memcpy(&rows[y * stride], &up[(h - 1 - y) * stride], stride);
+  const char* keep = std::getenv("QM_SCREENSHOT_DIR");
+  std::string dir = keep && keep[0] ? keep : TestMakeTempDir("screenshots");
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::string path = dir + "/" + name + ".bmp";
+  return ImageWriteFile(path, ImageEncodeBmp24(w, h, rows.data())) ? path : "";
 }
