@@ -322,6 +322,8 @@ TEST_F(FreeType, WordWrapCountsLinesWidthAndHeight) {
       {"fits", "ab cd", 100, 100, 0, {1, 45, 10, 1}},
       {"breaks at the space", "aaa bbb", 65, 100, 0, {2, 45, 20, 1}},
       {"a long word is cut where it overflows", "aaaaaaaaaa", 45, 100, 0, {3, 40, 30, 1}},
+      // The line after a break counts the letters it carries: none runs past w.
+      {"a word longer than the box after a break", "a bbbbbbbbbb", 65, 100, 0, {3, 50, 30, 1}},
       {"line feeds end lines", "ab\ncd", 100, 100, 0, {2, 20, 20, 1}},
       {"an empty line between", "ab\n\ncd", 100, 100, 0, {3, 20, 30, 1}},
       {"empty", "", 100, 100, 0, {1, 0, 10, 1}},
