@@ -341,7 +341,7 @@ TEST_F(ModelsGl, PieceStylesAtEveryDetail) {
     const char* suffix[3] = {"", "_m", "_l"};
     Clear();
     PointLight(light, d.light_colour, 0.1f);
-    Camera(0, -1.9f, 1.5f, 0, -0.05f, 0, 40);
+    Camera(0, -2.3f, 1.6f, 0, 0.05f, 0.12f, 40);
     for (int detail = 0; detail < 3; detail++) {
       std::string file = "piece" + std::to_string(style) + suffix[detail] + ".x";
       ASSERT_EQ(Load(file.c_str(), kPieces, 0.01f * kPieceWidth * 1.6f, 0.01f * kPieceWidth * 1.6f,

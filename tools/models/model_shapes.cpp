@@ -67,6 +67,12 @@ void ProfileArc(Profile* p, Vec2 centre, double sweep, int steps) {
   }
 }
 
+void ProfileDomeTo(Profile* p, double top, int steps) {
+  Vec2 from = ProfilePen(*p);
+  double c = (top * top - from.y * from.y - from.x * from.x) / (2 * (top - from.y));
+  ProfileArc(p, {0, c}, 90 - std::atan2(from.y - c, from.x) * 180 / kPi, steps);
+}
+
 Mesh ShapeLathe(const Profile& profile, int segments) {
   Mesh m;
   for (const ProfileRun& run : profile) {
@@ -89,17 +95,19 @@ Mesh ShapeLathe(const Profile& profile, int segments) {
   return m;
 }
 
+double FrameXOffset(const FrameSweep& spec, double o) {
+  // The channel squeezed, what lies beyond moved in.
+  const double a = spec.channel_start, b = spec.channel_end;
+  if (o <= a || b <= a) return o;
+  if (o >= b) return o - (b - a - spec.x_channel);
+  return a + (o - a) * spec.x_channel / (b - a);
+}
+
 Mesh ShapeFrame(const FrameSweep& spec) {
   Mesh m;
   const double in = spec.inner;
   const int K = spec.along;
-  // Distances out on the x sides: the channel squeezed, what lies beyond moved in.
-  const double a = spec.channel_start, b = spec.channel_end;
-  auto x_offset = [&](double o) {
-    if (o <= a || b <= a) return o;
-    if (o >= b) return o - (b - a - spec.x_channel);
-    return a + (o - a) * spec.x_channel / (b - a);
-  };
+  auto x_offset = [&](double o) { return FrameXOffset(spec, o); };
   double v_start[4] = {0, 0.31, 0.57, 0.83};  // each side takes its own strip of the picture
   for (int side = 0; side < 4; side++) {
     const bool z_side = side % 2 == 0;

@@ -19,6 +19,8 @@ void ProfileLineTo(Profile* p, Vec2 to, int steps = 1);
 // The arc round centre from the pen through sweep degrees (counter-clockwise
 // positive), in steps pieces (0: more for larger radii, at least 2).
 void ProfileArc(Profile* p, Vec2 centre, double sweep, int steps = 0);
+// The arc from the pen in to the axis (x 0) at height top, centred on the axis.
+void ProfileDomeTo(Profile* p, double top, int steps);
 
 // Turns the profile (x the radius, y the height) about the z axis in segments
 // steps. Walk the profile from the lower axis outward, up and back in to the
@@ -46,6 +48,8 @@ struct FrameSweep {
   bool closed_floor = true;
 };
 Mesh ShapeFrame(const FrameSweep& spec);
+// Where a profile point o out from the edge lies on the sides facing x.
+double FrameXOffset(const FrameSweep& spec, double o);
 
 // A tube of the given radius along the path (a list of points), sides
 // segments round, both ends closed with flat caps.

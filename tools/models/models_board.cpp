@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kSurfaceHeight = 0.7;
 
 // Moulding strokes, drawn outward with the solid below and to the right.
@@ -69,25 +70,26 @@ FrameSweep Carved() {
   RoundDown(&p, 1.2);
   To(&p, 13.2, 2.3);
   CoveOut(&p, 1.8);
-  To(&p, 45, 0.5, 7);
+  To(&p, 45, 0.5, 3);
   CoveUp(&p, 1.8);
   To(&p, 46.8, 3);
   RoundOver(&p, 1);
   To(&p, 49, 4);
   CoveUp(&p, 1.5);
   RoundOver(&p, 2.5);
-  To(&p, 56, 8, 2);
+  To(&p, 56, 8);
   RoundDown(&p, 2.5);
   To(&p, 58.5, 4);
   CoveOut(&p, 1.5);
   RoundDown(&p, 1.5);
-  To(&p, 61.5, -9, 3);
+  To(&p, 61.5, -9);
   To(&p, 63.5, -9);
   RoundDown(&p, 2);
-  To(&p, 65.5, -16, 2);
+  To(&p, 65.5, -16);
   f.channel_start = 15;
   f.channel_end = 45;
   f.x_channel = 8;
+  f.along = 5;
   return f;
 }
 
@@ -191,14 +193,70 @@ Mesh Surface() {
   return m;
 }
 
+// A copy of a piece of trim at each of the frame's four outer corners, o out
+// from the edge; texture coordinates flat from above.
+Mesh AtCorners(const FrameSweep& f, const Mesh& trim, double o) {
+  Mesh out;
+  const double x = f.inner + FrameXOffset(f, o), z = f.inner + o;
+  for (double sx : {-1.0, 1.0})
+    for (double sz : {-1.0, 1.0}) {
+      Mesh m = trim;
+      MeshTransform(&m, MatScale(1, 1, 1), {sx * x, 0, sz * z});
+      MeshAppend(&out, m);
+    }
+  MeshMapUv(&out, [](Vec3 p, Vec3) -> Vec2 { return {0.5 + p.x / 400, 0.5 + p.z / 400}; });
+  return out;
+}
+
+// Turned trim standing upright (the profile's height along y).
+Mesh Upright(const Profile& p, int segments) {
+  Mesh m = ShapeLathe(p, segments);
+  MeshTransform(&m, MatRotX(-kPi / 2));
+  return m;
+}
+
+// Rosettes on the crown's corners.
+Mesh CarvedTrim(const FrameSweep& f) {
+  Profile rosette;
+  ProfileStart(&rosette, {0, 7});
+  ProfileLineTo(&rosette, {6.5, 7});
+  ProfileLineTo(&rosette, {6.5, 8.6});
+  ProfileArc(&rosette, {5.3, 8.6}, 90, 3);
+  ProfileDomeTo(&rosette, 10.8, 3);
+  return AtCorners(f, Upright(rosette, 14), 54.5);
+}
+
+// Chamfered blocks capping the slab's corners.
+Mesh SlabTrim(const FrameSweep& f) {
+  Contour square = {{-8, -8}, {8, -8}, {8, 8}, {-8, 8}};
+  Mesh block = OutlineExtrude({square, {}}, -10.5, -6, 1.5);
+  MeshTransform(&block, MatRotX(kPi / 2));
+  return AtCorners(f, block, 46);
+}
+
+// Marble balls on small bases at the top tier's corners.
+Mesh PlinthTrim(const FrameSweep& f) {
+  Profile ball;
+  ProfileStart(&ball, {0, 4});
+  ProfileLineTo(&ball, {2.4, 4});
+  ProfileLineTo(&ball, {2.4, 5});
+  ProfileLineTo(&ball, {1.2, 5.6});
+  ProfileArc(&ball, {0, 8.3}, 90 - std::atan2(-2.7, 1.2) * 180 / kPi, 8);
+  return AtCorners(f, Upright(ball, 16), 36.1);
+}
+
 }  // namespace
 
 ModelMeshes ModelsBoard(int frame_model) {
   FrameSweep (*const frames[5])() = {Classic, Carved, Slab, Rail, Plinth};
   FrameSweep spec = frames[frame_model]();
+  Mesh frame = ShapeFrame(spec);
+  if (frame_model == 1) MeshAppend(&frame, CarvedTrim(spec));
+  if (frame_model == 2) MeshAppend(&frame, SlabTrim(spec));
+  if (frame_model == 4) MeshAppend(&frame, PlinthTrim(spec));
   MeshLook frame_look = {0.55f, 0.36f, 0.2f, 1, 0.6f, 20, "Frame1.bmp"};
   MeshLook surface_look = {0.3f, 0.5f, 0.3f, 1, 0, 0, "Board1.bmp"};
-  return {MeshToXfile(ShapeFrame(spec), "Frame", frame_look), MeshToXfile(Surface(), "Board", surface_look)};
+  return {MeshToXfile(frame, "Frame", frame_look), MeshToXfile(Surface(), "Board", surface_look)};
 }
 
 // The holder: a trough whose round bed cradles pieces standing on edge. Across

@@ -29,9 +29,7 @@ Profile Classic(const Detail& d) {
   Profile p;
   ProfileStart(&p, {50, 0});
   ProfileArc(&p, {41, 0}, 90, Steps(10, d));  // a full round edge
-  // A shallow dome over the face.
-  const double radius = 841;
-  ProfileArc(&p, {0, 10 - radius}, 90 - std::atan2(radius - 1, 41) * 180 / kPi, Steps(4, d));
+  ProfileDomeTo(&p, 10, Steps(4, d));  // a shallow dome over the face
   return p;
 }
 
@@ -42,8 +40,7 @@ Profile Checker(const Detail& d) {
   ProfileArc(&p, {47, 4}, 90, Steps(6, d));
   ProfileLineTo(&p, {43, 7});
   ProfileArc(&p, {41, 7}, -180, Steps(5, d));  // a groove round the face
-  const double radius = 255;
-  ProfileArc(&p, {0, 10 - radius}, 90 - std::atan2(radius - 3, 39) * 180 / kPi, Steps(5, d));
+  ProfileDomeTo(&p, 10, Steps(5, d));
   return p;
 }
 
@@ -56,8 +53,7 @@ Profile Coin(const Detail& d) {
   ProfileArc(&p, {41, 8.5}, 90, Steps(3, d));
   ProfileArc(&p, {38.5, 8.5}, -90, Steps(3, d));  // down to the sunken field
   ProfileLineTo(&p, {16, 7.5}, Steps(2, d));
-  const double radius = 86;
-  ProfileArc(&p, {0, 9 - radius}, 90 - std::atan2(radius - 1.5, 16) * 180 / kPi, Steps(3, d));  // a low boss
+  ProfileDomeTo(&p, 9, Steps(3, d));  // a low boss
   return p;
 }
 
