@@ -17,161 +17,92 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSurfaceHeight = 0.7;
 
-// Moulding strokes, drawn outward with the solid below and to the right.
-Vec2 Pen(const Profile& p) { return ProfilePen(p); }
-void To(Profile* p, double o, double h, int steps = 1) { ProfileLineTo(p, {o, h}, steps); }
-void RoundOver(Profile* p, double r) { ProfileArc(p, Pen(*p) + Vec2{r, 0}, -90); }   // rising, then out
-void RoundDown(Profile* p, double r) { ProfileArc(p, Pen(*p) + Vec2{0, -r}, -90); }  // out, then falling
-void CoveOut(Profile* p, double r) { ProfileArc(p, Pen(*p) + Vec2{r, 0}, 90); }      // falling, then out
-void CoveUp(Profile* p, double r) { ProfileArc(p, Pen(*p) + Vec2{0, r}, 90); }       // out, then rising
-void Bead(Profile* p, double r) { ProfileArc(p, Pen(*p) + Vec2{r, 0}, -180); }       // a half-round on a flat
+// Moulding strokes, drawn outward with the solid below and to the right. Lines
+// go to (a, b) in steps pieces; the arcs have radius a.
+enum Stroke {
+  kTo,
+  kRoundOver,  // rising, then out
+  kRoundDown,  // out, then falling
+  kCoveOut,    // falling, then out
+  kCoveUp,     // out, then rising
+  kBead,       // a half-round on a flat
+  kUnderIn,    // falling, then in (under a rail)
+  kInUp,       // in, then rising
+};
+struct Moulding {
+  Stroke stroke;
+  double a, b = 0;
+  int steps = 1;
+};
 
-// A classic wooden tray frame: a rounded bead round the surface, the holder
-// channel, an ovolo moulding and a plinth step.
-FrameSweep Classic() {
+struct FrameDesign {
+  std::vector<Moulding> strokes;  // from the first point (0, start)
+  double start;
+  double channel_start, channel_end, x_channel;
+  int along;
+  bool closed_floor;
+};
+
+// The five frames ("board1.x" to "board5.x"). Each channel spans the holder
+// rows of every board size at its design's row distance.
+const FrameDesign kFrames[5] = {
+    // A classic wooden tray frame: a rounded bead round the surface, the
+    // channel, an ovolo moulding and a plinth step.
+    {{{kTo, 0, 2.2}, {kRoundOver, 1.6}, {kTo, 8.4, 3.8, 3}, {kRoundDown, 1.6}, {kCoveOut, 1.7}, {kTo, 41, 0.5, 6},
+      {kCoveUp, 1.7}, {kTo, 42.7, 3.5}, {kRoundOver, 3}, {kTo, 49, 6.5, 2}, {kRoundDown, 3}, {kTo, 52, -5, 3},
+      {kTo, 53.5, -5}, {kRoundDown, 1.5}, {kTo, 55, -12, 2}},
+     0.1, 11.7, 41, 8.3, 6, true},
+    // A carved frame: a bead and an ogee round the surface, a wide channel, a
+    // stepped crown moulding (with rosettes at its corners) and a deep base.
+    {{{kTo, 0, 1.4},  {kBead, 1.1},      {kTo, 3.2, 1.4},  {kCoveUp, 1.5},   {kRoundOver, 1.6}, {kTo, 7.5, 4.5},
+      {kBead, 0.9},   {kTo, 12, 4.5},    {kRoundDown, 1.2}, {kTo, 13.2, 2.3}, {kCoveOut, 1.8},  {kTo, 45, 0.5, 3},
+      {kCoveUp, 1.8}, {kTo, 46.8, 3},    {kRoundOver, 1},  {kTo, 49, 4},     {kCoveUp, 1.5},    {kRoundOver, 2.5},
+      {kTo, 56, 8},   {kRoundDown, 2.5}, {kTo, 58.5, 4},   {kCoveOut, 1.5},  {kRoundDown, 1.5}, {kTo, 61.5, -9},
+      {kTo, 63.5, -9}, {kRoundDown, 2},  {kTo, 65.5, -16}},
+     0.1, 15, 45, 8, 5, true},
+    // A stone slab: square edges with chamfers, a sunken channel (and blocks
+    // on its corners).
+    {{{kTo, 0, 3}, {kTo, 1.5, 4.5}, {kTo, 7.5, 4.5, 2}, {kTo, 9, 3}, {kTo, 11.5, 0.5}, {kTo, 37, 0.5, 6},
+      {kTo, 39.5, 3}, {kTo, 39.5, 5}, {kTo, 41.5, 7}, {kTo, 50, 7, 2}, {kTo, 52, 5}, {kTo, 52, -16.5, 4},
+      {kTo, 51, -17.5}, {kTo, 51, -18}},
+     0.1, 11.5, 37, 8.5, 6, true},
+    // A slim rail round an open middle, for see-through surfaces: rounded
+    // rails either side of a thin tray; the profile closes under itself.
+    {{{kTo, 0, 1}, {kRoundOver, 1.4}, {kRoundDown, 1.4}, {kCoveOut, 0.5}, {kTo, 31, 0.5, 6}, {kCoveUp, 0.5},
+      {kRoundOver, 2}, {kRoundDown, 2}, {kTo, 35.5, -1.5}, {kUnderIn, 2}, {kTo, 2, -3.5, 6}, {kInUp, 2},
+      {kTo, 0, -1.5}},
+     -1.5, 3.3, 31, 7.7, 6, false},
+    // A marble plinth: a fine bead round the surface and three stepped tiers
+    // (with balls on the top tier's corners).
+    {{{kTo, 0, 1.6}, {kRoundOver, 0.8}, {kRoundDown, 0.8}, {kCoveOut, 1.1}, {kTo, 32, 0.5, 6}, {kCoveUp, 1},
+      {kTo, 33, 3}, {kRoundOver, 1.2}, {kTo, 38, 4.2, 2}, {kRoundDown, 1.2}, {kTo, 39.2, -1, 2}, {kTo, 43, -1},
+      {kRoundDown, 1}, {kTo, 44, -6, 2}, {kTo, 47.5, -6}, {kRoundDown, 1}, {kTo, 48.5, -11, 2}, {kTo, 52, -11},
+      {kRoundDown, 1}, {kTo, 53, -17, 2}},
+     0.1, 2.7, 32, 11.3, 6, true},
+};
+
+FrameSweep Sweep(const FrameDesign& d) {
   FrameSweep f;
   Profile& p = f.profile;
-  ProfileStart(&p, {0, 0.1});
-  To(&p, 0, 2.2);
-  RoundOver(&p, 1.6);
-  To(&p, 8.4, 3.8, 3);
-  RoundDown(&p, 1.6);
-  CoveOut(&p, 1.7);
-  To(&p, 41, 0.5, 6);
-  CoveUp(&p, 1.7);
-  To(&p, 42.7, 3.5);
-  RoundOver(&p, 3);
-  To(&p, 49, 6.5, 2);
-  RoundDown(&p, 3);
-  To(&p, 52, -5, 3);
-  To(&p, 53.5, -5);
-  RoundDown(&p, 1.5);
-  To(&p, 55, -12, 2);
-  f.channel_start = 11.7;
-  f.channel_end = 41;
-  f.x_channel = 8.3;
-  return f;
-}
-
-// A carved frame: a bead and an ogee round the surface, a wide channel, a
-// stepped crown moulding and a deep base.
-FrameSweep Carved() {
-  FrameSweep f;
-  Profile& p = f.profile;
-  ProfileStart(&p, {0, 0.1});
-  To(&p, 0, 1.4);
-  Bead(&p, 1.1);
-  To(&p, 3.2, 1.4);
-  CoveUp(&p, 1.5);
-  RoundOver(&p, 1.6);
-  To(&p, 7.5, 4.5);
-  Bead(&p, 0.9);
-  To(&p, 12, 4.5);
-  RoundDown(&p, 1.2);
-  To(&p, 13.2, 2.3);
-  CoveOut(&p, 1.8);
-  To(&p, 45, 0.5, 3);
-  CoveUp(&p, 1.8);
-  To(&p, 46.8, 3);
-  RoundOver(&p, 1);
-  To(&p, 49, 4);
-  CoveUp(&p, 1.5);
-  RoundOver(&p, 2.5);
-  To(&p, 56, 8);
-  RoundDown(&p, 2.5);
-  To(&p, 58.5, 4);
-  CoveOut(&p, 1.5);
-  RoundDown(&p, 1.5);
-  To(&p, 61.5, -9);
-  To(&p, 63.5, -9);
-  RoundDown(&p, 2);
-  To(&p, 65.5, -16);
-  f.channel_start = 15;
-  f.channel_end = 45;
-  f.x_channel = 8;
-  f.along = 5;
-  return f;
-}
-
-// A stone slab: square edges with chamfers, a sunken channel.
-FrameSweep Slab() {
-  FrameSweep f;
-  Profile& p = f.profile;
-  ProfileStart(&p, {0, 0.1});
-  To(&p, 0, 3);
-  To(&p, 1.5, 4.5);
-  To(&p, 7.5, 4.5, 2);
-  To(&p, 9, 3);
-  To(&p, 11.5, 0.5);
-  To(&p, 37, 0.5, 6);
-  To(&p, 39.5, 3);
-  To(&p, 39.5, 5);
-  To(&p, 41.5, 7);
-  To(&p, 50, 7, 2);
-  To(&p, 52, 5);
-  To(&p, 52, -16.5, 4);
-  To(&p, 51, -17.5);
-  To(&p, 51, -18);
-  f.channel_start = 11.5;
-  f.channel_end = 37;
-  f.x_channel = 8.5;
-  return f;
-}
-
-// A slim rail round an open middle, for see-through surfaces: rounded rails
-// on either side of a thin tray; the profile closes under itself.
-FrameSweep Rail() {
-  FrameSweep f;
-  Profile& p = f.profile;
-  ProfileStart(&p, {0, -1.5});
-  To(&p, 0, 1);
-  RoundOver(&p, 1.4);
-  RoundDown(&p, 1.4);
-  CoveOut(&p, 0.5);
-  To(&p, 31, 0.5, 6);
-  CoveUp(&p, 0.5);
-  RoundOver(&p, 2);
-  RoundDown(&p, 2);
-  To(&p, 35.5, -1.5);
-  ProfileArc(&p, Pen(p) + Vec2{-2, 0}, -90);
-  To(&p, 2, -3.5, 6);
-  ProfileArc(&p, Pen(p) + Vec2{0, 2}, -90);
-  To(&p, 0, -1.5);
-  f.channel_start = 3.3;
-  f.channel_end = 31;
-  f.x_channel = 7.7;
-  f.closed_floor = false;
-  return f;
-}
-
-// A marble plinth: a fine bead round the surface and three stepped tiers.
-FrameSweep Plinth() {
-  FrameSweep f;
-  Profile& p = f.profile;
-  ProfileStart(&p, {0, 0.1});
-  To(&p, 0, 1.6);
-  RoundOver(&p, 0.8);
-  RoundDown(&p, 0.8);
-  CoveOut(&p, 1.1);
-  To(&p, 32, 0.5, 6);
-  CoveUp(&p, 1);
-  To(&p, 33, 3);
-  RoundOver(&p, 1.2);
-  To(&p, 38, 4.2, 2);
-  RoundDown(&p, 1.2);
-  To(&p, 39.2, -1, 2);
-  To(&p, 43, -1);
-  RoundDown(&p, 1);
-  To(&p, 44, -6, 2);
-  To(&p, 47.5, -6);
-  RoundDown(&p, 1);
-  To(&p, 48.5, -11, 2);
-  To(&p, 52, -11);
-  RoundDown(&p, 1);
-  To(&p, 53, -17, 2);
-  f.channel_start = 2.7;
-  f.channel_end = 32;
-  f.x_channel = 11.3;
+  ProfileStart(&p, {0, d.start});
+  for (const Moulding& m : d.strokes) {
+    Vec2 pen = ProfilePen(p);
+    switch (m.stroke) {
+      case kTo: ProfileLineTo(&p, {m.a, m.b}, m.steps); break;
+      case kRoundOver: ProfileArc(&p, pen + Vec2{m.a, 0}, -90); break;
+      case kRoundDown: ProfileArc(&p, pen + Vec2{0, -m.a}, -90); break;
+      case kCoveOut: ProfileArc(&p, pen + Vec2{m.a, 0}, 90); break;
+      case kCoveUp: ProfileArc(&p, pen + Vec2{0, m.a}, 90); break;
+      case kBead: ProfileArc(&p, pen + Vec2{m.a, 0}, -180); break;
+      case kUnderIn: ProfileArc(&p, pen + Vec2{-m.a, 0}, -90); break;
+      case kInUp: ProfileArc(&p, pen + Vec2{0, m.a}, -90); break;
+    }
+  }
+  f.channel_start = d.channel_start;
+  f.channel_end = d.channel_end;
+  f.x_channel = d.x_channel;
+  f.along = d.along;
+  f.closed_floor = d.closed_floor;
   return f;
 }
 
@@ -248,8 +179,7 @@ Mesh PlinthTrim(const FrameSweep& f) {
 }  // namespace
 
 ModelMeshes ModelsBoard(int frame_model) {
-  FrameSweep (*const frames[5])() = {Classic, Carved, Slab, Rail, Plinth};
-  FrameSweep spec = frames[frame_model]();
+  FrameSweep spec = Sweep(kFrames[frame_model]);
   Mesh frame = ShapeFrame(spec);
   if (frame_model == 1) MeshAppend(&frame, CarvedTrim(spec));
   if (frame_model == 2) MeshAppend(&frame, SlabTrim(spec));
