@@ -320,6 +320,17 @@ TEST(Models, PiecesAreDiscsWithTheBlackHalfUp) {
       for (const Part& p : piece)
         for (const _Vector3d& v : p.v) r2 = std::max(r2, v.x * v.x + v.y * v.y);
       EXPECT_NEAR(std::sqrt(r2), 50, 0.01) << "100 across";
+      // A picture lies flat across each face, upright as the face is seen on
+      // the board: black as loaded, white turned half about y.
+      for (int half = 0; half < 2; half++) {
+        const Part& p = piece[half];
+        ASSERT_TRUE(p.has_uv);
+        float flip = half == 0 ? -1.0f : 1.0f;
+        for (size_t i = 0; i < p.v.size(); i++) {
+          EXPECT_NEAR(p.uv[i][0], 0.5f + flip * p.v[i].x / 100, 1e-4);
+          EXPECT_NEAR(p.uv[i][1], 0.5f + p.v[i].y / 100, 1e-4);
+        }
+      }
       triangles[d] = Triangles(piece);
     }
     SCOPED_TRACE(style);

@@ -87,6 +87,10 @@ void MeshTransform(Mesh* m, const Mat3& mat, Vec3 offset) {
     for (auto& t : m->tris) std::swap(t[1], t[2]);
 }
 
+void MeshMove(Mesh* m, Vec3 offset) {
+  for (MeshCorner& c : m->corners) c.p = c.p + offset;
+}
+
 void MeshMapUv(Mesh* m, Vec2 (*map)(Vec3 p, Vec3 n)) {
   for (MeshCorner& c : m->corners) c.uv = map(c.p, c.n);
 }

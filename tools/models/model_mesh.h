@@ -63,6 +63,7 @@ Mat3 MatScale(double sx, double sy, double sz);
 Mat3 MatMul(const Mat3& a, const Mat3& b);  // a after b
 Vec3 MatApply(const Mat3& m, Vec3 v);
 void MeshTransform(Mesh* m, const Mat3& mat, Vec3 offset = {});
+void MeshMove(Mesh* m, Vec3 offset);
 // Texture coordinates from each corner's position and normal.
 void MeshMapUv(Mesh* m, Vec2 (*map)(Vec3 p, Vec3 n));
 

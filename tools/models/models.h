@@ -12,10 +12,6 @@
 
 using ModelMeshes = std::vector<XfileWriteMesh>;
 
-// Distance of the holder rows from the board's centre line, in scene units,
-// for frame models 0 to 4 ("board1.x" to "board5.x").
-constexpr double kModelsHolderRow[5] = {4.95, 5.1, 4.82, 4.56, 4.59};
-
 ModelMeshes ModelsBoard(int frame_model);  // 0..4: mesh 0 the frame, 1 the playing surface
 ModelMeshes ModelsHolder();
 // style 0..4 ("piece1" to "piece5"); detail 0 low, 1 medium, 2 high.

@@ -1,7 +1,8 @@
 // The game's own models: the board cursor, the thinking indicators, the
 // network opponent's cursor, the legal-move marker, the maker's logo, the
-// league cup and the title. The code sets every material but the cup's
-// stand, so the colours written here only matter there.
+// league cup and the title. The game gives these models their colours; what
+// it keeps of the file is the cursor's highlight (none) and the colour of the
+// cup's stand.
 #include "tools/models/models.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ Mesh Ball(Vec3 c, double r, int segments, int rings) {
   ProfileStart(&p, {0, -r});
   ProfileArc(&p, {0, 0}, 180, rings);
   Mesh m = ShapeLathe(p, segments);
-  MeshTransform(&m, MatScale(1, 1, 1), c);
+  MeshMove(&m, c);
   return m;
 }
 
@@ -89,7 +90,7 @@ ModelMeshes ModelsThinking2() {
   MeshAppend(&m, ShapeLathe(glass, 24));
   for (double side : {-1.0, 1.0}) {
     Mesh plate = ShapeLathe(DiscProfile(40, 3.5, 2), 24);
-    MeshTransform(&plate, MatScale(1, 1, 1), {0, 0, side * 49.5});
+    MeshMove(&plate, {0, 0, side * 49.5});
     MeshAppend(&m, plate);
   }
   for (int i = 0; i < 3; i++) {
@@ -100,7 +101,7 @@ ModelMeshes ModelsThinking2() {
     ProfileLineTo(&pillar, {3.5, 46}, 4);
     ProfileLineTo(&pillar, {0, 46});
     Mesh p = ShapeLathe(pillar, 8);
-    MeshTransform(&p, MatScale(1, 1, 1), {34 * std::cos(a), 34 * std::sin(a), 0});
+    MeshMove(&p, {34 * std::cos(a), 34 * std::sin(a), 0});
     MeshAppend(&m, p);
   }
   return {MeshToXfile(m, "Hourglass", kWhite)};
@@ -199,7 +200,7 @@ ModelMeshes ModelsTitle() {
   out.push_back(MeshToXfile(OutlineExtrude(bar, 20, 28, 3), "Bar", kWhite));
   auto disc_at = [&](double x) {
     Mesh d = ShapeLathe(DiscProfile(disc_r, 8, 4), 24);
-    MeshTransform(&d, MatScale(1, 1, 1), {x, 0, 0});
+    MeshMove(&d, {x, 0, 0});
     return MeshToXfile(d, "Disc", kWhite);
   };
   const double first_disc = -total / 2 - 40 - disc_r - 2 * (2 * disc_r + disc_gap);
