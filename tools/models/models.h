@@ -5,7 +5,6 @@
 // loading), the cup y up; the other models as they are drawn. No state.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "tools/common/xfile_write.h"
@@ -24,10 +23,3 @@ ModelMeshes ModelsMarker();
 ModelMeshes ModelsLogo();
 ModelMeshes ModelsTitle();
 ModelMeshes ModelsCup();
-
-struct ModelsFile {
-  std::string name;
-  ModelMeshes (*build)();
-};
-// Every model file with its builder (the board and piece files included).
-std::vector<ModelsFile> ModelsAllFiles();

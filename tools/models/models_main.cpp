@@ -1,11 +1,21 @@
 // Writes every model of the game into the resource folder given as the one
 // argument. The models are built from fixed numbers, so every run writes the
-// same files.
+// same files. A model the ".x" writer refuses fails the build with its reason.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "tools/common/generator_main.h"
 #include "tools/models/models.h"
 
+namespace {
+
+struct ModelsFile {
+  std::string name;
+  ModelMeshes (*build)();
+};
+
+// Every model file with its builder.
 std::vector<ModelsFile> ModelsAllFiles() {
   std::vector<ModelsFile> files = {
       {"board1.x", [] { return ModelsBoard(0); }},
@@ -38,24 +48,20 @@ std::vector<ModelsFile> ModelsAllFiles() {
   return files;
 }
 
-int main(int argc, char** argv) {
-  // "--stats" after the folder lists each mesh's vertices and triangles.
-  const bool stats = argc == 3 && std::string(argv[2]) == "--stats";
-  if (argc != 2 && !stats) {
-    std::fprintf(stderr, "usage: %s <resource folder> [--stats]\n", argv[0]);
-    return 2;
-  }
+std::vector<GeneratedFile> MakeModels() {
+  std::vector<GeneratedFile> out;
   for (const ModelsFile& f : ModelsAllFiles()) {
-    ModelMeshes meshes = f.build();
-    if (stats)
-      for (size_t i = 0; i < meshes.size(); i++)
-        std::printf("%-14s mesh %2zu: %5zu vertices %5zu triangles\n", f.name.c_str(), i, meshes[i].vertices.size(),
-                    meshes[i].faces.size());
     std::string error;
-    if (!XfileWriteFile(std::string(argv[1]) + "/" + f.name, meshes, &error)) {
-      std::fprintf(stderr, "%s: %s\n", f.name.c_str(), error.c_str());
-      return 1;
+    std::string text = XfileEncode(f.build(), &error);
+    if (text.empty()) {
+      std::fprintf(stderr, "gen_models: %s: %s\n", f.name.c_str(), error.c_str());
+      std::exit(1);
     }
+    out.push_back({f.name, std::vector<uint8_t>(text.begin(), text.end())});
   }
-  return 0;
+  return out;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return GeneratorMain(argc, argv, "gen_models", MakeModels); }
