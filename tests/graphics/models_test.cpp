@@ -103,6 +103,13 @@ Box Bounds(const Part& p) {
   return b;
 }
 
+// The bounds of all of a model's parts as the game loads it.
+Box LoadBounds(const std::string& file, Turn turn, float sx, float sy, float sz) {
+  Box b;
+  for (const Part& p : Load(file, turn, sx, sy, sz)) b.Add(Bounds(p));
+  return b;
+}
+
 _Vector3d Sub(_Vector3d a, _Vector3d b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 _Vector3d CrossV(_Vector3d a, _Vector3d b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 float DotV(_Vector3d a, _Vector3d b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -206,9 +213,11 @@ TEST(Models, SolidsAreClosed) {
   for (int n = 1; n <= 5; n++) {
     SCOPED_TRACE(n);
     std::vector<Part> board = Load(Name("board", n), kNone);
+    ASSERT_EQ(board.size(), 2u);
     EXPECT_EQ(OpenEdges({&board[0]}, 1e-3f), 0) << "frame";
     for (const char* s : {"", "_m", "_l"}) {
       std::vector<Part> piece = Load(Name("piece", n, s), kNone);
+      ASSERT_EQ(piece.size(), 2u);
       EXPECT_EQ(OpenEdges({&piece[0], &piece[1]}, 1e-3f), 0) << "piece " << s;
     }
   }
@@ -272,6 +281,7 @@ float HeightAt(const Part& part, float x, float y) {
 TEST(Models, HoldersStandOnTheFrameAtEveryBoardSize) {
   for (int n = 1; n <= 5; n++) {
     std::vector<Part> board = Load(Name("board", n), kQuarterX, 0.04f, 0.04f, 0.04f);
+    ASSERT_EQ(board.size(), 2u);
     for (const Size& size : kSizes) {
       SCOPED_TRACE(testing::Message() << "board" << n << ", " << size.n << " x " << size.n);
       float w = size.PieceWidth();
@@ -347,24 +357,22 @@ TEST(Models, GameModelsClearTheBoardAtEverySize) {
   for (const Size& size : kSizes) {
     SCOPED_TRACE(size.n);
     float w = size.PieceWidth(), depth = size.PieceDepth();
-    std::vector<Part> piece = Load("piece1.x", kQuarterZ, 0.01f * w, 0.01f * w, 0.0104f * w);
-    Box p = Bounds(piece[0]);
-    p.Add(Bounds(piece[1]));
+    Box p = LoadBounds("piece1.x", kQuarterZ, 0.01f * w, 0.01f * w, 0.0104f * w);
     float bottom = depth + p.lo[2], top = depth + p.hi[2];
     EXPECT_GE(bottom, kSurfaceHeight - 5e-4f) << "a piece does not sink into the board";
     EXPECT_LE(bottom, kSurfaceHeight + 0.025f) << "nor floats above it";
     // The cursor, drawn turned half about y at height 0.01, rings one square.
-    Box c = Bounds(Load("cursor.x", kNone, size.cursor_scale, size.cursor_scale, size.cursor_scale)[0]);
+    Box c = LoadBounds("cursor.x", kNone, size.cursor_scale, size.cursor_scale, size.cursor_scale);
     EXPECT_GT(0.01f - c.hi[2], kSurfaceHeight);
     EXPECT_GT(c.hi[0] / size.Cell(), 0.45f);
     EXPECT_LT(c.hi[0] / size.Cell(), 0.52f);
     float s = 0.01f * w;
-    Box marker = Bounds(Load("marker.x", kNone, s, s, s)[0]);
+    Box marker = LoadBounds("marker.x", kNone, s, s, s);
     EXPECT_GT(marker.lo[2], kSurfaceHeight) << "markers are drawn at height 0";
     float cursor_z = depth + 0.05f;
     for (const char* f : {"thinking.x", "thinking2.x"})
-      EXPECT_GT(3 * cursor_z + Bounds(Load(f, kNone, s, s, s)[0]).lo[2], top) << f;
-    EXPECT_GT(cursor_z + Bounds(Load("cur_mp_opp.x", kNone, s, s, s)[0]).lo[2], top);
+      EXPECT_GT(3 * cursor_z + LoadBounds(f, kNone, s, s, s).lo[2], top) << f;
+    EXPECT_GT(cursor_z + LoadBounds("cur_mp_opp.x", kNone, s, s, s).lo[2], top);
   }
 }
 
