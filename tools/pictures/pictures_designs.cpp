@@ -14,26 +14,6 @@ constexpr float kPi = 3.14159265f;
 
 RasterMask Fill(const RasterPath& p) { return RasterPathFillMask(p, kSize, kSize); }
 
-// A limb between two joints, w0 wide at the first and w1 at the second, with
-// round ends.
-RasterPath Limb(RasterPoint a, RasterPoint b, float w0, float w1) {
-  RasterPath p;
-  float dx = b.x - a.x, dy = b.y - a.y, len = std::max(std::hypot(dx, dy), 1e-3f);
-  float nx = -dy / len, ny = dx / len;
-  std::vector<RasterPoint> quad = {{a.x + nx * w0 / 2, a.y + ny * w0 / 2},
-                                   {b.x + nx * w1 / 2, b.y + ny * w1 / 2},
-                                   {b.x - nx * w1 / 2, b.y - ny * w1 / 2},
-                                   {a.x - nx * w0 / 2, a.y - ny * w0 / 2}};
-  // Same turning direction as the circles, so that the non-zero rule unites them.
-  float area = 0;
-  for (size_t i = 0; i < 4; i++) area += quad[i].x * quad[(i + 1) % 4].y - quad[(i + 1) % 4].x * quad[i].y;
-  if (area < 0) std::reverse(quad.begin(), quad.end());
-  p.contours.push_back({quad, true});
-  RasterPathAppend(p, RasterPathCircle(a.x, a.y, w0 / 2));
-  RasterPathAppend(p, RasterPathCircle(b.x, b.y, w1 / 2));
-  return p;
-}
-
 // A petal or leaf pointing up from (0, 0): w wide, l long; round controls
 // how full its tip is (0 pointed, 1 round).
 RasterPath Petal(float w, float l, float round) {
@@ -319,8 +299,8 @@ RasterCanvas PaintAngel() {
   keep(hair);
   carve(hair, 6, 0.4f);
   for (int side : {-1, 1}) {
-    RasterMask arm = Fill(Limb({256.0f + side * 34, 186}, {256.0f + side * 30, 236}, 20, 17));
-    arm = RasterMaskUnion(arm, Fill(Limb({256.0f + side * 30, 236}, {256.0f + side * 6, 222}, 17, 13)));
+    RasterMask arm = Fill(RasterPathCapsule({256.0f + side * 34, 186}, {256.0f + side * 30, 236}, 20, 17));
+    arm = RasterMaskUnion(arm, Fill(RasterPathCapsule({256.0f + side * 30, 236}, {256.0f + side * 6, 222}, 17, 13)));
     keep(arm);
     carve(arm, 8, 0.45f);
   }
@@ -382,19 +362,19 @@ RasterCanvas PaintDiscobol() {
   const RasterPoint r_knee = {302, 352}, r_ankle = {282, 432}, r_toe = {326, 440};
   const RasterPoint l_knee = {200, 356}, l_ankle = {150, 410}, l_toe = {132, 440};
   RasterPath body;
-  RasterPathAppend(body, Limb(chest, hip, 62, 46));
-  RasterPathAppend(body, Limb(neck, chest, 24, 40));
+  RasterPathAppend(body, RasterPathCapsule(chest, hip, 62, 46));
+  RasterPathAppend(body, RasterPathCapsule(neck, chest, 24, 40));
   RasterPathAppend(body, RasterPathEllipse(head.x, head.y, 21, 25, 0.3f));
-  RasterPathAppend(body, Limb({272, 190}, r_elbow, 22, 17));
-  RasterPathAppend(body, Limb(r_elbow, r_hand, 17, 13));
-  RasterPathAppend(body, Limb({300, 196}, l_elbow, 21, 16));
-  RasterPathAppend(body, Limb(l_elbow, l_hand, 16, 12));
-  RasterPathAppend(body, Limb(hip, r_knee, 40, 24));
-  RasterPathAppend(body, Limb(r_knee, r_ankle, 24, 12));
-  RasterPathAppend(body, Limb(r_ankle, r_toe, 12, 8));
-  RasterPathAppend(body, Limb({238, 288}, l_knee, 38, 23));
-  RasterPathAppend(body, Limb(l_knee, l_ankle, 23, 12));
-  RasterPathAppend(body, Limb(l_ankle, l_toe, 12, 7));
+  RasterPathAppend(body, RasterPathCapsule({272, 190}, r_elbow, 22, 17));
+  RasterPathAppend(body, RasterPathCapsule(r_elbow, r_hand, 17, 13));
+  RasterPathAppend(body, RasterPathCapsule({300, 196}, l_elbow, 21, 16));
+  RasterPathAppend(body, RasterPathCapsule(l_elbow, l_hand, 16, 12));
+  RasterPathAppend(body, RasterPathCapsule(hip, r_knee, 40, 24));
+  RasterPathAppend(body, RasterPathCapsule(r_knee, r_ankle, 24, 12));
+  RasterPathAppend(body, RasterPathCapsule(r_ankle, r_toe, 12, 8));
+  RasterPathAppend(body, RasterPathCapsule({238, 288}, l_knee, 38, 23));
+  RasterPathAppend(body, RasterPathCapsule(l_knee, l_ankle, 23, 12));
+  RasterPathAppend(body, RasterPathCapsule(l_ankle, l_toe, 12, 7));
   RasterPathAppend(body, RasterPathEllipse(316, 118, 10, 8, 0.5f));  // knot of hair
   // The pose is drawn on a 512 grid, then fitted inside the band.
   const RasterAffine fit = RasterThen(RasterTranslate(-232, -276), RasterThen(RasterScale(0.8f, 0.8f), RasterTranslate(258, 262)));

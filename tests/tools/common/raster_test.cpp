@@ -180,6 +180,10 @@ TEST(RasterShapes, StrokesAndCurves) {
       }(),
       6, 100, 100);
   EXPECT_NEAR(MaskSum(line), 60 * 6 + kPi * 9, 1.0f);
+  // A capsule is the same shape; a tapered one covers its trapezoid and its end discs.
+  EXPECT_NEAR(MaskSum(RasterPathFillMask(RasterPathCapsule({20, 50}, {80, 50}, 6, 6), 100, 100)), MaskSum(line), 0.5f);
+  EXPECT_NEAR(MaskSum(RasterPathFillMask(RasterPathCapsule({50, 20}, {50, 80}, 10, 4), 100, 100)),
+              60 * 7 + kPi * 25 / 2 + kPi * 4 / 2, 6.0f);
   // Overlapping pieces of a bent stroke are counted once.
   RasterPath bent;
   RasterPathMoveTo(bent, 20, 20);
