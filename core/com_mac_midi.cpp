@@ -2,13 +2,9 @@
 // State: none.
 #include "core/com_mac_midi.h"
 
-#include "core/com_debug.h"
+#include "core/com_placeholder.h"
 
 int ComMacMidiPlaySequenceFromFile(const char*, int) {
-  static char warned = 0;
-  if (!warned) {
-    warned = 1;
-    DebugWarning("ComMacMidiPlaySequenceFromFile", "not there yet");
-  }
+  QM_PLACEHOLDER("ComMacMidiPlaySequenceFromFile");
   return -1;
 }

@@ -8,22 +8,16 @@
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_misc.h"
-#include "core/com_pending.h"
-#include "graphics/xfile/com_gl_xfile.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
+#include "graphics/com_gl_font.h"
 #include "graphics/com_gl_misc.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
 #include <cstring>
-
-int WIDTH = 640, HEIGHT = 480;
-int WIDTH2 = 320, HEIGHT2 = 240;
-int BITDEPTH = 16;
-int FREQUENCY = 60;
-unsigned char run_windowed = 1;
-unsigned char ANTI_ALIASING = 0;
 
 int cmw_corner_x = 0, cmw_corner_y = 0;
 unsigned char cmw_style_top_bar = 1, cmw_style_can_resize = 1, cmw_center_on_desktop = 1;
@@ -118,7 +112,7 @@ void ComWinUpdateWindowSizeVariables() {
   }
   WIDTH2 = WIDTH / 2;
   HEIGHT2 = HEIGHT / 2;
-  ComPendingMuiCalcRatios();
+  ComWinMenusMuiCalcRatios();
   if (run_windowed) ComMacWinUpdateWindowCorner();
 }
 
@@ -239,19 +233,19 @@ char ComMacWinCreateGraphics() {
     return 0;
   }
   if (cmw_screens_were_on) {
-    ComPendingScreenTurnOn(1);
-    if (cmw_mui_popup_was_on) ComPendingMuiPopupRestoreFromSavedState();
+    ComWinMenusScreenTurnOn(1);
+    if (cmw_mui_popup_was_on) ComWinMenusMuiPopupRestore();
   }
   return 1;
 }
 
 void ComMacWinDeleteGraphics() {
   if (!cmw_gl_setup && !PlatGlHasContext()) return;
-  cmw_mui_popup_was_on = ComPendingMuiPopupSaveStateAndTurnOffIfOn();
-  cmw_screens_were_on = ComPendingScreenIsOn();
-  ComPendingScreenTurnOff(1);
+  cmw_mui_popup_was_on = ComWinMenusMuiPopupSaveAndClose();
+  cmw_screens_were_on = ComWinMenusScreenIsOn();
+  ComWinMenusScreenTurnOff(1);
   if (cmw_gl_setup && cmw_delete_graphics_cb) cmw_delete_graphics_cb();
-  ComPendingGlFontExit();
+  ComGlFontExit();
   ComGlXfileExit();
   ComMacAglDeleteContext();
   cmw_gl_setup = 0;
@@ -289,14 +283,7 @@ void ComMacWinDestroyWindow() {
 }
 
 void ComMacWinReset() {
-  WIDTH = 640;
-  HEIGHT = 480;
-  WIDTH2 = 320;
-  HEIGHT2 = 240;
-  BITDEPTH = 16;
-  FREQUENCY = 60;
-  run_windowed = 1;
-  ANTI_ALIASING = 0;
+  ComGlDisplayReset();
   cmw_corner_x = cmw_corner_y = 0;
   cmw_style_top_bar = cmw_style_can_resize = cmw_center_on_desktop = 1;
   snprintf(cmw_title_str, sizeof cmw_title_str, "%s", "Untitled");

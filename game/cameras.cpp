@@ -3,8 +3,8 @@
 // State: none of its own; the presets live in options.
 #include "game/cameras.h"
 
+#include "core/com_placeholder.h"
 #include "game/options.h"
-#include "game/placeholder.h"
 
 static constexpr float PI = 3.14159265358979f;
 
@@ -40,5 +40,5 @@ void CamerasSetAllDefault() {
   options.camera_before_demo = 2;
 }
 
-void GameUpdateCamera() { QM_NOT_THERE_YET("GameUpdateCamera"); }
-void GameUpdateLights(char) { QM_NOT_THERE_YET("GameUpdateLights"); }
+void GameUpdateCamera() { QM_PLACEHOLDER("GameUpdateCamera"); }
+void GameUpdateLights(char) { QM_PLACEHOLDER("GameUpdateLights"); }

@@ -6,6 +6,7 @@
 #include "game/options.h"
 
 #include "game/record_checks.h"
+#include "game/stored_game.h"
 
 #include <cstring>
 

@@ -1,9 +1,10 @@
 // Game sounds: the defaults of the profile's sound block. Playback comes with
-// the sound module.
+// the sound module (a placeholder plays nothing).
 //
 // State: none yet.
 #include "game/sound.h"
 
+#include "core/com_placeholder.h"
 #include "game/options.h"
 
 void SoundSetDefaultOptions() {
@@ -18,4 +19,4 @@ void SoundSetDefaultOptions() {
   options.menu_sound_volume = 1.0f;
 }
 
-void SoundPlayMove(_Vector3d*) {}
+void SoundPlayMove(_Vector3d*) { QM_PLACEHOLDER("SoundPlayMove"); }

@@ -4,6 +4,7 @@
 #include "game/stored_game.h"
 
 #include "core/com_debug.h"
+#include "core/com_placeholder.h"
 #include "game/options.h"
 #include "game/record_checks.h"
 #include "game/reversi_board.h"
@@ -26,11 +27,7 @@ void ReversiAddMoveToUndoList() {
 }
 
 void MiscFillStoredGame(_StoredGame* out) {
-  static char warned;
-  if (!warned) {
-    warned = 1;
-    DebugWarning("MiscFillStoredGame", "not there yet: flip record, animation states and the computer's answer");
-  }
+  QM_PLACEHOLDER("MiscFillStoredGame");  // the flip record, the animation states, the computer's answer
   out->board_type = options.board_type;
   out->game_type = game_type;
   out->game_state = game_state;

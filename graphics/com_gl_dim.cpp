@@ -1,7 +1,7 @@
 // Screen dimming and picking. State: com_gl_dim_on, com_gl_dim_level.
 #include "graphics/com_gl_dim.h"
 
-#include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -5,7 +5,7 @@
 #include "graphics/com_gl_misc.h"
 
 #include "core/com_debug.h"
-#include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
 #include "graphics/com_gl_lights.h"
 #include "graphics/xfile/com_gl_xfile.h"
 

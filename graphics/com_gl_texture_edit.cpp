@@ -3,7 +3,7 @@
 // the whole image again. Rectangles are in image pixels with y from the top row;
 // the copy is stored bottom row first. No state.
 #include "core/com_debug.h"
-#include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
 #include "graphics/com_gl_texture.h"
 
 #include <GL/gl.h>

@@ -1,15 +1,15 @@
 // The frame: the order of the slots in a tick and a render with Mui on and off,
 // the frame clock, the sleeps, the main loop and the timer-driven loop (through
 // fake timer and event-wait seams).
-#include "tests/support/test_support.h"
 #include "tests/core/log_capture.h"
+#include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ void fake_sleep(uint32_t us) {
 
 #define RECORD(name) [] { calls.push_back(name); }
 
-const ComPendingFakeMenus fake_menus = {
+const _ComWinMenuCalls fake_menus = {
     [] { return static_cast<char>(mui_on); },
     RECORD("MuiTick"),
     RECORD("MuiRender"),
@@ -93,7 +93,7 @@ class Frame : public testing::Test {
     ComMacEventsReset();
     ComMacWinReset();
     install_fakes();
-    cmp_fake_menus = &fake_menus;
+    ComWinSetMenuCalls(&fake_menus);
     calls.clear();
     sleeps.clear();
     fake_now = 1000;
@@ -120,7 +120,7 @@ class Frame : public testing::Test {
   }
   void TearDown() override {
     cmw_gl_setup = 0;
-    cmp_fake_menus = nullptr;
+    ComWinSetMenuCalls(nullptr);
     ComWinLoopReset();
     ComEntryReset();
     ComMacEventsReset();

@@ -18,8 +18,6 @@
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
-#include "net/mp_messages.h"
-#include "screens/screens.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
@@ -32,7 +30,7 @@ struct Calls {
   std::vector<std::pair<int, int>> script;  // answers in turn; then the first legal square
   size_t next = 0;
   std::vector<std::string> midi;
-  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0, last_screen = -1;
+  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0;
   int mp_over = 0, mp_black = -1, mp_white = -1, lost = 0;
   char demo = 0;
   int demo_stops = 0;
@@ -86,10 +84,7 @@ void League() { calls.league++; }
 void Ladder() { calls.ladder++; }
 void Stats() { calls.stats++; }
 void Camera() { calls.camera++; }
-void Screen(int id) {
-  calls.screens++;
-  calls.last_screen = id;
-}
+void Screen() { calls.screens++; }
 void MpOver(int black, int white) {
   calls.mp_over++;
   calls.mp_black = black;
@@ -262,7 +257,6 @@ TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen
   EXPECT_EQ(calls.stats, 1);
   EXPECT_EQ(calls.camera, 1);
   EXPECT_EQ(calls.screens, 1);
-  EXPECT_EQ(calls.last_screen, screen_players);
   EXPECT_EQ(calls.league, 0);
 }
 
