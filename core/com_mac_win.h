@@ -32,6 +32,12 @@ struct _FadeSettings {
 };
 extern _FadeSettings cm_fade_settings;
 
+// The display's gamma ramps as the fades use them: record the current ramps
+// (0 when the display has none) and scale them by a level 0..1 (0 when
+// refused). Default the platform's; tests stand in a display without ramps.
+extern char (*cmw_gamma_save)();
+extern char (*cmw_gamma_set_level)(float level);
+
 // Creates the window (full screen: prepares it) and installs the event handler;
 // reports its own failures (alert and log offer). 1 on success.
 char ComMacWinCreateWindow();

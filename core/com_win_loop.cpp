@@ -16,6 +16,7 @@
 #include "platform/plat_video.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 uint32_t cmw_tick_sleep_amount = 0;
@@ -167,7 +168,7 @@ void ComWinSleepWithHang(uint32_t ms) {
 }
 
 uint32_t ComWinGetTickCount() { return cmw_clock(); }
-uint32_t ComWinGetTickCountInSecs() { return cmw_clock() / 1000u; }
+uint32_t ComWinGetTickCountInSecs() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 uint32_t ComGlMiscCalcCurrentTime() {
   n3d_current_time = ComWinGetTickCount();

@@ -1,7 +1,7 @@
 // Small helpers for the records of the profile and of stored games: filling a
 // colour, a table of field defaults, and, for the sanitising of records read
-// from files, bringing one field back into its range or ending one text within
-// its field, counting what was changed.
+// from files, bringing one field (an integer or a float) back into its range
+// or ending one text within its field, counting what was changed.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,14 @@ template <typename T>
 void RecordClamp(int& changes, T& v, long lo, long hi, long fallback) {
   if ((long)v < lo || (long)v > hi) {
     v = (T)fallback;
+    changes++;
+  }
+}
+
+// A float outside lo..hi, infinities and NaN included, becomes fallback.
+inline void RecordClampFloat(int& changes, float& v, float lo, float hi, float fallback) {
+  if (!(v >= lo && v <= hi)) {
+    v = fallback;
     changes++;
   }
 }

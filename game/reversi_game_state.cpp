@@ -60,7 +60,7 @@ static constexpr uint32_t DEMO_END_WAIT = 10000;
 static int ReversiStartThinking() {
   int cam = options.current_camera;
   char rotating = cam >= 0 && cam < CAMERA_NUM_PRESETS && options.cameras[cam].rotates;
-  char low_weight = rotating && (DemoIsOn() || options.reduce_ai_while_rotating);
+  char low_weight = rotating && (ReversiGetGameCalls()->demo_is_on() || options.reduce_ai_while_rotating);
   return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, low_weight);
 }
 
@@ -173,9 +173,11 @@ void ReversiComputerMove() {
 
 void ReversiMpOpponentMove() {
   if (!ReversiLegalSquare(mp_opp_move_x, mp_opp_move_y)) {
-    // Never play a move the rules refuse; keep waiting for the peer.
+    // Never play a move the rules refuse: the network game ends as lost, as
+    // when the move first arrived.
     DebugError("ReversiTick", "MP Opponent made bad mode");
     game_state = GAME_STATE_AWAIT_NET_MOVE;
+    REVERSI_CALL(mp_connection_lost);
     return;
   }
   ReversiPlaceMoverPiece(mp_opp_move_x, mp_opp_move_y);

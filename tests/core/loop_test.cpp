@@ -12,6 +12,7 @@
 #include "core/com_win_menus.h"
 
 #include <gtest/gtest.h>
+#include <ctime>
 
 #include <string>
 #include <vector>
@@ -214,6 +215,16 @@ TEST_F(Frame, FrameClockSteps) {
     EXPECT_EQ(n3d_last_frame_time, c.now);
     EXPECT_EQ(n3d_current_time, c.now);
   }
+}
+
+// The seconds count is the time of day, not the frame clock.
+TEST_F(Frame, SecondsAreThoseOfTheTimeOfDay) {
+  fake_now = 5000;
+  uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+  uint32_t secs = ComWinGetTickCountInSecs();
+  uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+  EXPECT_GE(secs, before);
+  EXPECT_LE(secs, after);
 }
 
 TEST_F(Frame, FirstMeasurementAndSameMillisecondChangeNothing) {
