@@ -92,7 +92,10 @@ Rgb Grid(int x, int y, int size, const float* tint) {
 
 struct Design {
   int board, piece;  // board1..5, piece1..5
-  bool wood_frame;   // a grained frame picture, else a plain one
+  // The design's pictures in the resource folder, or null for its colour; a
+  // grained stand-in or a grid in the design's colour where it is missing.
+  const char* frame_picture;
+  const char* surface_picture;
   float frame[3], frame_highlight[3], frame_shine;
   float surface[3];
   bool transparent;
@@ -104,16 +107,16 @@ struct Design {
 
 // The built-in designs that use each frame, as the game defines them.
 const Design kDesigns[5] = {
-    {1, 2, true, {1, 1, 1}, {1, 1, 1}, 42.667f, {0.253f, 0.472f, 0.244f}, true, 0.577f, 3, {0, 0, 0}, {1, 1, 1},
+    {1, 2, "Frame1.tga", nullptr, {1, 1, 1}, {1, 1, 1}, 42.667f, {0.253f, 0.472f, 0.244f}, true, 0.577f, 3, {0, 0, 0}, {1, 1, 1},
      {1, 1, 1}, 73.886f, {7.073f, 7, 12.033f}, {1, 1, 1}, 0},
-    {2, 3, true, {0.34f, 0.26f, 0.118f}, {0.4f, 0.2f, 0.05f}, 9.366f, {0.55f, 0.35f, 0.6f}, false, 1, 0,
+    {2, 3, "Streaks.jpg", "Mystic.jpg", {0.34f, 0.26f, 0.118f}, {0.4f, 0.2f, 0.05f}, 9.366f, {0.55f, 0.35f, 0.6f}, false, 1, 0,
      {0.378f, 0.205f, 0.094f}, {0.824f, 0.824f, 0.787f}, {0.622f, 0.48f, 0.063f}, 46.829f, {-8.049f, 5.122f, 6.504f},
      {1, 0.967f, 0.9f}, 0},
-    {3, 5, true, {0.449f, 0.449f, 0.449f}, {1, 1, 1}, 17.691f, {0.6f, 0.45f, 0.35f}, false, 1, 0, {0, 0.277f, 0.277f},
+    {3, 5, "Bricks.jpg", "Streaks.jpg", {0.449f, 0.449f, 0.449f}, {1, 1, 1}, 17.691f, {0.6f, 0.45f, 0.35f}, false, 1, 0, {0, 0.277f, 0.277f},
      {1, 0.723f, 0.723f}, {1, 1, 1}, 58.276f, {2.683f, 3.171f, 7.154f}, {0.937f, 0.701f, 1}, 0},
-    {4, 4, false, {1, 0.685f, 0.685f}, {1, 1, 1}, 17.691f, {0, 0, 0}, true, 0.65f, 5, {0, 0, 0.15f},
+    {4, 4, nullptr, nullptr, {1, 0.685f, 0.685f}, {1, 1, 1}, 17.691f, {0, 0, 0}, true, 0.65f, 5, {0, 0, 0.15f},
      {0.449f, 0.094f, 0}, {0.748f, 1, 1}, 12.488f, {-15.366f, 21.22f, 16.585f}, {1, 0.992f, 1}, 0.142f},
-    {5, 1, false, {0, 0.15f, 0.409f}, {0.622f, 0.205f, 0.205f}, 11.447f, {0.8f, 0.55f, 0.6f}, false, 1, 0,
+    {5, 1, nullptr, "Rose.jpg", {0, 0.15f, 0.409f}, {0.622f, 0.205f, 0.205f}, 11.447f, {0.8f, 0.55f, 0.6f}, false, 1, 0,
      {0, 0.223f, 0.328f}, {0.629f, 0.641f, 0.621f}, {0.583f, 0.331f, 0.331f}, 27.057f, {0.244f, 5.122f, 14.959f},
      {1, 1, 1}, 0},
 };
@@ -248,10 +251,16 @@ class ModelsGl : public testing::Test {
   // The board, its holders and the pieces of a design, with materials as the game sets them.
   void LoadDesign(const Design& d) {
     const float wood[3] = {0.86f, 0.6f, 0.38f}, plain[3] = {1, 1, 1};
-    stand_ins["Frame1.bmp"] = stand_ins["Frame2.bmp"] = WritePicture(
-        dir_, "frame" + std::to_string(d.board) + ".bmp", 256, d.wood_frame ? Wood : Plain, d.wood_frame ? wood : plain);
+    auto picture = [&](const char* name, const std::string& fallback) {
+      std::string path = name ? TestResourceDir() + "/" + name : "";
+      return !path.empty() && std::filesystem::exists(path) ? path : fallback;
+    };
+    stand_ins["Frame1.bmp"] = stand_ins["Frame2.bmp"] =
+        picture(d.frame_picture, WritePicture(dir_, "frame" + std::to_string(d.board) + ".bmp", 256,
+                                              d.frame_picture ? Wood : Plain, d.frame_picture ? wood : plain));
     stand_ins["Board1.bmp"] = stand_ins["Board2.bmp"] =
-        WritePicture(dir_, "surface" + std::to_string(d.board) + ".bmp", 256, Grid, d.surface);
+        picture(d.surface_picture, WritePicture(dir_, "surface" + std::to_string(d.board) + ".bmp", 256, Grid,
+                                                d.surface_picture ? plain : d.surface));
     std::string board = "board" + std::to_string(d.board) + ".x";
     ASSERT_EQ(Load(board.c_str(), kBoard, 0.04f, 0.04f, 0.04f, TurnX(), 1, 7), 1) << board;
     ASSERT_EQ(Load("holder.x", kHolder, 0.01f * kPieceWidth, 0.01f * 2.5f, 0.01f * kPieceWidth, TurnX(), 0, 0), 1);

@@ -108,9 +108,23 @@ Mesh ShapeFrame(const FrameSweep& spec) {
   const double in = spec.inner;
   const int K = spec.along;
   auto x_offset = [&](double o) { return FrameXOffset(spec, o); };
-  double v_start[4] = {0, 0.31, 0.57, 0.83};  // each side takes its own strip of the picture
+  // The profile's length on each kind of side.
+  double length[2] = {0, 0};
+  for (int kind = 0; kind < 2; kind++) {
+    Vec2 last = spec.profile.front().front();
+    for (const ProfileRun& run : spec.profile)
+      for (Vec2 p : run) {
+        Vec2 q = {kind ? x_offset(p.x) : p.x, p.y}, l = {kind ? x_offset(last.x) : last.x, last.y};
+        length[kind] += Length2(q - l);
+        last = p;
+      }
+  }
   for (int side = 0; side < 4; side++) {
     const bool z_side = side % 2 == 0;
+    // Across the profile the picture does not wrap (pictures need not tile
+    // that way); the sides facing x take its other end, so that the grain
+    // changes at the mitres.
+    const double v_start = z_side ? 0 : std::max(0.0, 1 - length[1] / spec.uv_repeat - 0.005);
     double arc = 0;
     Vec2 last = {};
     bool have_last = false;
@@ -136,7 +150,7 @@ Mesh ShapeFrame(const FrameSweep& spec) {
             case 2: p = {-a, h, -b}, n = {0, nh, -nb}; break;
             default: p = {-b, h, a}, n = {-nb, nh, 0}; break;
           }
-          idx.push_back(MeshAddCorner(&m, p, n, {0.5 + a / spec.uv_repeat, v_start[side] + arc / spec.uv_repeat}));
+          idx.push_back(MeshAddCorner(&m, p, n, {0.5 + a / spec.uv_repeat, v_start + arc / spec.uv_repeat}));
         }
       }
       uint32_t row = K + 1;

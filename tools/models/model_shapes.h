@@ -35,13 +35,14 @@ Mesh ShapeLathe(const Profile& profile, int segments);
 // beyond it moves in by the difference. Each side is cut into along pieces for
 // the lighting. Texture coordinates run along each side and across the
 // profile, one repeat per uv_repeat units, so that the grain follows the side
-// as in a mitred frame.
+// as in a mitred frame; along a side the picture repeats, so it must tile that
+// way.
 struct FrameSweep {
   Profile profile;  // walked from the inner edge outward, the solid on the right
   double inner = 100;
   double channel_start = 0, channel_end = 0, x_channel = 0;
   int along = 6;
-  double uv_repeat = 400;
+  double uv_repeat = 150;
   // When set, a floor at the first point's height fills the inner rectangle
   // and a bottom at the last point's height closes the underside; otherwise
   // the profile must end where it starts (a frame round an open middle).

@@ -30,7 +30,7 @@ Mesh AtCorners(const FrameSweep& f, const Mesh& trim, double o) {
       MeshMove(&m, {sx * x, 0, sz * z});
       MeshAppend(&out, m);
     }
-  MeshMapUv(&out, [](Vec3 p, Vec3) -> Vec2 { return {0.5 + p.x / 400, 0.5 + p.z / 400}; });
+  MeshMapUv(&out, [](Vec3 p, Vec3) -> Vec2 { return {0.5 + p.x / 150, 0.5 + p.z / 150}; });
   return out;
 }
 
@@ -209,7 +209,7 @@ ModelMeshes ModelsHolder() {
   Mesh m = OutlineExtrude({c, {}}, -100, 100, 0, 35);
   // Grain along the holder, at the frame's density once the game has scaled it.
   MeshMapUv(&m, [](Vec3 p, Vec3 n) -> Vec2 {
-    const double along = 0.025 / 16, across = 0.0037 / 16;
+    const double along = 0.025 / 6, across = 0.0037 / 6;
     if (n.z > 0.5 || n.z < -0.5) return {0.5 + p.x * across, 0.5 + p.y * across};
     return {0.5 + p.z * along, 0.5 + (p.x + p.y) * across};
   });
