@@ -9,6 +9,7 @@
 #include "competitions/league.h"
 #include "core/com_win_menus.h"
 #include "game/game_callbacks.h"
+#include "game/music.h"
 #include "game/reversi_game_state.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -62,6 +63,8 @@ void AppFillTables() {
   game_calls.mp_game_over = MpMainGameOver;
   game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
   ReversiSetGameCalls(&game_calls);
+
+  MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/com_debug.h"
 #include "core/com_events.h"
+#include "core/com_mac_midi.h"
 #include "core/com_list.h"
 #include "core/com_mac_win.h"
 #include "core/com_misc.h"
@@ -129,6 +130,8 @@ void shutdown_all() {
   if (cmw_pre_3d_exit_cb) cmw_pre_3d_exit_cb();
   ComMacWinDeleteGraphics();
   if (cmw_post_3d_exit_cb) cmw_post_3d_exit_cb();
+  // Jingles still playing or waiting for the hook are released with the synthesiser.
+  ComMacMidiExit();
   // The after-exit items come once the window has gone.
   ComMacWinDestroyWindow();
   if (cmw_after_exit_popup_on) {

@@ -42,3 +42,6 @@ char MuiPopupSaveStateAndTurnOffIfOn() {
   return 0;
 }
 void MuiPopupRestoreFromSavedState() { QM_PLACEHOLDER("MuiPopupRestoreFromSavedState"); }
+void MuiSetSoundPlayIdFunction(void (*)(int)) { QM_PLACEHOLDER("MuiSetSoundPlayIdFunction"); }
+void MuiTurnOnSound() { QM_PLACEHOLDER("MuiTurnOnSound"); }
+void MuiTurnOffSound() { QM_PLACEHOLDER("MuiTurnOffSound"); }

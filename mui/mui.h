@@ -24,3 +24,8 @@ void MuiExit();
 // 1 when a popup was open (its state is saved and it is closed).
 char MuiPopupSaveStateAndTurnOffIfOn();
 void MuiPopupRestoreFromSavedState();
+
+// Interface sounds: the player of sound ids 0..3 (the game's), and the switch.
+void MuiSetSoundPlayIdFunction(void (*f)(int id));
+void MuiTurnOnSound();
+void MuiTurnOffSound();
