@@ -34,18 +34,23 @@ void TestGlWindowClose() {
   ComMacEventsReset();
 }
 
-std::string TestGlSaveScreenshot(const char* name) {
-  int w = WIDTH, h = HEIGHT;
-  std::vector<uint8_t> up(static_cast<size_t>(w) * h * 3), rows(up.size());
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
-  // GL gives the bottom row first; the writer takes the top row first.
+std::vector<uint8_t> TestGlReadWindow() {
+  const int w = WIDTH, h = HEIGHT;
   const size_t stride = static_cast<size_t>(w) * 3;
+  std::vector<uint8_t> up(stride * h), rows(stride * h);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
   for (int y = 0; y < h; y++) std::memcpy(&rows[y * stride], &up[(h - 1 - y) * stride], stride);
-  const char* keep = std::getenv("QM_SCREENSHOT_DIR");
-  std::string dir = keep && keep[0] ? keep : TestMakeTempDir("screenshots");
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  return rows;
+}
+
+std::string TestGlSaveScreenshot(const char* name) {
+  static const std::string dir = [] {
+    const char* keep = std::getenv("QM_SCREENSHOT_DIR");
+    std::string d = keep && keep[0] ? keep : TestMakeTempDir("screenshots");
+    std::error_code ec;
+    std::filesystem::create_directories(d, ec);
+    return d;
+  }();
   std::string path = dir + "/" + name + ".bmp";
-  return ImageWriteFile(path, ImageEncodeBmp24(w, h, rows.data())) ? path : "";
+  return ImageWriteFile(path, ImageEncodeBmp24(WIDTH, HEIGHT, TestGlReadWindow().data())) ? path : "";
 }
