@@ -66,12 +66,7 @@ class GlFreeType : public testing::Test {
     ComGlMiscSetClearColour(kBackground[0], kBackground[1], kBackground[2]);
     ComGlMiscClearScreenAndDepthBuffers();
   }
-  // The whole window, RGB, bottom row first.
-  static std::vector<uint8_t> Frame() {
-    std::vector<uint8_t> px(static_cast<size_t>(WIDTH) * HEIGHT * 3);
-    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-    return px;
-  }
+  static std::vector<uint8_t> Frame() { return TestGlReadWindow(); }
   static std::array<int, 3> At(int x, int y_top) {
     unsigned char px[3] = {0, 0, 0};
     glReadPixels(x, HEIGHT - 1 - y_top, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
@@ -84,7 +79,7 @@ class GlFreeType : public testing::Test {
     int n = 0;
     for (int y = std::max(0, y0); y < std::min(HEIGHT, y1); y++)
       for (int x = std::max(0, x0); x < std::min(WIDTH, x1); x++) {
-        const uint8_t* p = &px[3 * (static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x)];
+        const uint8_t* p = &px[3 * (static_cast<size_t>(y) * WIDTH + x)];
         if (std::abs(p[0] - bg[0]) + std::abs(p[1] - bg[1]) + std::abs(p[2] - bg[2]) > 12) n++;
       }
     return n;
