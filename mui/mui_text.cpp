@@ -3,6 +3,7 @@
 #include "mui/mui_text.h"
 
 #include "core/com_debug.h"
+#include "graphics/com_freetype.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_choice.h"
@@ -13,7 +14,20 @@ char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
 
 namespace {
 
-const _MuiFontCalls sheet_calls = {};
+const _MuiFontCalls sheet_calls = {
+    .get_scale = [](_ComFreeTypeFont* f, float* sx, float* sy) { ComFreeTypeGetScale(f, sx, sy); },
+    .set_scale = ComFreeTypeSetScale,
+    .string_width = [](_ComFreeTypeFont* f, const char* text) { return ComFreeTypeGetStringWidth(f, text); },
+    .font_height = [](_ComFreeTypeFont* f, char use_scale) { return ComFreeTypeGetFontHeight(f, use_scale); },
+    .is_ready = ComFreeTypeIsReadyForDrawing,
+    .prepare = ComFreeTypePrepareForDrawing,
+    .restore = ComFreeTypeRestoreAfterDrawing,
+    .set_colour = ComFreeTypeSetColour,
+    .draw_string_align =
+        [](_ComFreeTypeFont* f, float x, float y, int halign, int valign, const char* text, char prepare) {
+          ComFreeTypeDrawStringAlign(f, x, y, static_cast<char>(halign), static_cast<char>(valign), text, prepare);
+        },
+};
 
 struct TextState {
   _MuiFontCalls font = sheet_calls;
