@@ -19,8 +19,8 @@ char ReversiFontCreate(const char* file, _ComFreeTypeFont* font, char set_for_mu
   if (!font) return 0;
   ComFreeTypeSetCreationEffects(&kEffects);
   // Every Windows-1252 code from the blank on, so that accented words keep their letters.
-  if (!ComFreeTypeCreate(file, 144, 64, 32, 255, nullptr, 0, 0.080082f, 0.059836f, -1.557377f, 31.967213f,
-                         0.049462f, 0.050538f, 0.017204f, 0.0f, 1, font)) {
+  if (!ComFreeTypeCreate(file, 144, 64, 32, 255, nullptr, 0, 0.080082f, 0.059836f, -1.557377f, 31.967213f, 0.049462f,
+                         0.050538f, 0.017204f, 0.0f, 1, font)) {
     DebugError("ReversiFontCreate", "ComFreeTypeCreate failed");
     return 0;
   }

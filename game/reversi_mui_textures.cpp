@@ -1,10 +1,10 @@
 // The game's button textures; see the header. State: none.
 #include "game/reversi_mui_textures.h"
 
+#include <cstring>
+
 #include "mui/mui.h"
 #include "mui/mui_textures.h"
-
-#include <cstring>
 
 namespace {
 
@@ -56,24 +56,15 @@ struct NormalTexture {
 };
 
 const NormalTexture normal_textures[] = {
-    {26, "bmp_none", nullptr, -1},
-    {27, "bmp_main", "main_l.tga", 0},
-    {27, "bmp_main", "main_p.tga", 1},
-    {27, "bmp_main", "main_h.tga", 2},
-    {28, "bmp_option", "option_l.tga", 0},
-    {28, "bmp_option", "option_p.tga", 1},
-    {28, "bmp_option", "option_h.tga", 2},
-    {29, "bmp_stop", "stop_l.tga", 0},
-    {29, "bmp_stop", "stop_p.tga", 1},
-    {29, "bmp_stop", "stop_h.tga", 2},
-    {30, "bmp_frame", "frame.tga", -1},
-    {31, "bmp_back", "back.tga", -1},
-    {32, "bmp_back2", "back2.tga", -1},
-    {33, "bmp_back3", "back3.tga", -1},
-    {34, "bmp_black", "black.tga", -1},
-    {35, "bmp_dis1", "disabled_m.tga", -1},
-    {36, "bmp_dis2", "disabled_os.tga", -1},
-    {37, "bmp_dis3", "disabled_f.tga", -1},
+    {26, "bmp_none", nullptr, -1},           {27, "bmp_main", "main_l.tga", 0},
+    {27, "bmp_main", "main_p.tga", 1},       {27, "bmp_main", "main_h.tga", 2},
+    {28, "bmp_option", "option_l.tga", 0},   {28, "bmp_option", "option_p.tga", 1},
+    {28, "bmp_option", "option_h.tga", 2},   {29, "bmp_stop", "stop_l.tga", 0},
+    {29, "bmp_stop", "stop_p.tga", 1},       {29, "bmp_stop", "stop_h.tga", 2},
+    {30, "bmp_frame", "frame.tga", -1},      {31, "bmp_back", "back.tga", -1},
+    {32, "bmp_back2", "back2.tga", -1},      {33, "bmp_back3", "back3.tga", -1},
+    {34, "bmp_black", "black.tga", -1},      {35, "bmp_dis1", "disabled_m.tga", -1},
+    {36, "bmp_dis2", "disabled_os.tga", -1}, {37, "bmp_dis3", "disabled_f.tga", -1},
 };
 
 void SizeOf(StdSize size, int* w, int* h) {

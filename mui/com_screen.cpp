@@ -2,14 +2,14 @@
 // on flag and the hooks.
 #include "mui/com_screen.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "core/com_debug.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_misc.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
-
-#include <cstdint>
-#include <cstring>
 
 _ComScreen com_screens[COM_MAX_SCREENS];
 int com_num_screens = 0;

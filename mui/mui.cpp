@@ -159,8 +159,7 @@ void MuiSetupStandardButtonsDimensions() {
   RecalcAllMargins();
 }
 
-void MuiSetStandardButtonsWidthAndHeightAndMargins(int w, int h, int min_x, float x_frac, int min_y,
-                                                  float y_frac) {
+void MuiSetStandardButtonsWidthAndHeightAndMargins(int w, int h, int min_x, float x_frac, int min_y, float y_frac) {
   if (w >= 1) mui_std_w = w;
   if (h >= 1) mui_std_h = h;
   if (min_x >= 0) mui_std_min_xmargin = min_x;
@@ -306,9 +305,7 @@ int MuiGetNumButtons() { return mouseui_on ? num_mouse_boxes : 0; }
 
 void MuiSetPressedOffset(int) { DebugError("MuiSetPressedOffset", "Not supported for GL yet"); }
 
-void MuiMouseLeavingWindow(char flag) {
-  DebugInfo("Warning: MuiMouseLeavingWindow() not implemented yet (%d)", flag);
-}
+void MuiMouseLeavingWindow(char flag) { DebugInfo("Warning: MuiMouseLeavingWindow() not implemented yet (%d)", flag); }
 
 void MuiCenterAllBoxes() { CenterBoxes(true); }
 void MuiCenterAllBoxesHorizontally() { CenterBoxes(false); }

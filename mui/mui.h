@@ -25,7 +25,7 @@ struct _MuiStandardDimensions {
   int32_t list_button_w, list_button_h;
   float list_margin_frac;  // margin[4]
   int32_t check_w, check_h;
-  int32_t check_gap;  // between a check box's text and its mark
+  int32_t check_gap;        // between a check box's text and its mark
   float check_margin_frac;  // margin[5]
   int32_t sidebar_w;
   int32_t sidebar_knob_w;
@@ -58,9 +58,9 @@ enum {
   MUI_NUM_SOUNDS = 4,
 };
 
-extern uint8_t mouseui_on;      // 1 while Mui is on
-extern uint8_t mui_enabled;     // 0: input ignored, the tick only runs the popup timer
-extern uint8_t mui_allow_keys;  // 0: the key entry points ignore keys
+extern uint8_t mouseui_on;            // 1 while Mui is on
+extern uint8_t mui_enabled;           // 0: input ignored, the tick only runs the popup timer
+extern uint8_t mui_allow_keys;        // 0: the key entry points ignore keys
 extern int mouse_pos_x, mouse_pos_y;  // the pointer in virtual units (320, 240)
 extern int save_pos_x, save_pos_y;
 extern int box_highlighted;  // the highlighted box, -1 none
@@ -74,7 +74,7 @@ extern void (*mui_play_sound_id_func)(int id);
 extern void (*mui_after_create_textures_cb)(char);
 extern uint8_t mui_use_disabld_text_colour;
 extern float mui_disabled_text_col[3];
-extern int32_t mui_using_alpha_texs;        // _MuiAlphaTexturesType
+extern int32_t mui_using_alpha_texs;       // _MuiAlphaTexturesType
 extern int32_t mui_std_button_blend_type;  // blend type of the standard textures (1)
 extern int32_t mui_button_blend_type;      // of bitmaps whose box takes the default; -1 none
 extern _ComFreeTypeFont* mui_free_type_font;
@@ -130,8 +130,7 @@ void MuiPlaySoundId(int id);
 // Standard dimensions. Sizes below 1, negative minima and negative fractions keep
 // the current values; every box's margins are recomputed.
 void MuiSetupStandardButtonsDimensions();
-void MuiSetStandardButtonsWidthAndHeightAndMargins(int w, int h, int min_x, float x_frac, int min_y,
-                                                  float y_frac);
+void MuiSetStandardButtonsWidthAndHeightAndMargins(int w, int h, int min_x, float x_frac, int min_y, float y_frac);
 void MuiGetStandardButtonsDimensions(_MuiStandardDimensions* out);
 // Copies the record in (null keeps the current one); returns range_min_w.
 int MuiSetStandardButtonsDimensions(const _MuiStandardDimensions* in);

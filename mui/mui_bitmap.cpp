@@ -2,13 +2,13 @@
 // standard parts; see the header. State: mui_bitmap, mb_allow_blending.
 #include "mui/mui_bitmap.h"
 
+#include <cstring>
+
 #include "core/com_debug.h"
 #include "mui/mui.h"
 #include "mui/mui_checkbox.h"
 #include "mui/mui_list.h"
 #include "mui/mui_scrollbar.h"
-
-#include <cstring>
 
 _MuiBitmap mui_bitmap[MUI_MAX_BOXES];
 uint8_t mb_allow_blending = 1;

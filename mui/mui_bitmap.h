@@ -7,10 +7,10 @@
 // State: mui_bitmap, one record per box id, and mb_allow_blending.
 #pragma once
 
+#include <cstdint>
+
 #include "mui/mui_boxes.h"
 #include "mui/mui_textures.h"
-
-#include <cstdint>
 
 struct _MuiBitmap {
   _ComGlDxTexture* state_tex[4];  // normal, pressed, highlighted, disabled; null none

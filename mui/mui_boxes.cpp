@@ -2,6 +2,10 @@
 // marks and the printf buffer.
 #include "mui/mui_boxes.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
 #include "core/com_debug.h"
 #include "core/com_math.h"
 #include "core/com_text.h"
@@ -20,10 +24,6 @@
 #include "mui/mui_range.h"
 #include "mui/mui_scrollbar.h"
 #include "mui/mui_text_entry.h"
-
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
 
 _MouseBox mouse_box[MUI_MAX_BOXES];
 int num_mouse_boxes = 0;
@@ -463,8 +463,7 @@ char MuiRegisterFloat3Variable(int id, _MuiFloat3* var) {
 
 char MuiRegisterAreaVariable(int id, _MuiArea* var) {
   char ok;
-  if (_MouseBox* b = BindingTarget("MuiRegisterAreaVariable", id, var, false, MUI_BOUND_AREA, &ok))
-    b->bound_area = var;
+  if (_MouseBox* b = BindingTarget("MuiRegisterAreaVariable", id, var, false, MUI_BOUND_AREA, &ok)) b->bound_area = var;
   return ok;
 }
 

@@ -43,7 +43,7 @@ enum _MuiButtonType {
 
 // How a box lays out its texts (`draw_type`).
 enum _MuiTextDrawType {
-  MUI_DRAW_CENTRED = 0,         // one line, centred, shrunk to fit
+  MUI_DRAW_CENTRED = 0,           // one line, centred, shrunk to fit
   MUI_DRAW_BOX_CENTRED_LEFT = 1,  // text box: body centred, heading left
   MUI_DRAW_BOX_CENTRED = 2,       // body centred, heading centred
   MUI_DRAW_BOX_LEFT = 3,          // body left, heading left
@@ -84,14 +84,14 @@ struct _MuiArea;
 typedef void (*MuiBoxCallback)(char);
 
 struct _MouseBox {
-  uint8_t active;       // 0: never highlighted or pressed, drawn disabled
-  uint8_t shown;        // 0 hidden (not drawn, not hit), 1 shown, 2 a popup's box
-  uint8_t highlighted;  // the highlight search's mark; input decides by box_highlighted
-  uint8_t pressed;      // held down by the button, or its text being edited
-  int32_t type;         // _MuiButtonType
-  int32_t draw_type;    // _MuiTextDrawType
-  int8_t button_blend;  // bitmap blending; 0 the global default
-  int8_t text_blend;    // stored only
+  uint8_t active;          // 0: never highlighted or pressed, drawn disabled
+  uint8_t shown;           // 0 hidden (not drawn, not hit), 1 shown, 2 a popup's box
+  uint8_t highlighted;     // the highlight search's mark; input decides by box_highlighted
+  uint8_t pressed;         // held down by the button, or its text being edited
+  int32_t type;            // _MuiButtonType
+  int32_t draw_type;       // _MuiTextDrawType
+  int8_t button_blend;     // bitmap blending; 0 the global default
+  int8_t text_blend;       // stored only
   int32_t x1, y1, x2, y2;  // corners; both ends inside
   int32_t cx, cy;          // x1 + (x2 - x1) / 2, y1 + (y2 - y1) / 2
   int32_t w, h;            // x2 - x1, y2 - y1

@@ -31,7 +31,7 @@ struct PressRepeat {
 };
 
 struct InputState {
-  int push_button_down = 0;  // id + 1 of the push button held down; 0 none
+  int push_button_down = 0;     // id + 1 of the push button held down; 0 none
   uint8_t mui_button_down = 0;  // 1 while the press repeat is armed
   PressRepeat mui_press_repeat;
   uint32_t next_escape_press_time = 0;
@@ -272,8 +272,7 @@ bool Drag(int x, int y) {
 int FindEscapeBox() {
   for (int id = 0; id < num_mouse_boxes; id++) {
     const _MouseBox& b = mouse_box[id];
-    if (b.shown && b.active && b.is_escape && b.left_arrow == MUI_ARROW_PUSH && MuiPopupProcessButton(id))
-      return id;
+    if (b.shown && b.active && b.is_escape && b.left_arrow == MUI_ARROW_PUSH && MuiPopupProcessButton(id)) return id;
   }
   return -1;
 }

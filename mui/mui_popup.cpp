@@ -1,5 +1,5 @@
-// The modal popup: eight boxes appended behind the screen's; while it is up only its: placeholders that do the harmless thing.
-// State: none.
+// The modal popup: eight boxes appended behind the screen's; while it is up only its: placeholders that do the harmless
+// thing. State: none.
 #include "mui/mui_popup.h"
 
 #include "core/com_placeholder.h"

@@ -2,13 +2,13 @@
 // the saved scale and the font table.
 #include "mui/mui_text.h"
 
+#include <cstring>
+
 #include "core/com_debug.h"
 #include "graphics/com_freetype.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_choice.h"
-
-#include <cstring>
 
 char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
 
@@ -48,7 +48,9 @@ float StringWidth(const char* text) {
 
 float LineHeight() { return (HasFont() && F().font_height) ? F().font_height(mui_free_type_font, 1) : 0.0f; }
 
-bool IsTextBox(int draw_type) { return draw_type >= MUI_DRAW_BOX_CENTRED_LEFT && draw_type <= MUI_DRAW_BOX_LEFT_CENTRED; }
+bool IsTextBox(int draw_type) {
+  return draw_type >= MUI_DRAW_BOX_CENTRED_LEFT && draw_type <= MUI_DRAW_BOX_LEFT_CENTRED;
+}
 
 // The one-line draw type of a text box's lines: centred or left-aligned.
 int BoxLineType(int draw_type, bool heading) {
@@ -122,8 +124,8 @@ void MuiDrawTextStringFloat(float x1, float y1, float x2, float y2, float r, flo
 
 void MuiDrawTextStringInt(int x1, int y1, int x2, int y2, float r, float g, float b, int draw_type, char ignored,
                           const char* text) {
-  MuiDrawTextStringFloat(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                         static_cast<float>(y2), r, g, b, draw_type, ignored, text);
+  MuiDrawTextStringFloat(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                         r, g, b, draw_type, ignored, text);
 }
 
 int MuiWrapText(const char* text, int, float max_width, float* widest) {
@@ -233,8 +235,8 @@ void MuiTextDrawButtonsMultilinedText(int id, float r0, float g0, float b0, floa
     float r = which ? r1 : r0, g = which ? g1 : g0, bl = which ? b1 : b0;
     int type = BoxLineType(b.draw_type, false);
     int lines = 0;
-    if (!MuiTextDrawMultilinedString(left, top, right, y2, type, r, g, bl, text, 0, &lines, nullptr, nullptr,
-                                     nullptr, nullptr))
+    if (!MuiTextDrawMultilinedString(left, top, right, y2, type, r, g, bl, text, 0, &lines, nullptr, nullptr, nullptr,
+                                     nullptr))
       return;
     if (which == 1 && !b.text[0][0] && type == MUI_DRAW_CENTRED && (lines == 1 || lines == 2)) {
       if (lines == 1) {

@@ -2,13 +2,13 @@
 // sizes, the settings.
 #include "mui/mui_textures.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "core/com_debug.h"
 #include "mui/mui.h"
 #include "mui/mui_charts.h"
 #include "mui/mui_graph.h"
-
-#include <cstdio>
-#include <cstring>
 
 _MuiTextureEntry mui_texture[MUI_NUM_TEXTURES];
 int32_t mui_tex_std_widths[MUI_NUM_STD_TEXTURES], mui_tex_std_heights[MUI_NUM_STD_TEXTURES];

@@ -10,9 +10,9 @@
 // stop). Main thread; loading and drawing need the GL context.
 #pragma once
 
-#include "graphics/com_gl_texture.h"
-
 #include <cstdint>
+
+#include "graphics/com_gl_texture.h"
 
 #define MUI_NUM_TEXTURES 100
 #define MUI_NUM_STD_TEXTURES 26
@@ -77,14 +77,14 @@ typedef char (*MuiTextureLookupHook)(const char* name, char state, _ComGlDxTextu
 
 extern _MuiTextureEntry mui_texture[MUI_NUM_TEXTURES];
 extern int32_t mui_tex_std_widths[MUI_NUM_STD_TEXTURES], mui_tex_std_heights[MUI_NUM_STD_TEXTURES];
-extern int8_t mt_init_ok;  // -1 before MuiTexturesPre3dInit, 0 prepared, 1 loaded
+extern int8_t mt_init_ok;                     // -1 before MuiTexturesPre3dInit, 0 prepared, 1 loaded
 extern uint8_t mui_textures_load_bmp_format;  // 1 BMP files, 0 TGA files
 extern void (*mui_textures_load_func)(char);
 extern MuiTextureLookupHook mui_textures_get_button_id_func;
 extern void (*mui_textures_post_load_buttons_cb)();
 extern uint8_t mt_segmented_drawing_on;
 extern int32_t mt_segmented_drawing_corner_size;  // virtual units (5)
-extern float mt_tc1, mt_tc2;  // texture coordinates of the inner edges (0.25, 0.75)
+extern float mt_tc1, mt_tc2;                      // texture coordinates of the inner edges (0.25, 0.75)
 extern _ComGlDxTexture* mui_render_bg_tex;
 
 // Reads a texture file (BMP when bmp is set, else TGA) into tex; 1 on success.

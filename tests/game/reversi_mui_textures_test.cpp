@@ -2,13 +2,13 @@
 // registration tables in order, and the lookup hook's answers.
 #include "game/reversi_mui_textures.h"
 
-#include "mui/mui.h"
-#include "mui/mui_textures.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "mui/mui.h"
+#include "mui/mui_textures.h"
 
 namespace {
 
@@ -45,16 +45,46 @@ class GameTextures : public testing::Test {
 
 TEST_F(GameTextures, EveryFileIsRegisteredInTableOrder) {
   const std::vector<std::string> expected = {
-      "std_left_arrow.tga",  "std_right_arrow.tga",  "std_sb_button.tga",    "std_list_button.tga",
-      "std_list_back_top.tga", "std_list_back_main.tga", "std_list_back_bottom.tga", "std_list_sel.tga",
-      "std_list_scroll_up.tga", "std_list_scroll_down.tga", "std_check.tga", "std_uncheck.tga",
-      "std_bargraph1.tga",   "std_bargraph2.tga",    "std_bargraph3.tga",    "std_panel_back.tga",
-      "std_panel_bar.tga",   "std_script_button.tga", "std_red.tga",         "std_green.tga",
-      "std_blue.tga",        "disabled_f.tga",       "disabled_f.tga",       "disabled_f.tga",
-      "main_l.tga",          "main_p.tga",           "main_h.tga",           "option_l.tga",
-      "option_p.tga",        "option_h.tga",         "stop_l.tga",           "stop_p.tga",
-      "stop_h.tga",          "frame.tga",            "back.tga",             "back2.tga",
-      "back3.tga",           "black.tga",            "disabled_m.tga",       "disabled_os.tga",
+      "std_left_arrow.tga",
+      "std_right_arrow.tga",
+      "std_sb_button.tga",
+      "std_list_button.tga",
+      "std_list_back_top.tga",
+      "std_list_back_main.tga",
+      "std_list_back_bottom.tga",
+      "std_list_sel.tga",
+      "std_list_scroll_up.tga",
+      "std_list_scroll_down.tga",
+      "std_check.tga",
+      "std_uncheck.tga",
+      "std_bargraph1.tga",
+      "std_bargraph2.tga",
+      "std_bargraph3.tga",
+      "std_panel_back.tga",
+      "std_panel_bar.tga",
+      "std_script_button.tga",
+      "std_red.tga",
+      "std_green.tga",
+      "std_blue.tga",
+      "disabled_f.tga",
+      "disabled_f.tga",
+      "disabled_f.tga",
+      "main_l.tga",
+      "main_p.tga",
+      "main_h.tga",
+      "option_l.tga",
+      "option_p.tga",
+      "option_h.tga",
+      "stop_l.tga",
+      "stop_p.tga",
+      "stop_h.tga",
+      "frame.tga",
+      "back.tga",
+      "back2.tga",
+      "back3.tga",
+      "black.tga",
+      "disabled_m.tga",
+      "disabled_os.tga",
       "disabled_f.tga",
   };
   EXPECT_EQ(files, expected);
@@ -78,16 +108,13 @@ TEST_F(GameTextures, TheHookAnswersTheNamesTheTableDoesNotHold) {
     int state;
     _ComGlDxTexture* expect;
   } cases[] = {
-      {"bmp_main", 3, Face(35, 0)},      // disabled_m.tga
-      {"bmp_option", 3, Face(36, 0)},    // disabled_os.tga
-      {"bmp_stop", 3, Face(36, 0)},
-      {"bmp_custom", 3, Face(37, 0)},    // disabled_f.tga
-      {"bmp_high", 1, Face(27, 1)},      // main_p.tga
-      {"bmp_high", 2, Face(27, 2)},
-      {"bmp_option2", 0, Face(28, 0)},
-      {"bmp_option2", 3, nullptr},       // option's own disabled state, which has no face
-      {"bmp_main", 1, Face(27, 1)},
-      {"bmp_frame", 3, Face(37, 0)},
+      {"bmp_main", 3, Face(35, 0)},                                    // disabled_m.tga
+      {"bmp_option", 3, Face(36, 0)},                                  // disabled_os.tga
+      {"bmp_stop", 3, Face(36, 0)},   {"bmp_custom", 3, Face(37, 0)},  // disabled_f.tga
+      {"bmp_high", 1, Face(27, 1)},                                    // main_p.tga
+      {"bmp_high", 2, Face(27, 2)},   {"bmp_option2", 0, Face(28, 0)},
+      {"bmp_option2", 3, nullptr},  // option's own disabled state, which has no face
+      {"bmp_main", 1, Face(27, 1)},   {"bmp_frame", 3, Face(37, 0)},
   };
   for (const Case& c : cases) EXPECT_EQ(Lookup(c.name, c.state), c.expect) << c.name << " " << c.state;
 

@@ -4,10 +4,10 @@
 // blending choices, segmented parts and the textures' lifetime.
 #include "mui/mui_bitmap.h"
 
-#include "tests/mui/mui_fixture.h"
-
 #include <set>
 #include <string>
+
+#include "tests/mui/mui_fixture.h"
 
 namespace {
 
@@ -68,12 +68,9 @@ TEST_F(BitmapTest, RegistrationLoadsEachStateOnce) {
     char standard;
     const char* message;
   } refused[] = {
-      {100, "x", 0, 0, "Invalid id <100>"},
-      {30, "x", 0, 1, "Invalid standard id <30>"},
-      {5, "x", 0, 0, "Invalid normal id <5>"},
-      {40, "x", 4, 0, "Invalid state <4>"},
-      {40, "", 0, 0, "No name specified"},
-      {40, long_name.c_str(), 0, 0, "Name too long <nnnn"},
+      {100, "x", 0, 0, "Invalid id <100>"},    {30, "x", 0, 1, "Invalid standard id <30>"},
+      {5, "x", 0, 0, "Invalid normal id <5>"}, {40, "x", 4, 0, "Invalid state <4>"},
+      {40, "", 0, 0, "No name specified"},     {40, long_name.c_str(), 0, 0, "Name too long <nnnn"},
   };
   for (const Case& c : refused) {
     MuiTexturesAddButton(c.id, c.name, "main_l.tga", c.state, c.standard, 0, 0);
@@ -206,8 +203,14 @@ TEST_F(BitmapTest, BlendingOfABoxBitmap) {
     char allowed;
     int expect;
   } cases[] = {
-      {0, 0, -1, 1, MUI_BLEND_NONE}, {0, 0, 3, 1, 3},   {0, 1, -1, 1, 7},  {1, 0, -1, 1, MUI_BLEND_SRC_ALPHA_SRC_COLOUR},
-      {2, 0, -1, 1, 4},              {5, 0, -1, 1, 8},  {-1, 0, -1, 1, 8}, {2, 0, -1, 0, MUI_BLEND_NONE},
+      {0, 0, -1, 1, MUI_BLEND_NONE},
+      {0, 0, 3, 1, 3},
+      {0, 1, -1, 1, 7},
+      {1, 0, -1, 1, MUI_BLEND_SRC_ALPHA_SRC_COLOUR},
+      {2, 0, -1, 1, 4},
+      {5, 0, -1, 1, 8},
+      {-1, 0, -1, 1, 8},
+      {2, 0, -1, 0, MUI_BLEND_NONE},
   };
   for (const Case& c : cases) {
     b->button_blend = static_cast<int8_t>(c.button_blend);

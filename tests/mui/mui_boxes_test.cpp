@@ -2,9 +2,9 @@
 // bindings, arrow states and the flags' checks.
 #include "mui/mui_boxes.h"
 
-#include "tests/mui/mui_fixture.h"
-
 #include <cstdint>
+
+#include "tests/mui/mui_fixture.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ const BindCase bind_cases[] = {
     {"float times 0 on a button", 0, [](int id) { return MuiRegisterFloatVariable(id, &bound_f, 0.0f); }, 0,
      "0 val passed as mult", 1},
     {"float on a pie", 15, [](int id) { return MuiRegisterFloatVariable(id, &bound_f, 0.5f); }, 1, nullptr, 4},
-    {"two floats on a range", 4, [](int id) { return MuiRegisterTwoFloatVariables(id, &bound_f, &bound_g, 1.0f); },
-     1, nullptr, 5},
+    {"two floats on a range", 4, [](int id) { return MuiRegisterTwoFloatVariables(id, &bound_f, &bound_g, 1.0f); }, 1,
+     nullptr, 5},
     {"one of two floats", 4, [](int id) { return MuiRegisterTwoFloatVariables(id, &bound_f, nullptr, 1.0f); }, 1,
      nullptr, 0},
     {"colour on a picker", 13, [](int id) { return MuiRegisterFloat3Variable(id, &bound_rgb); }, 1, nullptr, 6},

@@ -4,6 +4,13 @@
 // callbacks in one event list, and helpers that feed synthetic input.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/com_events.h"
 #include "graphics/com_gl_display.h"
 #include "mui/com_screen.h"
@@ -14,21 +21,14 @@
 #include "mui/mui_textures.h"
 #include "tests/core/log_capture.h"
 
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <string>
-#include <utility>
-#include <vector>
-
 struct MuiFakePlatform {
   static MuiFakePlatform& Get() {
     static MuiFakePlatform p;
     return p;
   }
   uint32_t now = 1000;
-  int cursor_x = 0, cursor_y = 0;                // what the pointer reads back
-  std::vector<std::pair<int, int>> warps;        // window pixels
+  int cursor_x = 0, cursor_y = 0;          // what the pointer reads back
+  std::vector<std::pair<int, int>> warps;  // window pixels
   int cursor_on = 0, cursor_off = 0, refreshes = 0;
   int menu_bar = 0;
   // Sounds ("sound 2") and callbacks ("A 0") in the order they came.
@@ -54,7 +54,10 @@ class MuiTest : public testing::Test {
         .tick_count = [] { return MuiFakePlatform::Get().now; },
         .cursor_on = [] { MuiFakePlatform::Get().cursor_on++; },
         .cursor_off = [] { MuiFakePlatform::Get().cursor_off++; },
-        .set_cursor_pos = [](int x, int y) { MuiFakePlatform::Get().warps.push_back({x, y}); },
+        .set_cursor_pos =
+            [](int x, int y) {
+              MuiFakePlatform::Get().warps.push_back({x, y});
+            },
         .get_cursor_pos =
             [](int* x, int* y) {
               *x = MuiFakePlatform::Get().cursor_x;

@@ -31,8 +31,8 @@ TEST_F(InputTest, TheHighlightGoesToTheLastAddedEligibleBox) {
   struct Case {
     int x, y, highlighted;
   } cases[] = {
-      {75, 75, b}, {10, 10, a}, {100, 100, b}, {0, 0, a}, {150, 150, b}, {151, 151, -1},
-      {250, 50, -1}, {350, 50, -1}, {450, 50, -1},
+      {75, 75, b},    {10, 10, a},   {100, 100, b}, {0, 0, a},     {150, 150, b},
+      {151, 151, -1}, {250, 50, -1}, {350, 50, -1}, {450, 50, -1},
   };
   for (const Case& c : cases) {
     Move(c.x, c.y);
@@ -119,8 +119,8 @@ TEST_F(InputTest, ArrowZonesActAtOnceAndRepeatWhileHeld) {
     int x, y;
     const char* expect;
   } zones[] = {
-      {100, 110, "A 0"}, {114, 110, "A 0"}, {115, 110, nullptr}, {114, 104, "A 0"}, {114, 103, nullptr},
-      {114, 115, "A 0"}, {114, 116, nullptr}, {185, 110, "A 1"}, {199, 110, "A 1"}, {200, 110, nullptr},
+      {100, 110, "A 0"}, {114, 110, "A 0"},   {115, 110, nullptr}, {114, 104, "A 0"}, {114, 103, nullptr},
+      {114, 115, "A 0"}, {114, 116, nullptr}, {185, 110, "A 1"},   {199, 110, "A 1"}, {200, 110, nullptr},
   };
   for (const Case& z : zones) {
     Move(z.x, z.y);
@@ -278,8 +278,8 @@ TEST_F(InputTest, WindowPixelsToVirtualUnitsTruncate) {
   struct Case {
     int width, height, x, y, vx, vy;
   } cases[] = {
-      {1024, 768, 800, 600, 500, 375}, {1024, 768, 799, 600, 499, 375}, {640, 480, 123, 456, 123, 456},
-      {1280, 960, 1279, 959, 639, 479}, {1280, 960, -3, 1, -1, 0},      {800, 600, 799, 599, 639, 479},
+      {1024, 768, 800, 600, 500, 375},  {1024, 768, 799, 600, 499, 375}, {640, 480, 123, 456, 123, 456},
+      {1280, 960, 1279, 959, 639, 479}, {1280, 960, -3, 1, -1, 0},       {800, 600, 799, 599, 639, 479},
       {0, 0, 17, 23, 17, 23},
   };
   for (const Case& c : cases) {

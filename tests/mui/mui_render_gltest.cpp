@@ -2,25 +2,26 @@
 // box shows the texture of its state, a standard arrow is added over its face,
 // a box without bitmap and a hidden box leave the screen as it was, and a
 // screen's own viewport lands on its window pixels.
-#include "mui/mui_render.h"
-
-#include "graphics/com_gl_misc.h"
-#include "mui/mui_bitmap.h"
-#include "tests/mui/mui_fixture.h"
-#include "tests/support/test_gl.h"
-
 #include <GL/gl.h>
 
 #include <array>
 #include <map>
 
+#include "graphics/com_gl_misc.h"
+#include "mui/mui_bitmap.h"
+#include "mui/mui_render.h"
+#include "tests/mui/mui_fixture.h"
+#include "tests/support/test_gl.h"
+
 namespace {
 
 // Solid 8 x 8 textures, one colour per file name.
 char SolidLoader(const char* file, char, char, int, _ComGlDxTexture* tex) {
-  static const std::map<std::string, std::array<float, 3>> colours = {
-      {"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f}},
-      {"white", {1, 1, 1}}};
+  static const std::map<std::string, std::array<float, 3>> colours = {{"red", {1, 0, 0}},
+                                                                      {"green", {0, 1, 0}},
+                                                                      {"blue", {0, 0, 1}},
+                                                                      {"grey", {0.5f, 0.5f, 0.5f}},
+                                                                      {"white", {1, 1, 1}}};
   auto c = colours.find(file);
   if (c == colours.end()) return 0;
   int w = 8, h = 8;
@@ -89,7 +90,7 @@ TEST_F(RenderGl, EachBoxShowsTheTextureOfItsState) {
   Frame();
   EXPECT_EQ(At(70, 40), (Rgb{255, 0, 0}));
   EXPECT_EQ(At(70, 100), (Rgb{255, 0, 0}));
-  EXPECT_EQ(At(70, 160), (Rgb{0, 255, 0}));   // pressed (and highlighted)
+  EXPECT_EQ(At(70, 160), (Rgb{0, 255, 0}));  // pressed (and highlighted)
   EXPECT_EQ(At(70, 220), (Rgb{127, 127, 127}));
   EXPECT_EQ(At(250, 40), (Rgb{0, 0, 0}));
   EXPECT_EQ(At(250, 100), (Rgb{0, 0, 0}));

@@ -2,7 +2,6 @@
 // gating, the pointer placement after a layout, the bounds check, starting and
 // stopping, and the layout helpers.
 #include "mui/mui.h"
-
 #include "tests/mui/mui_fixture.h"
 
 namespace {

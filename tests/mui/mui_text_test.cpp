@@ -3,11 +3,11 @@
 // text-box layouts, word wrap, and the drawing bracket.
 #include "mui/mui_text.h"
 
-#include "tests/mui/mui_fixture.h"
-
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "tests/mui/mui_fixture.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ TEST_F(TextTest, TheTextAreaKeepsClearOfArrowsAndCheckMarks) {
 }
 
 TEST_F(TextTest, OneLineIsShrunkToFitItsArea) {
-  int id = Box(100, 100, 200, 120);  // margins 3: an area of 94
-  MuiSetText(id, "fifteenchars...");   // 150 units at scale 1
+  int id = Box(100, 100, 200, 120);   // margins 3: an area of 94
+  MuiSetText(id, "fifteenchars...");  // 150 units at scale 1
   std::vector<DrawnString> d = Draw(id);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_FLOAT_EQ(d[0].x, 150.0f);
@@ -240,11 +240,10 @@ TEST_F(TextTest, ABlockOfTwentyLinesIsCentredAndTheRestDropped) {
   EXPECT_EQ(Strings()[19].text, "line19");
 
   float height = 0;
-  MuiTextDrawMultilinedString(0, 0, 600, 480, MUI_DRAW_CENTRED, 1, 1, 1, "a\\nb", 0, nullptr, nullptr, nullptr,
-                              nullptr, &height);
+  MuiTextDrawMultilinedString(0, 0, 600, 480, MUI_DRAW_CENTRED, 1, 1, 1, "a\\nb", 0, nullptr, nullptr, nullptr, nullptr,
+                              &height);
   EXPECT_FLOAT_EQ(height, 22.0f);  // 12 between the lines, plus one line
-  EXPECT_EQ(MuiTextDrawMultilinedString(0, 0, 600, 480, 0, 1, 1, 1, "", 1, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr),
+  EXPECT_EQ(MuiTextDrawMultilinedString(0, 0, 600, 480, 0, 1, 1, 1, "", 1, nullptr, nullptr, nullptr, nullptr, nullptr),
             0);
 }
 
