@@ -217,3 +217,10 @@ RasterCanvas RasterFromBytes(int w, int h, int channels, const uint8_t* bytes);
 bool RasterWriteBmp(const std::string& path, const RasterCanvas& canvas);
 bool RasterWriteTga(const std::string& path, const RasterCanvas& canvas, bool alpha);
 bool RasterWriteJpeg(const std::string& path, const RasterCanvas& canvas, int quality = 92);
+// R, G, B, A bytes, rows from the top, whose colour is premultiplied by its
+// alpha (the colour over black, beside the alpha): the form of textures that
+// are drawn opaque (transparent parts show black) or blended with (one, one
+// minus source alpha).
+std::vector<uint8_t> RasterToBytesPremultiplied(const RasterCanvas& canvas, bool dither = true);
+// A 32-bit TGA of those bytes, as RasterWriteTga writes it.
+bool RasterWriteTgaPremultiplied(const std::string& path, const RasterCanvas& canvas);

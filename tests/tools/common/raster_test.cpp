@@ -403,6 +403,19 @@ TEST(RasterConversion, BytesAndBack) {
   EXPECT_GE(std::count_if(std::begin(levels), std::end(levels), [](int n) { return n > 0; }), 3);
 }
 
+TEST(RasterConversion, PremultipliedBytesAreTheColourOverBlack) {
+  RasterCanvas c = RasterCanvasMake(4, 1);
+  RasterSetPixel(c, 0, 0, {1, 0.5f, 0, 0.5f});
+  RasterSetPixel(c, 1, 0, {0.2f, 0.4f, 0.6f, 1});
+  RasterSetPixel(c, 2, 0, {1, 1, 1, 0});
+  RasterSetPixel(c, 3, 0, {1.6f, 1.6f, 1.6f, 0.5f});  // light painted past the alpha: never brighter than it
+  EXPECT_EQ(RasterToBytesPremultiplied(c, false),
+            (std::vector<uint8_t>{128, 64, 0, 128, 51, 102, 153, 255, 0, 0, 0, 0, 128, 128, 128, 128}));
+  // Where the canvas is opaque, the bytes are the plain RGBA ones.
+  RasterCanvas opaque = RasterCanvasMake(8, 8, {0.3f, 0.6f, 0.9f, 1});
+  EXPECT_EQ(RasterToBytesPremultiplied(opaque), RasterToBytes(opaque, 4));
+}
+
 TEST(RasterText, OutlinesFromTheResourceFont) {
   RasterFont font;
   ASSERT_TRUE(RasterFontLoad(font, TestResourceDir() + "/DejaVuSans.ttf"));
