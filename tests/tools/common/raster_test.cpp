@@ -203,6 +203,30 @@ TEST(RasterShapes, StrokesAndCurves) {
   EXPECT_NEAR(b.y1, 15, 1e-4f);
 }
 
+TEST(RasterShapes, SplinesPassThroughTheirPoints) {
+  const std::vector<RasterPoint> square = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
+  RasterPath loop = RasterPathSpline(square, true);
+  ASSERT_EQ(loop.contours.size(), 1u);
+  EXPECT_TRUE(loop.contours[0].closed);
+  auto passes = [](const RasterPath& p, RasterPoint q) {
+    for (const RasterPoint& v : p.contours[0].points)
+      if (std::hypot(v.x - q.x, v.y - q.y) < 1e-3f) return true;
+    return false;
+  };
+  for (const RasterPoint& q : square) EXPECT_TRUE(passes(loop, q));
+  // The loop bulges past the square's sides but stays inside its circumcircle.
+  float area = MaskSum(RasterPathFillMask(loop, 100, 100));
+  EXPECT_GT(area, 3600.0f);
+  EXPECT_LT(area, kPi * 1800.0f);
+  // Full tension gives the polygon itself; an open spline ends at its last point.
+  EXPECT_NEAR(MaskSum(RasterPathFillMask(RasterPathSpline(square, true, 1.0f), 100, 100)), 3600.0f, 1.0f);
+  RasterPath open = RasterPathSpline(square, false);
+  EXPECT_FALSE(open.contours[0].closed);
+  EXPECT_NEAR(open.contours[0].points.back().x, 20.0f, 1e-4f);
+  EXPECT_NEAR(open.contours[0].points.back().y, 80.0f, 1e-4f);
+  EXPECT_TRUE(RasterPathSpline({}, true).contours.empty());
+}
+
 TEST(RasterPaints, GradientsAndPatterns) {
   RasterGradient g = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}};
   ExpectColour(RasterGradientAt(g, -1), {1, 0, 0, 1});
