@@ -196,7 +196,7 @@ RasterCanvas ButtonPaintFace(int w, int h, const ButtonScheme& scheme, ButtonSta
 }
 
 RasterCanvas ButtonPaintDisabledPlaque(int w, int h, uint32_t seed) {
-  ButtonScheme flat = {RasterRgb(0xaeab9f), RasterRgb(0x8f8c80), 0.06f, 0.1f, false};
+  ButtonScheme flat = {RasterRgb(0xaeab9f), RasterRgb(0x8f8c80), 0.06f, 0.2f, false};
   return ButtonPaintFace(w, h, flat, ButtonState::kDisabled, seed);
 }
 
