@@ -17,6 +17,12 @@ RasterMask RoundRectMask(float x, float y, float w, float h, float r, const Rast
   return RasterPathFillMask(RasterPathRoundRect(x, y, w, h, std::max(0.0f, r)), c.w, c.h);
 }
 
+// The outline of a rounded rectangle, width pixels wide inside its edge.
+RasterMask RingMask(const RasterCanvas& c, float x, float y, float w, float h, float r, float width) {
+  return RasterMaskSubtract(RoundRectMask(x, y, w, h, r, c),
+                            RoundRectMask(x + width, y + width, w - 2 * width, h - 2 * width, r - width, c));
+}
+
 // A band along the inside of the shape's edge: 1 at the edge, falling to 0 at
 // width pixels in, with the falloff's power.
 RasterMask EdgeBand(const RasterMask& shape, float width, float power) {
@@ -241,9 +247,7 @@ RasterCanvas ButtonPaintPanel(int w, int h, PanelKind kind, uint32_t seed) {
       RasterFillMask(c, glass, RasterSolid({0, 0, 0, 1}), RasterBlend::kErase);
       RasterFillMask(c, glass, RasterLinear(0, 0, 0, H, {{0, RasterRgb(0x0d2a1c, 0.62f)}, {1, RasterRgb(0x04100a, 0.72f)}}));
       RasterFillMask(c, EdgeBand(glass, rim * 1.5f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.5f);
-      RasterMask line = RasterMaskSubtract(
-          RoundRectMask(rim + 3, rim + 3, W - 2 * rim - 6, H - 2 * rim - 6, r - rim - 2, c),
-          RoundRectMask(rim + 4.2f, rim + 4.2f, W - 2 * rim - 8.4f, H - 2 * rim - 8.4f, r - rim - 3, c));
+      RasterMask line = RingMask(c, rim + 3, rim + 3, W - 2 * rim - 6, H - 2 * rim - 6, r - rim - 2, 1.2f);
       RasterFillMask(c, line, RasterSolid(RasterRgb(0xd9b25a, 0.55f)));
       break;
     }
@@ -253,9 +257,7 @@ RasterCanvas ButtonPaintPanel(int w, int h, PanelKind kind, uint32_t seed) {
       PaintFelt(c, outer, RasterRgb(0x174a32), RasterRgb(0x082016), seed);
       RasterFillMask(c, EdgeBand(outer, s * 0.12f, 2.2f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.6f);
       float in = s * 0.045f;
-      RasterMask line = RasterMaskSubtract(RoundRectMask(in, in, W - 2 * in, H - 2 * in, r - in, c),
-                                           RoundRectMask(in + 2.5f, in + 2.5f, W - 2 * in - 5, H - 2 * in - 5,
-                                                         r - in - 2.5f, c));
+      RasterMask line = RingMask(c, in, in, W - 2 * in, H - 2 * in, r - in, 2.5f);
       PaintGold(c, line, in, H - in, 1.5f, ButtonState::kNormal);
       RasterFillMask(c, RasterMaskSubtract(outer, RoundRectMask(1.5f, 1.5f, W - 3, H - 3, r - 1.5f, c)),
                      RasterSolid(RasterRgb(0x0c1a10)));
@@ -271,9 +273,7 @@ RasterCanvas ButtonPaintPanel(int w, int h, PanelKind kind, uint32_t seed) {
       AddGrain(c, outer, seed, 30.0f, 3.0f, 0.12f);
       RasterFillMask(c, EdgeBand(outer, H * 0.25f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.5f);
       float in = H * 0.09f;
-      RasterMask line = RasterMaskSubtract(RoundRectMask(in, in, W - 2 * in, H - 2 * in, r - in, c),
-                                           RoundRectMask(in + 1.6f, in + 1.6f, W - 2 * in - 3.2f, H - 2 * in - 3.2f,
-                                                         r - in - 1.6f, c));
+      RasterMask line = RingMask(c, in, in, W - 2 * in, H - 2 * in, r - in, 1.6f);
       RasterFillMask(c, line, RasterLinear(0, 0, 0, H, GoldGradient(ButtonState::kNormal)), RasterBlend::kOver,
                      0.8f);
       RasterFillMask(c, outer, RasterSolid({0, 0, 0, 0.15f}), RasterBlend::kErase);
@@ -288,9 +288,7 @@ RasterCanvas ButtonPaintPanel(int w, int h, PanelKind kind, uint32_t seed) {
                      RasterBlend::kScreen);
       RasterFillMask(c, EdgeBand(outer, s * 0.1f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.55f);
       float in = s * 0.05f;
-      RasterMask line = RasterMaskSubtract(RoundRectMask(in, in, W - 2 * in, H - 2 * in, r - in, c),
-                                           RoundRectMask(in + 2.5f, in + 2.5f, W - 2 * in - 5, H - 2 * in - 5,
-                                                         r - in - 2.5f, c));
+      RasterMask line = RingMask(c, in, in, W - 2 * in, H - 2 * in, r - in, 2.5f);
       PaintGold(c, line, in, H - in, 1.5f, ButtonState::kNormal);
       break;
     }
@@ -330,10 +328,6 @@ RasterMask SoftTriangle(const RasterCanvas& c, RasterPoint a, RasterPoint b, Ras
   return RasterMaskUnion(RasterPathFillMask(p, c.w, c.h), RasterPathStrokeMask(closed, round, c.w, c.h));
 }
 
-RasterMask RingMask(const RasterCanvas& c, float x, float y, float w, float h, float r, float width) {
-  return RasterMaskSubtract(RoundRectMask(x, y, w, h, r, c),
-                            RoundRectMask(x + width, y + width, w - 2 * width, h - 2 * width, r - width, c));
-}
 
 }  // namespace
 

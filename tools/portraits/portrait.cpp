@@ -46,6 +46,20 @@ void PortraitFillLit(RasterCanvas& c, const RasterMask& mask, RasterColour base,
                                         {1, PortraitTone(base, 1.0f - contrast * 1.4f)}}));
 }
 
+RasterLight PortraitLight(float depth, float specular, float ambient, float diffuse) {
+  RasterLight l;
+  l.depth = depth;
+  l.specular = specular;
+  l.ambient = ambient;
+  l.diffuse = diffuse;
+  return l;
+}
+
+void PortraitRound(RasterCanvas& c, const RasterMask& shape, float width, const RasterLight& light,
+                   const RasterMask* region) {
+  RasterShade(c, RasterBevelHeight(shape, width, RasterBevelProfile::kRound), light, region ? region : &shape);
+}
+
 void PortraitOutline(RasterCanvas& c, const RasterMask& mask, RasterColour colour, float width) {
   RasterMask edge = RasterMaskSubtract(RasterMaskGrow(mask, width * 0.5f), RasterMaskGrow(mask, -width * 0.5f));
   RasterFillMask(c, RasterMaskBlur(edge, width * 0.35f), RasterSolid(colour));

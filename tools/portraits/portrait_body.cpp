@@ -138,12 +138,7 @@ RasterMask Torso(const RasterCanvas& c, const Portrait& p, const PortraitFrame& 
 
 void ShadeCloth(RasterCanvas& c, const RasterMask& m, RasterColour colour, const PortraitFrame& f) {
   PortraitFillLit(c, m, colour, 0.22f);
-  RasterLight light;
-  light.depth = 9 * f.u;
-  light.ambient = 0.6f;
-  light.diffuse = 0.5f;
-  light.specular = 0.08f;
-  RasterShade(c, RasterBevelHeight(m, 12 * f.u, RasterBevelProfile::kRound), light, &m);
+  PortraitRound(c, m, 12 * f.u, PortraitLight(9 * f.u, 0.08f));
 }
 
 void Cloth(RasterCanvas& c, const RasterMask& m, uint32_t rgb, const PortraitFrame& f, float outline = 1.4f) {
@@ -257,12 +252,7 @@ void NordicBand(RasterCanvas& c, const RasterMask& torso, const Portrait& p, con
       RasterFillCircle(layer, x + 1.5f * f.u, y1 - 2.5f * f.u, 1.1f * f.u, RasterRgb(p.cloth3));
     }
   });
-  RasterLight light;
-  light.depth = 9 * f.u;
-  light.ambient = 0.6f;
-  light.diffuse = 0.5f;
-  light.specular = 0.05f;
-  RasterShade(c, RasterBevelHeight(torso, 12 * f.u, RasterBevelProfile::kRound), light, &band);
+  PortraitRound(c, torso, 12 * f.u, PortraitLight(9 * f.u, 0.05f), &band);
 }
 
 void PaintNeck(RasterCanvas& c, const Portrait& p, const PortraitFrame& f, const RasterMask& torso) {

@@ -273,12 +273,7 @@ RasterMask PortraitPaintFace(RasterCanvas& c, const Portrait& p, const PortraitF
   // Skin, lit from the upper left and rounded toward its edges.
   RasterFillMask(c, face, RasterRadial(f.cx - f.r * 0.25f, f.eye_y - f.hh * 0.1f, f.r * 1.5f, f.hh * 0.75f,
                                        {{0, Skin(p, 1.08f)}, {0.55f, Skin(p, 1.0f)}, {1, Skin(p, 0.82f)}}));
-  RasterLight light;
-  light.depth = 7 * f.u;
-  light.ambient = 0.7f;
-  light.diffuse = 0.36f;
-  light.specular = 0.06f;
-  RasterShade(c, RasterBevelHeight(face, f.r * 0.35f, RasterBevelProfile::kRound), light, &face);
+  PortraitRound(c, face, f.r * 0.35f, PortraitLight(7 * f.u, 0.06f, 0.7f, 0.36f));
   if (p.blush) {
     for (float side : {-1.0f, 1.0f}) {
       RasterMask cheek = PortraitMask(c, RasterPathEllipse(f.cx + side * f.r * 0.55f, f.eye_y + f.hh * 0.17f,

@@ -239,15 +239,11 @@ void PortraitPaintHairMass(RasterCanvas& c, const RasterMask& mask, const Portra
   HairField field{RasterNoiseMake(seed), flow, colour, f.u};
   RasterFillMask(c, mask, RasterFunction(HairColour, &field));
   // Rounded by the light from the upper left, with a sheen along the crown.
-  RasterLight light;
-  light.depth = 9 * f.u;
-  light.ambient = 0.58f;
-  light.diffuse = 0.5f;
-  light.specular = 0.16f;
+  if (flow.soft) return;
+  RasterLight light = PortraitLight(9 * f.u, 0.16f, 0.58f);
   light.shininess = 8;
   light.highlight = PortraitTone(colour, 1.5f);
-  if (flow.soft) return;
-  RasterShade(c, RasterBevelHeight(mask, 14 * f.u, RasterBevelProfile::kRound), light, &mask);
+  PortraitRound(c, mask, 14 * f.u, light);
   PortraitOutline(c, mask, PortraitTone(colour, 0.35f, 0.55f), 1.3f * f.u);
 }
 
@@ -368,23 +364,13 @@ void FillCloth(RasterCanvas& c, const RasterMask& m, RasterColour colour, const 
                bool tweed) {
   KnitField k{RasterNoiseMake(seed), colour, f.u, tweed};
   RasterFillMask(c, m, RasterFunction(KnitColour, &k));
-  RasterLight light;
-  light.depth = 8 * f.u;
-  light.ambient = 0.55f;
-  light.diffuse = 0.55f;
-  light.specular = 0.12f;
-  RasterShade(c, RasterBevelHeight(m, 8 * f.u, RasterBevelProfile::kRound), light, &m);
+  PortraitRound(c, m, 8 * f.u, PortraitLight(8 * f.u, 0.12f, 0.55f, 0.55f));
   PortraitOutline(c, m, PortraitTone(colour, 0.35f, 0.75f), 1.4f * f.u);
 }
 
 void FillFelt(RasterCanvas& c, const RasterMask& m, RasterColour colour, const PortraitFrame& f) {
   PortraitFillLit(c, m, colour, 0.2f);
-  RasterLight light;
-  light.depth = 6 * f.u;
-  light.ambient = 0.6f;
-  light.diffuse = 0.5f;
-  light.specular = 0.2f;
-  RasterShade(c, RasterBevelHeight(m, 7 * f.u, RasterBevelProfile::kRound), light, &m);
+  PortraitRound(c, m, 7 * f.u, PortraitLight(6 * f.u, 0.2f));
   PortraitOutline(c, m, PortraitTone(colour, 0.35f, 0.8f), 1.4f * f.u);
 }
 

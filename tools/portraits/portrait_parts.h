@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/common/raster.h"
+#include "tools/common/raster_effect.h"
 #include "tools/common/raster_shape.h"
 #include "tools/portraits/portrait.h"
 
@@ -37,6 +38,14 @@ RasterMask PortraitMask(const RasterCanvas& c, const RasterPath& path);
 // Fills the mask lit from the upper left: light at the top left of its bounds,
 // shade at the lower right.
 void PortraitFillLit(RasterCanvas& c, const RasterMask& mask, RasterColour base, float contrast = 0.18f);
+// Light from the upper left for rounding a surface: the depth of its relief
+// in pixels, its highlight's strength, its light when facing away and added
+// when facing the light.
+RasterLight PortraitLight(float depth, float specular, float ambient = 0.6f, float diffuse = 0.5f);
+// Rounds the shape under the light over a band of width pixels inside its
+// edge, touching only region (the shape itself when null).
+void PortraitRound(RasterCanvas& c, const RasterMask& shape, float width, const RasterLight& light,
+                   const RasterMask* region = nullptr);
 // A soft dark line along the shape's outline.
 void PortraitOutline(RasterCanvas& c, const RasterMask& mask, RasterColour colour, float width);
 // A soft shadow of the shape, moved and blurred, painted only inside region.

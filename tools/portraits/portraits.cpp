@@ -20,7 +20,7 @@ constexpr uint32_t kOlive = 0xcf9a6d, kTan = 0xbf845a, kBrown = 0x96603b, kDeep 
 // Hair colours.
 constexpr uint32_t kBlack = 0x1d1714, kDarkBrown = 0x3a2418, kBrownHair = 0x6b4329, kAuburn = 0x8c3a1c;
 constexpr uint32_t kGinger = 0xc2642c, kDarkBlond = 0xa47c46, kBlond = 0xd8b66e, kPlatinum = 0xece0b8;
-constexpr uint32_t kGrey = 0x9e9b97, kWhite = 0xe8e6e0, kSaltPepper = 0x6f6b66;
+constexpr uint32_t kGrey = 0x9e9b97, kWhite = 0xe8e6e0;
 
 using B = PortraitBackdrop;
 using C = PortraitClothes;
