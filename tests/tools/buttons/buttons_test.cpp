@@ -61,11 +61,12 @@ class Texture {
   const uint8_t* At(int x, int y) const {
     return image_.pixels + (static_cast<size_t>(image_.height - 1 - y) * image_.width + x) * 4;
   }
-  // Mean luma and saturation (0..1) of the middle third of the picture.
-  void Middle(float* luma, float* saturation) const {
+  // Mean luma and saturation (0..1) of the middle third of the picture
+  // across, from the fraction y0 to y1 of its height down from the top.
+  void Middle(float* luma, float* saturation, float y0 = 1 / 3.0f, float y1 = 2 / 3.0f) const {
     double l = 0, s = 0;
     int n = 0;
-    for (int y = image_.height / 3; y < image_.height * 2 / 3; y++)
+    for (int y = static_cast<int>(image_.height * y0); y < static_cast<int>(image_.height * y1); y++)
       for (int x = image_.width / 3; x < image_.width * 2 / 3; x++) {
         const uint8_t* p = At(x, y);
         float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
@@ -146,6 +147,14 @@ TEST(ButtonTextures, StatesReadAtAGlance) {
     // Disabled is a light, greyed stone under the dark disabled texts.
     EXPECT_GT(disabled, 0.45f);
     EXPECT_LT(s_disabled, s_normal * 0.5f);
+    // Lit from above, read the right way up; pushed in, the shade falls from the top.
+    float top, bottom;
+    Texture(f.normal).Middle(&top, &unused, 0.2f, 0.35f);
+    Texture(f.normal).Middle(&bottom, &unused, 0.65f, 0.8f);
+    EXPECT_GT(top, bottom);
+    Texture(f.pressed).Middle(&top, &unused, 0.2f, 0.35f);
+    Texture(f.pressed).Middle(&bottom, &unused, 0.65f, 0.8f);
+    EXPECT_LT(top, bottom);
   }
 }
 
