@@ -261,9 +261,10 @@ RasterPaint RasterSolid(RasterColour c) {
   return p;
 }
 
-RasterPaint RasterLinear(float x0, float y0, float x1, float y1, RasterGradient gradient) {
+// A gradient paint of either kind: the two points' meaning is the kind's.
+static RasterPaint GradientPaint(RasterPaintKind kind, float x0, float y0, float x1, float y1, RasterGradient gradient) {
   RasterPaint p;
-  p.kind = RasterPaintKind::kLinear;
+  p.kind = kind;
   p.x0 = x0;
   p.y0 = y0;
   p.x1 = x1;
@@ -272,15 +273,13 @@ RasterPaint RasterLinear(float x0, float y0, float x1, float y1, RasterGradient 
   return p;
 }
 
+RasterPaint RasterLinear(float x0, float y0, float x1, float y1, RasterGradient gradient) {
+  return GradientPaint(RasterPaintKind::kLinear, x0, y0, x1, y1, std::move(gradient));
+}
+
 RasterPaint RasterRadial(float cx, float cy, float rx, float ry, RasterGradient gradient, float angle) {
-  RasterPaint p;
-  p.kind = RasterPaintKind::kRadial;
-  p.x0 = cx;
-  p.y0 = cy;
-  p.x1 = rx;
-  p.y1 = ry;
+  RasterPaint p = GradientPaint(RasterPaintKind::kRadial, cx, cy, rx, ry, std::move(gradient));
   p.angle = angle;
-  p.gradient = std::move(gradient);
   return p;
 }
 

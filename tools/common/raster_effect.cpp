@@ -208,6 +208,9 @@ RasterMask RasterMaskDistance(const RasterMask& mask, float limit) {
 
 RasterMask RasterBevelHeight(const RasterMask& shape, float width, RasterBevelProfile profile) {
   RasterMask h = RasterMaskDistance(shape, width);
+  // Distances between pixel centres come in steps that the lighting would
+  // show as contour lines: soften them a little.
+  GaussianPlanes(h.v.data(), h.w, h.h, 1, std::min(1.2f, width * 0.25f), false);
   for (size_t i = 0; i < h.v.size(); i++) {
     float t = width > 0 ? std::clamp(h.v[i] / width, 0.0f, 1.0f) : 1.0f;
     float p = t;

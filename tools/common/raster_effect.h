@@ -28,7 +28,8 @@ RasterMask RasterMaskDistance(const RasterMask& mask, float limit);
 enum class RasterBevelProfile { kLinear, kRound, kCove };
 // A height map 0..1 that rises from the shape's edge to 1 at width pixels
 // inside it, shaped by the profile, times the shape's coverage (so that
-// antialiased edges stay soft).
+// antialiased edges stay soft). The distances are smoothed by about a pixel,
+// so that lighting shows no steps.
 RasterMask RasterBevelHeight(const RasterMask& shape, float width, RasterBevelProfile profile = RasterBevelProfile::kRound);
 
 // A light for height maps. dir points from the surface toward the light, in

@@ -104,16 +104,18 @@ float RasterValueNoise(const RasterNoise& n, float x, float y, int period) {
 
 float RasterPerlin(const RasterNoise& n, float x, float y, int period) { return Perlin2(n, x, y, period, period); }
 
+static int PeriodY(const RasterFractal& f) { return f.period_y < 0 ? f.period : f.period_y; }
+
 float RasterFbm(const RasterNoise& n, float x, float y, const RasterFractal& f) {
-  return Fractal(n, x, y, f, 0, f.period, f.period);
+  return Fractal(n, x, y, f, 0, f.period, PeriodY(f));
 }
 
 float RasterTurbulence(const RasterNoise& n, float x, float y, const RasterFractal& f) {
-  return Fractal(n, x, y, f, 1, f.period, f.period);
+  return Fractal(n, x, y, f, 1, f.period, PeriodY(f));
 }
 
 float RasterRidged(const RasterNoise& n, float x, float y, const RasterFractal& f) {
-  return Fractal(n, x, y, f, 2, f.period, f.period);
+  return Fractal(n, x, y, f, 2, f.period, PeriodY(f));
 }
 
 RasterCells RasterCellular(const RasterNoise& n, float x, float y, int period) {

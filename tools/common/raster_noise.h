@@ -45,6 +45,7 @@ struct RasterFractal {
   float lacunarity = 2.0f;  // frequency step per octave
   float gain = 0.5f;        // amplitude step per octave
   int period = 0;           // of the first octave; 0 for none
+  int period_y = -1;        // along y, when it differs (-1: the same as period)
 };
 // Sum of Perlin octaves divided by the sum of amplitudes: about -1..1, mostly -0.5..0.5.
 float RasterFbm(const RasterNoise& n, float x, float y, const RasterFractal& f = {});

@@ -195,6 +195,21 @@ RasterPath RasterPathPolygon(const std::vector<RasterPoint>& points) {
   return path;
 }
 
+RasterPath RasterPathCapsule(RasterPoint a, RasterPoint b, float w0, float w1) {
+  RasterPath p;
+  float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  if (len > 0) {
+    float nx = -dy / len, ny = dx / len;
+    AddPositive(p, {{a.x + nx * w0 / 2, a.y + ny * w0 / 2},
+                    {b.x + nx * w1 / 2, b.y + ny * w1 / 2},
+                    {b.x - nx * w1 / 2, b.y - ny * w1 / 2},
+                    {a.x - nx * w0 / 2, a.y - ny * w0 / 2}});
+  }
+  AddPositive(p, RasterPathCircle(a.x, a.y, w0 / 2).contours[0].points);
+  AddPositive(p, RasterPathCircle(b.x, b.y, w1 / 2).contours[0].points);
+  return p;
+}
+
 RasterPath RasterPathStar(float cx, float cy, float outer, float inner, int points, float angle) {
   std::vector<RasterPoint> pts;
   points = std::max(points, 2);

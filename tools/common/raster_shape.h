@@ -54,6 +54,10 @@ RasterPath RasterPathEllipse(float cx, float cy, float rx, float ry, float angle
 // A rectangle with corners rounded by radius r (clamped to half the shorter side).
 RasterPath RasterPathRoundRect(float x, float y, float w, float h, float r);
 RasterPath RasterPathPolygon(const std::vector<RasterPoint>& points);
+// A segment from a to b with round ends, w0 wide at a and w1 at b (a limb,
+// a tapered brush stroke); fill it with the non-zero rule, alone or with
+// other pieces of the same path.
+RasterPath RasterPathCapsule(RasterPoint a, RasterPoint b, float w0, float w1);
 // A star or regular polygon: points tips at radius outer, between them inner.
 RasterPath RasterPathStar(float cx, float cy, float outer, float inner, int points, float angle = 0);
 // A smooth curve through every point (a Catmull-Rom spline as cubic Bezier

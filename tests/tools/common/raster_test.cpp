@@ -180,6 +180,10 @@ TEST(RasterShapes, StrokesAndCurves) {
       }(),
       6, 100, 100);
   EXPECT_NEAR(MaskSum(line), 60 * 6 + kPi * 9, 1.0f);
+  // A capsule is the same shape; a tapered one covers its trapezoid and its end discs.
+  EXPECT_NEAR(MaskSum(RasterPathFillMask(RasterPathCapsule({20, 50}, {80, 50}, 6, 6), 100, 100)), MaskSum(line), 0.5f);
+  EXPECT_NEAR(MaskSum(RasterPathFillMask(RasterPathCapsule({50, 20}, {50, 80}, 10, 4), 100, 100)),
+              60 * 7 + kPi * 25 / 2 + kPi * 4 / 2, 6.0f);
   // Overlapping pieces of a bent stroke are counted once.
   RasterPath bent;
   RasterPathMoveTo(bent, 20, 20);
@@ -288,6 +292,8 @@ TEST(RasterNoise, PeriodsTile) {
     EXPECT_NEAR(RasterPerlin(n, x, y, 4), RasterPerlin(n, x + 4, y - 8, 4), 1e-4f);
     EXPECT_NEAR(RasterValueNoise(n, x, y, 5), RasterValueNoise(n, x - 5, y + 5, 5), 1e-4f);
     EXPECT_NEAR(RasterFbm(n, x, y, f), RasterFbm(n, x + 3, y + 3, f), 1e-4f);
+    RasterFractal stretched{3, 2.0f, 0.5f, 2, 7};
+    EXPECT_NEAR(RasterRidged(n, x, y, stretched), RasterRidged(n, x + 2, y + 7, stretched), 1e-4f);
     EXPECT_NEAR(RasterCellular(n, x, y, 6).f1, RasterCellular(n, x + 6, y, 6).f1, 1e-4f);
     EXPECT_NEAR(RasterStone(n, x, y, 2), RasterStone(n, x, y + 2, 2), 1e-4f);
   }
@@ -341,7 +347,9 @@ TEST(RasterEffects, DistanceGrowAndBevel) {
   EXPECT_NEAR(MaskSum(shrunk), 15.0f * 15.0f, 1.0f);
   RasterMask height = RasterBevelHeight(square, 5, RasterBevelProfile::kLinear);
   EXPECT_FLOAT_EQ(RasterMaskAt(height, 20, 20), 1.0f);
-  EXPECT_FLOAT_EQ(RasterMaskAt(height, 10, 20), 0.1f);
+  EXPECT_FLOAT_EQ(RasterMaskAt(height, 9, 20), 0.0f);
+  for (int x = 10; x < 14; x++) EXPECT_LT(RasterMaskAt(height, x, 20), RasterMaskAt(height, x + 1, 20)) << x;
+  EXPECT_LT(RasterMaskAt(height, 10, 20), 0.3f);
 }
 
 TEST(RasterEffects, ShadingLightsTheSideFacingTheLight) {
