@@ -6,8 +6,9 @@
 //
 // Usage: gen_buttons <resource folder>
 #include "tools/buttons/button_paint.h"
+#include "tools/common/generator_main.h"
+#include "tools/common/image_write.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,20 +77,15 @@ std::vector<Texture> Textures() {
   };
 }
 
+std::vector<GeneratedFile> MakeTextures() {
+  std::vector<GeneratedFile> files;
+  for (const Texture& t : Textures()) {
+    std::vector<uint8_t> px = RasterToBytesPremultiplied(t.paint(t.w, t.h));
+    files.push_back({t.file, ImageEncodeTga(t.w, t.h, 32, px.data())});
+  }
+  return files;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string dir = argv[1];
-  for (const Texture& t : Textures()) {
-    std::string path = dir + "/" + t.file;
-    if (!RasterWriteTgaPremultiplied(path, t.paint(t.w, t.h))) {
-      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
-      return 1;
-    }
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return GeneratorMain(argc, argv, "gen_buttons", MakeTextures); }

@@ -573,8 +573,3 @@ std::vector<uint8_t> RasterToBytesPremultiplied(const RasterCanvas& canvas, bool
   }
   return out;
 }
-
-bool RasterWriteTgaPremultiplied(const std::string& path, const RasterCanvas& canvas) {
-  std::vector<uint8_t> px = RasterToBytesPremultiplied(canvas);
-  return ImageWriteFile(path, ImageEncodeTga(canvas.w, canvas.h, 32, px.data()));
-}

@@ -86,22 +86,12 @@ void PortraitTaperedStroke(RasterCanvas& c, const std::vector<RasterPoint>& poin
   RasterPath curve = RasterPathSpline(points, false);
   if (curve.contours.empty()) return;
   const std::vector<RasterPoint>& pts = curve.contours[0].points;
-  const size_t n = pts.size();
-  if (n < 2) return;
-  // The outline: one side forward, the other back, offset by the local half width.
-  std::vector<RasterPoint> side_a, side_b;
-  for (size_t i = 0; i < n; i++) {
-    RasterPoint a = pts[i > 0 ? i - 1 : 0], b = pts[i + 1 < n ? i + 1 : n - 1];
-    float dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-4f, std::hypot(dx, dy));
-    float t = static_cast<float>(i) / (n - 1), hw = 0.5f * (w0 + (w1 - w0) * t);
-    side_a.push_back({pts[i].x - dy / len * hw, pts[i].y + dx / len * hw});
-    side_b.push_back({pts[i].x + dy / len * hw, pts[i].y - dx / len * hw});
+  RasterPath stroke;
+  for (size_t i = 1; i < pts.size(); i++) {
+    float t0 = static_cast<float>(i - 1) / (pts.size() - 1), t1 = static_cast<float>(i) / (pts.size() - 1);
+    RasterPathAppend(stroke, RasterPathCapsule(pts[i - 1], pts[i], w0 + (w1 - w0) * t0, w0 + (w1 - w0) * t1));
   }
-  std::vector<RasterPoint> outline = side_a;
-  outline.insert(outline.end(), side_b.rbegin(), side_b.rend());
-  RasterFillPath(c, RasterPathPolygon(outline), RasterSolid(colour));
-  RasterFillCircle(c, pts.front().x, pts.front().y, w0 * 0.5f, colour);
-  RasterFillCircle(c, pts.back().x, pts.back().y, w1 * 0.5f, colour);
+  RasterFillPath(c, stroke, RasterSolid(colour));
 }
 
 namespace {

@@ -5,11 +5,13 @@
 // countries; none is anyone real.
 //
 // Usage: gen_portraits <resource folder>
+#include "tools/common/generator_main.h"
+#include "tools/common/image_write.h"
 #include "tools/portraits/portrait.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -186,21 +188,17 @@ const std::array<Portrait, 24> kOpponents = {{
 
 constexpr int kSize = 256;
 
+std::vector<GeneratedFile> MakePortraits() {
+  std::vector<GeneratedFile> files;
+  for (size_t i = 0; i < kOpponents.size(); i++) {
+    std::vector<uint8_t> rgb = RasterToBytes(PortraitPaint(kOpponents[i], kSize), 3);
+    const std::string letter(1, static_cast<char>('a' + i));
+    files.push_back({letter + ".bmp", ImageEncodeBmp24(kSize, kSize, rgb.data())});
+    files.push_back({letter + ".tga", ImageEncodeTga(kSize, kSize, 24, rgb.data())});
+  }
+  return files;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  const std::string dir = argv[1];
-  for (size_t i = 0; i < kOpponents.size(); i++) {
-    RasterCanvas picture = PortraitPaint(kOpponents[i], kSize);
-    std::string name = dir + "/" + static_cast<char>('a' + i);
-    if (!RasterWriteBmp(name + ".bmp", picture) || !RasterWriteTga(name + ".tga", picture, false)) {
-      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], (name + ".bmp/.tga").c_str());
-      return 1;
-    }
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return GeneratorMain(argc, argv, "gen_portraits", MakePortraits); }

@@ -4,6 +4,7 @@
 // the way a player sees them.
 #include "graphics/com_gl_load_image.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/tools_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -50,24 +51,19 @@ const Expected kTextures[] = {
 class Texture {
  public:
   explicit Texture(const std::string& file) {
-    ok_ = ComGlLoadImageReadTga((TestResourceDir() + "/" + file).c_str(), 1, 2, &image_) == 1;
+    ok_ = ComGlLoadImageReadTga((TestResourceDir() + "/" + file).c_str(), 1, 2, &read_.image) == 1;
   }
-  ~Texture() { ComGlLoadImageReleaseTextureImage(&image_); }
-  Texture(const Texture&) = delete;
-  Texture& operator=(const Texture&) = delete;
   bool ok() const { return ok_; }
-  const _ComGlTextureImage& image() const { return image_; }
-  // R, G, B, A of the pixel x, y counted from the top left.
-  const uint8_t* At(int x, int y) const {
-    return image_.pixels + (static_cast<size_t>(image_.height - 1 - y) * image_.width + x) * 4;
-  }
+  const _ComGlTextureImage& image() const { return read_.image; }
+  const uint8_t* At(int x, int y) const { return read_.At(x, y); }
   // Mean luma and saturation (0..1) of the middle third of the picture
   // across, from the fraction y0 to y1 of its height down from the top.
   void Middle(float* luma, float* saturation, float y0 = 1 / 3.0f, float y1 = 2 / 3.0f) const {
+    const _ComGlTextureImage& im = read_.image;
     double l = 0, s = 0;
     int n = 0;
-    for (int y = static_cast<int>(image_.height * y0); y < static_cast<int>(image_.height * y1); y++)
-      for (int x = image_.width / 3; x < image_.width * 2 / 3; x++) {
+    for (int y = static_cast<int>(im.height * y0); y < static_cast<int>(im.height * y1); y++)
+      for (int x = im.width / 3; x < im.width * 2 / 3; x++) {
         const uint8_t* p = At(x, y);
         float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
         l += 0.2126 * r + 0.7152 * g + 0.0722 * b;
@@ -79,7 +75,7 @@ class Texture {
   }
 
  private:
-  _ComGlTextureImage image_ = {};
+  TestImage read_;
   bool ok_ = false;
 };
 

@@ -4,6 +4,7 @@
 // same picture, and every opponent's picture clearly its own.
 #include "graphics/com_gl_load_image.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/tools_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,11 @@ namespace {
 
 constexpr int kSide = 256;
 
+// The picture's pixels as the reader gives them; empty when it is not read
+// at its size and depth.
 std::vector<uint8_t> Read(const std::string& file, bool tga, char want_alpha, int mode, int want_bpp) {
-  _ComGlTextureImage image = {};
+  TestImage read;
+  _ComGlTextureImage& image = read.image;
   std::string path = TestResourceDir() + "/" + file;
   char ok = tga ? ComGlLoadImageReadTga(path.c_str(), want_alpha, mode, &image)
                 : ComGlLoadImageReadBmp(path.c_str(), want_alpha, mode, &image);
@@ -29,7 +33,6 @@ std::vector<uint8_t> Read(const std::string& file, bool tga, char want_alpha, in
     if (image.bpp == want_bpp && image.width == kSide && image.height == kSide)
       pixels.assign(image.pixels, image.pixels + static_cast<size_t>(kSide) * kSide * (want_bpp / 8));
   }
-  ComGlLoadImageReleaseTextureImage(&image);
   return pixels;
 }
 
