@@ -255,7 +255,7 @@ void NordicBand(RasterCanvas& c, const RasterMask& torso, const Portrait& p, con
   PortraitRound(c, torso, 12 * f.u, PortraitLight(9 * f.u, 0.05f), &band);
 }
 
-void PaintNeck(RasterCanvas& c, const Portrait& p, const PortraitFrame& f, const RasterMask& torso) {
+void PaintNeck(RasterCanvas& c, const Portrait& p, const PortraitFrame& f) {
   const float n = f.neck;
   // The neck widens into the chest, which shows in any neckline.
   RasterMask neck = Mask(c, {{f.cx - n, f.eye_y + f.hh * 0.25f}, {f.cx + n, f.eye_y + f.hh * 0.25f},
@@ -270,7 +270,6 @@ void PaintNeck(RasterCanvas& c, const Portrait& p, const PortraitFrame& f, const
   // The jaw's shadow.
   RasterMask jaw = PortraitMask(c, PortraitFaceOutline(p, f));
   PortraitShadowOn(c, jaw, neck, f.r * 0.1f, f.r * 0.16f, 3 * f.u, 0.55f);
-  (void)torso;
 }
 
 }  // namespace
@@ -283,7 +282,7 @@ void PortraitPaintBackdrop(RasterCanvas& c, const Portrait& p, const PortraitFra
 
 void PortraitPaintBody(RasterCanvas& c, const Portrait& p, const PortraitFrame& f) {
   RasterMask torso = Torso(c, p, f);
-  PaintNeck(c, p, f, torso);
+  PaintNeck(c, p, f);
   const float y = f.shoulder_y, n = f.neck;
   switch (p.clothes) {
     case PortraitClothes::kTShirt:
