@@ -10,9 +10,13 @@
 #include "mui/mui_charts.h"
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
+#include "mui/mui_checkbox.h"
 #include "mui/mui_picture.h"
+#include "mui/mui_popup.h"
 #include "mui/mui_platform.h"
+#include "mui/mui_statsbar.h"
 #include "mui/mui_text.h"
+#include "mui/mui_text_entry.h"
 #include "mui/mui_textures.h"
 
 uint8_t mouseui_on;
@@ -333,5 +337,10 @@ void MuiResetAll() {
   MuiBitmapPre3dInit();
   MuiTexturesReset();
   MuiTextReset();
+  MuiPopupResetAll();
+  MuiTextEntryResetAll();
+  MuiCheckboxResetAll();
+  MuiStatsbarResetAll();
+  MuiPictureRemoveAll();
   MuiSetPlatformCalls(nullptr);
 }
