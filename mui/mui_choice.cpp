@@ -33,8 +33,19 @@ int SegmentWidthOrLog(int id, const char* function) {
   return sw < 1 ? 0 : sw;
 }
 
-// SetStrings and SetValues: the entries, entry 0 selected.
-void SetEntries(int id, int count, const char (*strings)[MUI_TEXT_SIZE], MuiChoiceValueCallback value_cb) {
+// SetStrings and SetValues: the entries, entry 0 selected, once the count and
+// the source are checked (each refusal logged with its own message).
+void SetEntries(const char* function, int id, int count, const char (*strings)[MUI_TEXT_SIZE],
+                MuiChoiceValueCallback value_cb, const char* bad_count, const char* no_source) {
+  if (!MuiCheckId(id, function)) return;
+  if (count <= 0) {
+    DebugError(function, bad_count, count, id);
+    return;
+  }
+  if (!strings && !value_cb) {
+    DebugError(function, no_source, id);
+    return;
+  }
   _MuiChoice& c = mui_choice[id];
   c.sel = 0;
   c.count = count;
@@ -46,29 +57,12 @@ void SetEntries(int id, int count, const char (*strings)[MUI_TEXT_SIZE], MuiChoi
 }  // namespace
 
 void MuiChoiceSetStrings(int id, int count, const char (*strings)[MUI_TEXT_SIZE]) {
-  if (!MuiCheckId(id, "MuiChoiceSetStrings")) return;
-  if (count <= 0) {
-    DebugError("MuiChoiceSetStrings", "invalid num %d (ID: %d)", count, id);
-    return;
-  }
-  if (!strings) {
-    DebugError("MuiChoiceSetStrings", "Null strings (ID: %d)", id);
-    return;
-  }
-  SetEntries(id, count, strings, nullptr);
+  SetEntries("MuiChoiceSetStrings", id, count, strings, nullptr, "invalid num %d (ID: %d)", "Null strings (ID: %d)");
 }
 
 void MuiChoiceSetValues(int id, int count, MuiChoiceValueCallback value_cb) {
-  if (!MuiCheckId(id, "MuiChoiceSetValues")) return;
-  if (count <= 0) {
-    DebugError("MuiChoiceSetValues", "invalid num entries %d (ID: %d)", count, id);
-    return;
-  }
-  if (!value_cb) {
-    DebugError("MuiChoiceSetValues", "Null callback entry (ID: %d)", id);
-    return;
-  }
-  SetEntries(id, count, nullptr, value_cb);
+  SetEntries("MuiChoiceSetValues", id, count, nullptr, value_cb, "invalid num entries %d (ID: %d)",
+             "Null callback entry (ID: %d)");
 }
 
 void MuiChoiceSetSel(int id, int sel, char notify) {

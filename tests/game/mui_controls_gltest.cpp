@@ -4,8 +4,6 @@
 // popup (read back at pixels and saved as screenshots), the popup carried over
 // a rebuild of the graphics by the shell, and answered afterwards.
 #include <GL/gl.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -14,33 +12,22 @@
 #include "core/com_entry.h"
 #include "core/com_mac_win.h"
 #include "core/com_win_menus.h"
-#include "game/reversi_font.h"
-#include "game/reversi_mui_textures.h"
-#include "graphics/com_freetype.h"
-#include "graphics/com_gl_display.h"
-#include "graphics/com_gl_misc.h"
 #include "graphics/com_gl_texture.h"
 #include "mui/com_screen.h"
-#include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_checkbox.h"
 #include "mui/mui_choice.h"
 #include "mui/mui_input.h"
 #include "mui/mui_picture.h"
-#include "mui/mui_platform.h"
 #include "mui/mui_popup.h"
-#include "mui/mui_render.h"
 #include "mui/mui_statsbar.h"
 #include "mui/mui_text_entry.h"
-#include "mui/mui_textures.h"
 #include "tests/core/log_capture.h"
-#include "tests/support/test_gl.h"
-#include "tests/support/test_support.h"
+#include "tests/game/mui_look_fixture.h"
 
 namespace {
 
-constexpr float kBackground[3] = {0.05f, 0.12f, 0.09f};
 const char kLevels[4][MUI_TEXT_SIZE] = {"Easy", "Normal", "Hard", "Expert"};
 const char kSizes[5][MUI_TEXT_SIZE] = {"6x6", "7x7", "8x8", "9x9", "10x10"};
 
@@ -122,22 +109,12 @@ void PopupResult(char result) {
   last_result = result;
 }
 
-class ControlsLook : public testing::Test {
+class ControlsLook : public MuiLookTest {
  protected:
   void SetUp() override {
-    ASSERT_EQ(getcwd(cwd_, sizeof cwd_), cwd_);
-    ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);  // pictures and the font by bare name
-    ASSERT_TRUE(TestGlWindowOpen(640, 480));
-    MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};  // no pointer, no window refresh
-    MuiSetPlatformCalls(&quiet);
-    MuiTexturesPre3dInit();
-    MuiPre3dInit();
-    ReversiMuiTexturesPre3dInit();
+    MuiLookTest::SetUp();
     MuiSetDefaultButtonBlendType(7);  // the faces' premultiplied alpha over the scene
     MuiPopupSetTextSizes(0.8f, 0.8f);
-    ComFreeTypeResetState();
-    mui_ft_font = {};
     ASSERT_EQ(CreateGraphics(), 1);
     cmw_create_graphics_cb = CreateGraphics;
     cmw_delete_graphics_cb = DeleteGraphics;
@@ -163,23 +140,9 @@ class ControlsLook : public testing::Test {
     ComScreenReset();
     cmw_create_graphics_cb = nullptr;
     cmw_delete_graphics_cb = nullptr;
-    DeleteGraphics();
+    ComGlTextureRelease(&portrait);
     MuiExit();
-    MuiResetAll();
-    ComFreeTypeResetState();
-    TestGlWindowClose();
-    ASSERT_EQ(chdir(cwd_), 0);
-  }
-  static std::vector<uint8_t> Frame() {
-    ComGlMiscSetClearColour(kBackground[0], kBackground[1], kBackground[2]);
-    ComGlMiscClearScreenAndDepthBuffers();
-    MuiRender();
-    MuiRenderAlwaysOnTop();
-    return TestGlReadWindow();
-  }
-  static std::array<int, 3> At(const std::vector<uint8_t>& px, int x, int y) {
-    const uint8_t* p = &px[3 * (static_cast<size_t>(y) * WIDTH + x)];
-    return {p[0], p[1], p[2]};
+    MuiLookTest::TearDown();
   }
   // The summed brightness of a rectangle.
   static long Light(const std::vector<uint8_t>& px, int x0, int y0, int x1, int y1) {
@@ -191,12 +154,6 @@ class ControlsLook : public testing::Test {
       }
     return sum;
   }
-  static bool IsBackground(std::array<int, 3> p) {
-    return std::abs(p[0] - static_cast<int>(kBackground[0] * 255)) < 4 &&
-           std::abs(p[1] - static_cast<int>(kBackground[1] * 255)) < 4 &&
-           std::abs(p[2] - static_cast<int>(kBackground[2] * 255)) < 4;
-  }
-  char cwd_[1024];
 };
 
 TEST_F(ControlsLook, AScreenOfEveryControlUnderAPopupAndAcrossARebuild) {
@@ -213,9 +170,13 @@ TEST_F(ControlsLook, AScreenOfEveryControlUnderAPopupAndAcrossARebuild) {
   const _MouseBox& bar = mouse_box[ids.bar];
   EXPECT_GT(Light(screen, bar.x1 + 2, bar.cy - 2, bar.x1 + 22, bar.cy + 2),
             Light(screen, bar.x2 - 22, bar.cy - 2, bar.x2 - 2, bar.cy + 2));
-  // The portrait covers its box.
+  // The portrait covers its box: without it the box shows the frame's face.
   const _MouseBox& pic = mouse_box[ids.picture];
-  EXPECT_FALSE(IsBackground(At(screen, pic.cx, pic.cy)));
+  MuiPictureRemoveTextureFromButton(ids.picture);
+  std::vector<uint8_t> bare = Frame();
+  EXPECT_GT(Differing(screen, bare, pic.x1, pic.y1, pic.x2, pic.y2), pic.w * pic.h / 2);
+  EXPECT_EQ(Differing(screen, bare, 0, 0, 640, pic.y1 - 1), 0);
+  MuiPictureAttachTextureToButton(ids.picture, &portrait, -1);
 
   MuiPopupYesNo("Leave the options", "Keep the changes you made to this profile?", 0, PopupResult);
   ASSERT_EQ(MuiPopupIsOn(), 1);
@@ -240,9 +201,7 @@ TEST_F(ControlsLook, AScreenOfEveryControlUnderAPopupAndAcrossARebuild) {
   EXPECT_STREQ(mouse_box[muiMuiPopupText].text[0], "Keep the changes you made to this profile?");
   std::vector<uint8_t> again = Frame();
   EXPECT_EQ(ComGlMiscCheckGlError("ControlsLook", "after the rebuild"), 1);
-  long diff = 0;
-  for (size_t i = 0; i < again.size(); i++) diff += std::abs(again[i] - shown[i]);
-  EXPECT_LT(diff / static_cast<long>(again.size()), 2) << "the popup looks as before the rebuild";
+  EXPECT_EQ(Differing(again, shown, 0, 0, 640, 480), 0) << "the popup looks as before the rebuild";
   EXPECT_EQ(popup_results, 0);
 
   // Answered by a click on YES.
