@@ -2,14 +2,17 @@
 // real context: a screen with a text entry, choices in arrow and segment mode,
 // check boxes, value bars and a picture, drawn, then darkened under a YES/NO
 // popup (read back at pixels and saved as screenshots), the popup carried over
-// a rebuild of the graphics by the shell, and answered afterwards.
+// a rebuild of the graphics by the shell, and answered afterwards; text typed
+// through the window's events (UTF-8) reaching an entry as Windows-1252.
 #include <GL/gl.h>
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/com_entry.h"
+#include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "core/com_win_menus.h"
 #include "graphics/com_gl_texture.h"
@@ -25,6 +28,7 @@
 #include "mui/mui_text_entry.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/mui_look_fixture.h"
+#include "platform/plat_events.h"
 
 namespace {
 
@@ -121,6 +125,11 @@ class ControlsLook : public MuiLookTest {
     // The shell reaches Mui and the screen manager through its table, as the program's.
     static const _ComWinMenuCalls menus = {
         .mui_is_on = MuiIsOn,
+        .mui_key_down = MuiKeyDown,
+        .mui_key_down_char = MuiKeyDownChar,
+        .mui_key_up = MuiKeyUp,
+        .mui_press = MuiPress,
+        .mui_move = MuiMove,
         .screen_is_on = ComScreenIsOn,
         .mui_popup_save_and_close = MuiPopupSaveStateAndTurnOffIfOn,
         .mui_popup_restore = [] { MuiPopupRestoreFromSavedState(); },
@@ -213,6 +222,34 @@ TEST_F(ControlsLook, AScreenOfEveryControlUnderAPopupAndAcrossARebuild) {
   EXPECT_EQ(last_result, MUI_POPUP_RESULT_OK);
   EXPECT_EQ(MuiPopupIsOn(), 0);
   EXPECT_FALSE(log.HasText("Could not load")) << log.Text();
+}
+
+TEST_F(ControlsLook, TextTypedThroughTheWindowReachesTheEntryInWindows1252) {
+  ASSERT_TRUE(ComMacEventsSetupHandler());
+  const _MouseBox& entry = mouse_box[ids.entry];
+  MuiMove(entry.cx, entry.cy, 0);
+  MuiPress(0, 1);
+  MuiPress(0, 0);
+  ASSERT_EQ(MuiTextEntryGetEditingBox(), ids.entry);
+  for (int i = 0; i < 9; i++) {
+    PlatEventsPushKey("Backspace", 0, 1, 0);
+    PlatEventsPushKey("Backspace", 0, 0, 0);
+  }
+  PlatEventsPushKey("Space", 0, 1, 0);
+  PlatEventsPushText(" ");
+  PlatEventsPushKey("Space", 0, 0, 0);
+  PlatEventsPushKey("E", 0, 1, 0);
+  PlatEventsPushText("\xC3\xA9");  // e acute from a key
+  PlatEventsPushKey("E", 0, 0, 0);
+  PlatEventsPushText("\xC5\x93");          // oe, composed: 156 in Windows-1252
+  PlatEventsPushText("\xE4\xB8\xAD!");    // a character Windows-1252 lacks is dropped
+  PlatEventsPushKey("Return", 0, 1, 0);
+  PlatEventsPushKey("Return", 0, 0, 0);
+  ASSERT_TRUE(ComMacEventsRunLoop());
+  EXPECT_EQ(MuiIsEditingText(), 0);
+  EXPECT_STREQ(name, "\xC9lodie \xE9\x9C!");
+  EXPECT_STREQ(MuiGetText(ids.entry), "\xC9lodie \xE9\x9C!");
+  std::strcpy(name, "\xC9lodie Marchand");
 }
 
 }  // namespace
