@@ -21,7 +21,8 @@ const _ComMacGuiBackend kToolkit = {
     PlatGuiQuitWindow,  PlatGuiQuitApplication, PlatGuiFindControl, PlatGuiIsPopup,       PlatGuiGetValue,
     PlatGuiSetValue,    PlatGuiGetRange,     PlatGuiSetRange,        PlatGuiItemCount,     PlatGuiRemoveItems,
     PlatGuiAppendItem,  PlatGuiItemText,     PlatGuiSetItemText,     PlatGuiGetText,       PlatGuiSetText,
-    PlatGuiMakePicture, PlatGuiSetPicture,   PlatGuiReleasePicture,  PlatGuiEnable,        PlatGuiIsEnabled,
+    PlatGuiMakePicture, PlatGuiSetPicture,   PlatGuiReleasePicture,  PlatGuiEnable,        PlatGuiEnableMenu,
+    PlatGuiIsEnabled,
     PlatGuiSetDefault,  PlatGuiFocus,        PlatGuiRedraw,
 };
 
@@ -184,6 +185,10 @@ void ComMacGuiGetControlRange(void* control, int* min, int* max) {
 
 void ComMacGuiEnableControl(void* control, char enable) {
   if (control) B().enable(control, enable ? 1 : 0);
+}
+
+void ComMacGuiEnableMenu(void* menu, char enable) {
+  if (menu) B().enable_menu(menu, enable ? 1 : 0);
 }
 
 char ComMacGuiIsControlEnabled(void* control) { return control ? B().is_enabled(control) : 0; }

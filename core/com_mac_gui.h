@@ -66,7 +66,9 @@ char ComMacGuiGetControl(void* window, uint32_t signature, int id, void** contro
 int ComMacGuiGetControlValue(void* control);
 void ComMacGuiSetControlValue(void* control, int value);
 void ComMacGuiGetControlRange(void* control, int* min, int* max);
+// A control takes input while both it and (for a popup) its whole menu are enabled.
 void ComMacGuiEnableControl(void* control, char enable);
+void ComMacGuiEnableMenu(void* menu, char enable);
 char ComMacGuiIsControlEnabled(void* control);
 // The button that Return presses.
 void ComMacGuiSetWindowDefaultButton(void* window, void* control);
@@ -148,6 +150,7 @@ struct _ComMacGuiBackend {
   char (*set_picture)(void* control, void* picture);
   void (*release_picture)(void* picture);
   void (*enable)(void* control, char on);
+  void (*enable_menu)(void* control, char on);
   char (*is_enabled)(void* control);
   void (*set_default)(void* window, void* control);
   void (*focus)(void* window, void* control);

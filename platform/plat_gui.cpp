@@ -127,7 +127,26 @@ std::vector<GtkToggleButton*> Radios(GtkWidget* box) {
 
 GtkWidget* Widget(void* control) { return (control && GTK_IS_WIDGET(control)) ? GTK_WIDGET(control) : nullptr; }
 
+constexpr const char* kControlOff = "qm-control-off";
+constexpr const char* kMenuOff = "qm-menu-off";
+
+// The widget takes input unless the control or its menu is switched off.
+void SetOff(void* control, const char* which, bool off) {
+  GtkWidget* w = Widget(control);
+  if (!w) return;
+  g_object_set_data(G_OBJECT(w), which, GINT_TO_POINTER(off ? 1 : 0));
+  const bool any_off = g_object_get_data(G_OBJECT(w), kControlOff) || g_object_get_data(G_OBJECT(w), kMenuOff);
+  gtk_widget_set_sensitive(w, any_off ? FALSE : TRUE);
+}
+
 GtkTreeModel* Model(GtkWidget* w) { return GTK_IS_COMBO_BOX(w) ? gtk_combo_box_get_model(GTK_COMBO_BOX(w)) : nullptr; }
+
+// A value inside min .. max; 0 (nothing selected) stays 0, and so does every
+// value of an empty range.
+int Clamped(int value, int min, int max) {
+  if (value <= 0 || max < 1) return 0;
+  return std::clamp(value, std::max(min, 1), max);
+}
 
 void DefaultRange(GtkWidget* w, int* min, int* max) {
   if (GTK_IS_COMBO_BOX(w)) {
@@ -322,7 +341,7 @@ void PlatGuiSetValue(void* control, int value) {
   if (!w) return;
   int min = 0, max = 0;
   PlatGuiGetRange(w, &min, &max);
-  value = std::clamp(value, min, std::max(min, max));
+  value = Clamped(value, min, max);
   Quiet quiet;
   if (GTK_IS_COMBO_BOX(w)) {
     // A value past the items selects nothing.
@@ -355,7 +374,7 @@ void PlatGuiSetRange(void* control, int min, int max) {
   g_object_set_data(G_OBJECT(w), kMin, GINT_TO_POINTER(min));
   g_object_set_data(G_OBJECT(w), kMax, GINT_TO_POINTER(max));
   const int value = PlatGuiGetValue(w);
-  if (value < min || value > std::max(min, max)) PlatGuiSetValue(w, value);
+  if (Clamped(value, min, max) != value) PlatGuiSetValue(w, value);
 }
 
 int PlatGuiItemCount(void* control) {
@@ -499,9 +518,9 @@ void PlatGuiReleasePicture(void* picture) {
   if (picture) g_object_unref(picture);
 }
 
-void PlatGuiEnable(void* control, char on) {
-  if (GtkWidget* w = Widget(control)) gtk_widget_set_sensitive(w, on ? TRUE : FALSE);
-}
+void PlatGuiEnable(void* control, char on) { SetOff(control, kControlOff, !on); }
+
+void PlatGuiEnableMenu(void* control, char on) { SetOff(control, kMenuOff, !on); }
 
 char PlatGuiIsEnabled(void* control) {
   GtkWidget* w = Widget(control);

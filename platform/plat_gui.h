@@ -49,7 +49,7 @@ void* PlatGuiFindControl(void* window, const char* id);
 char PlatGuiIsPopup(void* control);
 // The value: popups 1 + the selected item (0 for none), check and radio buttons
 // 1 or 0, a box of radio buttons 1 + the active one. Setting clamps the value
-// into the control's range.
+// into the control's range; 0 (nothing selected) is always allowed.
 int PlatGuiGetValue(void* control);
 void PlatGuiSetValue(void* control, int value);
 // The range of the value: until it is set, 1 .. the number of items for
@@ -75,7 +75,9 @@ void* PlatGuiMakePicture(const uint8_t* rgba, int w, int h);
 char PlatGuiSetPicture(void* control, void* picture);
 void PlatGuiReleasePicture(void* picture);
 
+// A control takes input while it and its menu (a popup's) are both enabled.
 void PlatGuiEnable(void* control, char on);
+void PlatGuiEnableMenu(void* control, char on);
 char PlatGuiIsEnabled(void* control);
 void PlatGuiSetDefault(void* window, void* control);
 char PlatGuiIsDefault(void* control);

@@ -173,6 +173,13 @@ TEST_F(MacGui, CheckBoxesRadioGroupsAndStates) {
   EXPECT_TRUE(ComMacGuiIsControlEnabled(button));
   ComMacGuiEnableControl(button, 0);
   EXPECT_FALSE(ComMacGuiIsControlEnabled(button));
+  // A popup takes input only while both it and its menu are enabled.
+  void* popup = Control("POPU", 3);
+  ComMacGuiEnableMenu(popup, 0);
+  ComMacGuiEnableControl(popup, 1);
+  EXPECT_FALSE(ComMacGuiIsControlEnabled(popup));
+  ComMacGuiEnableMenu(popup, 1);
+  EXPECT_TRUE(ComMacGuiIsControlEnabled(popup));
   ComMacGuiSetWindowDefaultButton(window_, Control("ok  ", 8));
   EXPECT_TRUE(PlatGuiIsDefault(Control("ok  ", 8)));
   ComMacGuiSetKeyboardFocus(window_, Control("EDIT", 1));
