@@ -415,23 +415,20 @@ TEST_F(CalcTest, BoardAndMoveConversions) {
   EXPECT_EQ(m.pass, 1);
 }
 
-TEST_F(CalcTest, DeepestBoardKeepsNothingOfALargerBoard) {
-  // A depth-21 search on 10 x 10 reaches the last board of the stack at once; stop
-  // it there. A later 6 x 6 search walks past its last square onto cells that must
-  // read as border, on that board too.
+TEST_F(CalcTest, ConversionKeepsNothingOfALargerBoard) {
+  // Cells past a 6 x 6 board's last square, written on any board of the stack by
+  // an earlier 10 x 10 game, must read as border again: walks step onto them.
   Game big = PositionGame(10);
-  CalcSetLevel(21, 0);
+  big.moves_played = 0;  // the random path converts the board and starts nothing
   Start(big);
-  ASSERT_NE(calc_task_data, nullptr);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  CalcCleanup();
-  const uint8_t* deepest = ai_board[AI_STACK_BOARDS - 1];
   int left = 0;
-  for (int i = 55; i < AI_BOARD_CELLS; i++)
-    left += deepest[i] != 0;
-  ASSERT_GT(left, 0);  // the 10 x 10 search wrote there
+  for (int k = 0; k < AI_STACK_BOARDS - 1; k++)
+    for (int i = 55; i < AI_BOARD_CELLS; i++)
+      left += ai_board[k][i] != 0;
+  ASSERT_GT(left, 0);
+  std::memset(ai_board[AI_STACK_BOARDS - 1], AI_CELL_WHITE, AI_BOARD_CELLS);
   Game g = PositionGame(6);
-  g.moves_played = 0;  // the random path converts the board and starts nothing
+  g.moves_played = 0;
   Start(g);
   for (int k = 0; k < AI_STACK_BOARDS; k++)
     for (int i = 55; i < AI_BOARD_CELLS; i++)
