@@ -117,8 +117,10 @@ void AiSetSearch(int depth, int randomness, int max_randomness, const char* call
     depth = depth < 1 ? 1 : AI_MAX_DEPTH;
   }
   ai_depth = depth;
-  ai_randomness = randomness;
   ai_max_randomness = max_randomness < 1 ? 1 : max_randomness;
+  // Above the maximum the leaf factor max - (draw mod randomness) could reach 0 or
+  // less, and the leaf product could overflow.
+  ai_randomness = randomness > ai_max_randomness ? ai_max_randomness : randomness;
   ai_nodes = 0;
 }
 

@@ -76,8 +76,8 @@ inline int AiFinalScore(int d) { return d > 0 ? AI_WIN + d : d < 0 ? d - AI_WIN 
 // The variant of a board size and game, or -1 when the size is not 6..10.
 int AiVariantIndex(int board_size, char anti);
 // Sets the depth (clamped to 1..21; a depth outside is logged under caller with
-// "Invalid Depth Specified (%d)"), the randomness and its maximum (at least 1) for
-// the next search, and clears the node count.
+// "Invalid Depth Specified (%d)"), the randomness (at most the maximum) and its
+// maximum (at least 1) for the next search, and clears the node count.
 void AiSetSearch(int depth, int randomness, int max_randomness, const char* caller);
 // Runs the root search of a variant on ai_board: last is the square of the last
 // move (2000 for a pass or none), me the side that just moved. Returns the root

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -347,6 +348,31 @@ TEST_F(CalcTest, MaximumRandomnessOfZeroStillSearches) {
   WaitForAnswer();
   EXPECT_EQ(calc_move_pass, 0);
   EXPECT_TRUE(LegalFor(g, calc_move_x, calc_move_y));
+}
+
+TEST_F(CalcTest, RandomnessAboveTheMaximumSearchesAtTheMaximum) {
+  // INT_MAX asked for, maximum 5: the search draws factors 1..5 as for randomness 5
+  // (unclamped, the factors went far below 0 and the leaf products overflowed).
+  Game g = PositionGame(8);
+  calc_max_randomness = 5;
+  calc_threads_available = 0;
+  _PlayMove answers[2];
+  uint64_t nodes[2];
+  const int asked[2] = {INT_MAX, 5};
+  for (int i = 0; i < 2; i++) {
+    std::srand(31);
+    CalcSetLevel(3, asked[i]);
+    calc_finished = 0;
+    Start(g);
+    ASSERT_EQ(calc_finished, 1);
+    EXPECT_EQ(ai_randomness, 5);
+    answers[i] = {calc_move_x, calc_move_y, calc_move_pass};
+    nodes[i] = ai_nodes;
+  }
+  EXPECT_EQ(answers[0].x, answers[1].x);
+  EXPECT_EQ(answers[0].y, answers[1].y);
+  EXPECT_EQ(nodes[0], nodes[1]);
+  EXPECT_TRUE(LegalFor(g, answers[0].x, answers[0].y));
 }
 
 TEST_F(CalcTest, ComputerWithoutASquareGetsThePass) {

@@ -507,6 +507,32 @@ TEST_F(SearchTest, SeededRandomSearchMatchesTheOracle) {
   }
 }
 
+int32_t DrawSeven() { return 7; }
+
+TEST_F(SearchTest, RandomnessAboveTheMaximumIsClampedToIt) {
+  // Randomness 8 with maximum 5: unclamped, a draw of 7 makes the factor 5 - 7 = -2
+  // and the search prefers its worst squares. Clamped to 5 the factor is 3.
+  AiSetRandomSource(DrawSeven);
+  for (const VariantCase& v : all_variants) {
+    oracle::Board b = PositionBoard(v.n);
+    int player = EnginePositionOfSize(v.n).player;
+    SCOPED_TRACE(testing::Message() << v.n << (v.anti ? " anti" : ""));
+    for (int depth : {1, 3}) {
+      EngineResult clamped = EngineSearch(b, v.anti, player, true, depth, 8, 5);
+      EXPECT_EQ(ai_randomness, 5);
+      EngineResult at_max = EngineSearch(b, v.anti, player, true, depth, 5, 5);
+      EXPECT_EQ(clamped.answer, at_max.answer);
+      EXPECT_EQ(clamped.value, at_max.value);
+      EXPECT_EQ(clamped.nodes, at_max.nodes);
+    }
+  }
+  // On 8x8 the depth-1 answer takes the empty corner, as without randomness.
+  EngineResult r = EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 1, 8, 5);
+  EXPECT_EQ(r.answer, AiSquare(8, 0, 0));
+  EXPECT_EQ(EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 1).answer,
+            AiSquare(8, 0, 0));
+}
+
 TEST_F(SearchTest, SearchDrawsDoNotTouchTheProgramGenerator) {
   std::srand(77);
   int expected = std::rand();
