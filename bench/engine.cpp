@@ -1,9 +1,9 @@
 // The engine's search on fixed middle-game positions of every board type, depths 1
-// to 12 (1 to 6 with --small): the answer, the node count (calls of the search,
-// root and leaves included: a fingerprint of the tree) and nodes per second. Then,
-// per board type, the engine's search and the plain mailbox search side by side on
-// one position and depth: both must visit the same tree; their nodes per second
-// and the ratio.
+// to 12 (1 to 6 with --small): the answer, the root value, the node count (calls
+// of the search, root and leaves included: a fingerprint of the tree) and nodes
+// per second. Then, per board type, the engine's search and the plain mailbox
+// search side by side on one position and depth: both must visit the same tree;
+// their nodes per second and the ratio.
 #include "bench/bench_main.h"
 #include "engine/ai_search.h"
 #include "engine/calc.h"
@@ -49,13 +49,14 @@ void BM_Search(benchmark::State& state, int n, char anti) {
   const uint8_t mover = computer == AI_CELL_BLACK ? AI_CELL_WHITE : AI_CELL_BLACK;
   calc_abort = 0;
   uint64_t nodes = 0, total = 0;
-  int answer = AI_PASS;
+  int answer = AI_PASS, value = 0;
   for (auto _ : state) {
     state.PauseTiming();
     LoadPosition(p);
     AiSetSearch(depth, 0, 10, "bench");
     state.ResumeTiming();
-    benchmark::DoNotOptimize(AiSearchRoot(variant, AiSquare(n, p.last_x, p.last_y), mover, computer));
+    value = AiSearchRoot(variant, AiSquare(n, p.last_x, p.last_y), mover, computer);
+    benchmark::DoNotOptimize(value);
     nodes = ai_nodes;
     total += nodes;
     answer = best_move[0];
@@ -66,8 +67,8 @@ void BM_Search(benchmark::State& state, int n, char anti) {
   state.counters["nodes"] = static_cast<double>(nodes);
   state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
   // The exact count as well: the counter column rounds large counts.
-  state.SetLabel("answer " + std::to_string(x) + "," + std::to_string(y) + " nodes " +
-                 std::to_string(nodes));
+  state.SetLabel("answer " + std::to_string(x) + "," + std::to_string(y) + " value " +
+                 std::to_string(value) + " nodes " + std::to_string(nodes));
 }
 
 // One search of a position, timed.
