@@ -2,7 +2,7 @@
 // conversions and scales, given the materials of a board design, lit by the
 // game's lights and seen through its cameras. A few pixels are read back, and
 // every scene is saved as a BMP picture for a person to look at (in the
-// folder QM_SCREENSHOT_DIR names, else in a temporary folder).
+// folder QM_SCREENSHOT_DIR names, else in a temporary folder: TestGlSaveScreenshot).
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -30,18 +30,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kW = 640, kH = 480;
-
-std::string ShotDir() {
-  static const std::string dir = [] {
-    const char* env = std::getenv("QM_SCREENSHOT_DIR");
-    if (env && *env) {
-      std::filesystem::create_directories(env);
-      return std::string(env);
-    }
-    return TestMakeTempDir("model_shots");
-  }();
-  return dir;
-}
 
 // Stand-in pictures for the textures the models name: the game gives each
 // name a design's picture, so the test brings its own.
@@ -235,16 +223,9 @@ class ModelsGl : public testing::Test {
   static bool TurnedGold(const uint8_t* was, const uint8_t* now) {
     return (was[0] != now[0] || was[2] != now[2]) && now[0] > now[2] + 50 && now[1] > now[2] + 25;
   }
-  static std::vector<uint8_t> ReadWindow() {
-    std::vector<uint8_t> rgb(kW * kH * 3);
-    glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    std::vector<uint8_t> top_down(rgb.size());
-    for (int y = 0; y < kH; y++)
-      std::copy_n(&rgb[(kH - 1 - y) * kW * 3], kW * 3, &top_down[y * kW * 3]);
-    return top_down;
-  }
+  static std::vector<uint8_t> ReadWindow() { return TestGlReadWindow(); }  // rows from the top
   static void Shot(const std::string& name) {
-    EXPECT_TRUE(ImageWriteFile(ShotDir() + "/" + name + ".bmp", ImageEncodeBmp24(kW, kH, ReadWindow().data())));
+    EXPECT_FALSE(TestGlSaveScreenshot(name.c_str()).empty()) << name;
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << name;
   }
 
