@@ -1,11 +1,10 @@
 // The game's models and the boards of the designs under a real GL context,
 // from the generated resource folder: every model loads with the parts the
 // code relies on, the grid is painted into the surface the board model names,
-// the scene light follows the
-// design, and each built-in design is drawn with pieces on the board and in
-// the holders through the game's own geometry, camera and lights. The
-// pictures are saved for a person to look at (in the folder QM_SCREENSHOT_DIR
-// names, else in a temporary folder).
+// the scene light follows the design, and each built-in design is drawn with
+// pieces on the board and in the holders through the game's own geometry,
+// camera and lights. The pictures are saved for a person to look at
+// (TestGlSaveScreenshot).
 #include "game/board_geometry.h"
 #include "game/boards.h"
 #include "game/cameras.h"
@@ -18,16 +17,12 @@
 #include "graphics/xfile/com_gl_xfile.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/test_support.h"
-#include "tools/common/image_write.h"
 
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,27 +30,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-
-std::string ShotDir() {
-  static const std::string dir = [] {
-    const char* env = std::getenv("QM_SCREENSHOT_DIR");
-    if (env && *env) {
-      std::filesystem::create_directories(env);
-      return std::string(env);
-    }
-    return TestMakeTempDir("board_shots");
-  }();
-  return dir;
-}
-
 class BoardsGl : public GameGlTest {
  protected:
-  static std::vector<uint8_t> ReadWindow() {
-    std::vector<uint8_t> rgb(kW * kH * 3), top_down(kW * kH * 3);
-    glReadPixels(0, 0, kW, kH, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    for (int y = 0; y < kH; y++) std::copy_n(&rgb[(kH - 1 - y) * kW * 3], kW * 3, &top_down[y * kW * 3]);
-    return top_down;
-  }
   // The brightness (r + g + b) where a scene point lands in the window.
   static int BrightnessAt(const _Vector3d& p) {
     GLdouble mv[16], pr[16], wx, wy, wz;
@@ -228,9 +204,9 @@ TEST_F(BoardsGl, EachDesignWithPiecesOnTheBoardAndInTheHolders) {
     GameUpdateLights(2);
     DrawScene();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    std::vector<uint8_t> picture = ReadWindow();
-    std::string name = ShotDir() + "/design" + std::to_string(design) + "_" + options.boards[design].name + ".bmp";
-    EXPECT_TRUE(ImageWriteFile(name, ImageEncodeBmp24(kW, kH, picture.data())));
+    std::vector<uint8_t> picture = TestGlReadWindow();
+    std::string name = "design" + std::to_string(design) + "_" + options.boards[design].name;
+    EXPECT_FALSE(TestGlSaveScreenshot(name.c_str()).empty());
 
     // Pieces show their faces: each white piece is brighter than each black one.
     int darkest_white = 765, brightest_black = 0;
