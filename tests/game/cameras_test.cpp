@@ -121,6 +121,19 @@ TEST_F(Cameras, AGlideTowardARotatingPresetGoesOnFromTheBearingShown) {
   EXPECT_NEAR(options.cameras[11].rotation, shown + 0.0311f * 0.5f, 1e-5f);
 }
 
+TEST_F(Cameras, AGlideFromATurningPresetStartsFromWhereItHasTurnedTo) {
+  CamerasSetView(11);
+  n3d_per_second = 10;  // 0.311 radians a frame
+  for (int i = 0; i < 5; i++) CamerasTick();
+  float turned = options.cameras[11].rotation;
+  ASSERT_GT(std::fabs(turned - default_cameras[11].rotation), 1.0f);
+  CamerasSetDesired(2);
+  CamerasTick();
+  // One frame of the glide moves 5% of the way from the bearing shown.
+  float goal = cameras_state.to.rotation;
+  EXPECT_NEAR(cameras_state.cur.rotation, turned + (goal - turned) / 20, 1e-4f);
+}
+
 TEST_F(Cameras, ARotatingPresetWrapsIntoOneTurn) {
   options.current_camera = 10;  // speed +0.0311
   options.cameras[10].rotation = 2 * kPi - 0.01f;
