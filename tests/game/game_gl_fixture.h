@@ -8,7 +8,6 @@
 #include "game/game_models.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
-#include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_misc.h"
 #include "graphics/xfile/com_gl_xfile.h"
 #include "tests/support/test_gl.h"
@@ -30,14 +29,7 @@ class GameGlTest : public testing::Test {
     MiscCalcBoardType();
     player_type[0] = PLAYER_TYPE_LOCAL;
     player_type[1] = PLAYER_TYPE_COMPUTER;
-    ComGlLightsPre3dInit();
-    ASSERT_TRUE(TestGlWindowOpen(kW, kH));
-    ComGlMiscSetDefaultGraphicParamaters();
-    ComGlXfileSetListSink(nullptr);
-    ComGlXfileResetSettings();
-    ComGlMaterialsUseAdvancedMaterials(1);
-    ComGlMaterialsApplyAdvancedMaterialsSetting();
-    ComGlXfileUseAdvancedMaterials(1);
+    ASSERT_TRUE(TestGlWindowOpenForModels(kW, kH));
     ComGlXfileUseColourWhenRenderingPartsThatHaveTextures(1);
     ComGlMiscSetPerspectiveNearAndFarPlanes(0.1f, 200, 0);
   }
@@ -45,9 +37,7 @@ class GameGlTest : public testing::Test {
     game_3d_is_setup = 0;
     ReversiDestoryGraphics();
     ComGlXfileExit();
-    ComGlXfileResetSettings();
-    ComGlMaterialsUseAdvancedMaterials(0);
-    TestGlWindowClose();
+    TestGlWindowCloseForModels();
     options.board_type = 0;
     MiscCalcBoardType();
     ASSERT_EQ(chdir(here_), 0);
