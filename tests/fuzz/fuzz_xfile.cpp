@@ -10,7 +10,9 @@
 //   entry -1 or below the file's material count, texture names below 512 bytes
 //   and inside the model's folder;
 // - a load that fails before it makes its lists sends no texture name;
-// - releasing the slot deletes exactly the lists that were made.
+// - releasing the slot deletes exactly the lists that were made;
+// - while a part is complete, the part getters answer inside its counts: every
+//   triangle names vertices and normals that exist.
 #include "graphics/xfile/com_gl_xfile.h"
 #include "graphics/xfile/com_gl_xfile_internal.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -77,6 +79,33 @@ char LoadTexture(const char* file, char, char, int, _ComGlDxTexture*) {
 }
 char CheckError(const char*, const char*) { return 1; }
 
+// The part-parsed hook: reads the part the way a caller does.
+char PartParsed(int) {
+  const unsigned vertices = ComGlXfileParseGetPartNumVertices(), normals = ComGlXfileParseGetPartNumNormals();
+  const unsigned faces = ComGlXfileParseGetPartNumFaces();
+  FUZZ_CHECK(vertices < COM_GL_XFILE_MAX_ENTRIES && normals < COM_GL_XFILE_MAX_ENTRIES &&
+                 faces < COM_GL_XFILE_MAX_ENTRIES,
+             "counts %u, %u, %u", vertices, normals, faces);
+  _Vector3d v;
+  float u, w;
+  for (unsigned i = 0; i < vertices; i++) {
+    FUZZ_CHECK(ComGlXfileParseGetPartVertex(i, &v), "vertex %u of %u", i, vertices);
+    ComGlXfileParseGetPartVertexTexCoord(i, &u, &w);
+  }
+  for (unsigned i = 0; i < normals; i++) FUZZ_CHECK(ComGlXfileParseGetPartNormal(i, &v), "normal %u", i);
+  FUZZ_CHECK(!ComGlXfileParseGetPartVertex(vertices, &v), "a vertex past the count");
+  for (unsigned i = 0; i < faces; i++) {
+    // The triangles: faces of other point counts are not drawn.
+    unsigned a, b, c;
+    if (!ComGlXfileParseGetPartFace(i, &a, &b, &c)) continue;
+    FUZZ_CHECK(a < vertices && b < vertices && c < vertices, "face %u: %u %u %u of %u", i, a, b, c, vertices);
+    if (ComGlXfileParseGetPartFaceNormals(i, &a, &b, &c))
+      FUZZ_CHECK(a < normals && b < normals && c < normals, "face %u normals: %u %u %u of %u", i, a, b, c, normals);
+  }
+  FuzzTouch(ComGlXfileParseGetPartMaterialFilename(), 1);
+  return 1;
+}
+
 const _ComGlXfileListSink sink = {Gen, Delete, NewList, EndList, Begin, End, Normal, TexCoord, Vertex, LoadTexture,
                                   CheckError};
 
@@ -86,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
     FuzzInit();
     ComGlXfileSetListSink(&sink);
+    ComGlXfileParseSetPartParsedCB(PartParsed);
     ComGlXfileInit();
     return true;
   }();
