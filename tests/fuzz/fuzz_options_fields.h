@@ -102,7 +102,7 @@ void FuzzOptionsVisit(V& r, const _Options& o) {
   r.In("camera_before_demo", 0, o.camera_before_demo, 0, CAMERA_NUM_PRESETS - 1);
   r.In("replay_camera", 0, o.replay_camera, 0, CAMERA_NUM_PRESETS - 1);
   r.In("num_board_designs", 0, o.num_board_designs, 1, BOARD_MAX_DESIGNS);
-  r.In("current_board_design", 0, o.current_board_design, 0, o.num_board_designs - 1);
+  r.In("current_board_design", 0, o.current_board_design, 0, (long)o.num_board_designs - 1);
   for (int i = 0; i < BOARD_MAX_DESIGNS; i++) {
     const _BoardDesign& d = o.boards[i];
     r.Text("design.name", i, d.name);
