@@ -1,36 +1,100 @@
-# Helpers shared by the folders' CMakeLists.
+# Helpers shared by the folders' CMakeLists: the layered libraries, the test and
+# benchmark programs' link sets, the asset generators.
 
-set(QM_LIBRARIES "" CACHE INTERNAL "The qm_* libraries built so far")
-
-# qm_library(<folder> [LIBS ...] [EXCLUDE regex...] [SOURCES ...]): builds qm_<folder>
-# from every .cpp below the current folder, plus SOURCES (generated files). The
-# repository root is the include root ("core/com_debug.h").
-function(qm_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE;SOURCES" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(ex ${ARG_EXCLUDE})
-    list(FILTER sources EXCLUDE REGEX "${ex}")
+# qm_layers(<layer> ...): the layer order, lowest first; each argument is one layer,
+# a string of the library names on it ("engine graphics"). Called once, by the top
+# CMakeLists, before any library.
+function(qm_layers)
+  set(rank 0)
+  foreach(layer ${ARGN})
+    string(REPLACE " " ";" names "${layer}")
+    foreach(n ${names})
+      set_property(GLOBAL PROPERTY QM_RANK_${n} ${rank})
+    endforeach()
+    math(EXPR rank "${rank} + 1")
   endforeach()
-  list(APPEND sources ${ARG_SOURCES})
-  if(NOT sources)
+endfunction()
+
+# The layer of library <name>; fails for a name that no layer lists.
+function(qm_rank out name)
+  get_property(rank GLOBAL PROPERTY QM_RANK_${name})
+  if(rank STREQUAL "")
+    message(FATAL_ERROR "qm_${name}: no layer in the top CMakeLists.txt lists it")
+  endif()
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# qm_library(<name> [DEPENDS <name>...] [LIBS ...] [SOURCES ...] [EXCLUDE regex...]
+#            [OTHER_THAN file...] [GENERATED ...] [HEADER_ONLY]):
+# builds qm_<name>. DEPENDS are our own libraries below it (short names: "core",
+# "shell"); only those are linked, and a DEPENDS on the same or a higher layer is
+# refused here. LIBS are outside libraries. SOURCES lists its files (relative to
+# the current folder); without it every .cpp below the folder is taken, less the
+# EXCLUDE patterns and the OTHER_THAN files (those of the folder's other library). GENERATED adds files the build writes. HEADER_ONLY makes an
+# interface target. The repository root is the include root ("core/com_debug.h").
+#
+# Each library with sources is also linked once whole, against its DEPENDS alone,
+# into qm_layer_check_<name> (built with everything else, never run): a call into
+# a library it does not depend on, which a static link might otherwise let slip
+# through, fails the build there.
+function(qm_library name)
+  cmake_parse_arguments(ARG "HEADER_ONLY" "" "DEPENDS;LIBS;SOURCES;EXCLUDE;OTHER_THAN;GENERATED" ${ARGN})
+  qm_rank(rank ${name})
+  set(deps "")
+  foreach(d ${ARG_DEPENDS})
+    qm_rank(drank ${d})
+    if(NOT drank LESS rank)
+      message(FATAL_ERROR "qm_${name} may not depend on qm_${d}: it is not on a lower layer. "
+                          "An upward call goes through a table that the executable fills (ARCHITECTURE.md).")
+    endif()
+    list(APPEND deps qm_${d})
+  endforeach()
+  set_property(GLOBAL PROPERTY QM_DEPENDS_${name} ${ARG_DEPENDS})
+
+  if(ARG_HEADER_ONLY)
+    add_library(qm_${name} INTERFACE)
+    target_include_directories(qm_${name} INTERFACE ${PROJECT_SOURCE_DIR} ${QM_GENERATED_DIR})
+    target_link_libraries(qm_${name} INTERFACE ${deps} ${ARG_LIBS})
     return()
+  endif()
+
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(ex ${ARG_EXCLUDE})
+      list(FILTER sources EXCLUDE REGEX "${ex}")
+    endforeach()
+    list(TRANSFORM ARG_OTHER_THAN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE others)
+    list(REMOVE_ITEM sources ${others})
+  endif()
+  list(APPEND sources ${ARG_GENERATED})
+  if(NOT sources)
+    message(FATAL_ERROR "qm_${name}: no sources")
   endif()
   add_library(qm_${name} STATIC ${sources})
   target_include_directories(qm_${name} PUBLIC ${PROJECT_SOURCE_DIR} ${QM_GENERATED_DIR})
-  target_link_libraries(qm_${name} PUBLIC Threads::Threads ${ARG_LIBS})
-  set(QM_LIBRARIES ${QM_LIBRARIES} qm_${name} CACHE INTERNAL "")
+  target_link_libraries(qm_${name} PUBLIC Threads::Threads ${deps} ${ARG_LIBS})
+
+  add_executable(qm_layer_check_${name} ${PROJECT_SOURCE_DIR}/cmake/layer_check_main.cpp)
+  target_link_libraries(qm_layer_check_${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,qm_${name}>")
+  set_target_properties(qm_layer_check_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer_check)
 endfunction()
 
-# Links a target against every qm_* library, resolving the libraries' mutual calls.
-function(qm_link_all target)
-  set(libs "")
-  foreach(lib ${QM_LIBRARIES})
-    if(TARGET ${lib})
-      list(APPEND libs ${lib})
+# The libraries that <name>... link, themselves included (short names).
+function(qm_closure out)
+  set(todo ${ARGN})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo n)
+    if(n IN_LIST seen)
+      continue()
     endif()
-  endforeach()
-  string(REPLACE ";" "," joined "${libs}")
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${joined}>")
+    list(APPEND seen ${n})
+    get_property(deps GLOBAL PROPERTY QM_DEPENDS_${n})
+    list(APPEND todo ${deps})
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
 # qm_generator(<name> SOURCES ... OUTPUTS ... [ARGS ...] [DEPENDS ...]):

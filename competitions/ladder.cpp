@@ -4,9 +4,10 @@
 // State: none of its own; the records live in options.
 #include "competitions/ladder.h"
 
+#include "core/com_placeholder.h"
 #include "game/options.h"
-#include "game/placeholder.h"
 #include "game/reversi_board.h"
+#include "game/stored_game.h"
 
 // The record of the profile's computer level and board type; null when either
 // lies outside its table.
@@ -29,4 +30,4 @@ void LadderSave() {
   r->game_saved = 1;
 }
 
-void LadderGameOver() { QM_NOT_THERE_YET("LadderGameOver"); }
+void LadderGameOver() { QM_PLACEHOLDER("LadderGameOver"); }

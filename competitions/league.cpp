@@ -3,15 +3,15 @@
 // State: the league screens' two viewports.
 #include "competitions/league.h"
 
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 
 _ComGlDxViewport league_viewport{};
 _ComGlDxViewport league_status_viewport{};
 
-void LeagueGameOver() { QM_NOT_THERE_YET("LeagueGameOver"); }
-void LeagueTick() { QM_NOT_THERE_YET("LeagueTick"); }
+void LeagueGameOver() { QM_PLACEHOLDER("LeagueGameOver"); }
+void LeagueTick() { QM_PLACEHOLDER("LeagueTick"); }
 void LeagueUsergamePaused() {}
-void LeagueSave() { QM_NOT_THERE_YET("LeagueSave"); }
-void LeagueTableRender(char) { QM_NOT_THERE_YET("LeagueTableRender"); }
-void LeagueTableUpdateViewport() { QM_NOT_THERE_YET("LeagueTableUpdateViewport"); }
-void LeagueScheduleUpdateViewport() { QM_NOT_THERE_YET("LeagueScheduleUpdateViewport"); }
+void LeagueSave() { QM_PLACEHOLDER("LeagueSave"); }
+void LeagueTableRender(char) { QM_PLACEHOLDER("LeagueTableRender"); }
+void LeagueTableUpdateViewport() { QM_PLACEHOLDER("LeagueTableUpdateViewport"); }
+void LeagueScheduleUpdateViewport() { QM_PLACEHOLDER("LeagueScheduleUpdateViewport"); }

@@ -135,6 +135,25 @@ std::string ComCp1252FromUtf8String(const std::string& utf8, int* dropped) {
   return text;
 }
 
+std::string ComCp1252WithPathsToUtf8String(const char* text) {
+  std::string utf8;
+  if (!text) return utf8;
+  size_t len = strlen(text);
+  for (size_t pos = 0; pos < len;) {
+    uint32_t ch;
+    size_t n = ComCp1252DecodeUtf8(text + pos, len - pos, &ch);
+    if (n >= 2 && ch != COMCP1252_BAD_UTF8) {
+      utf8.append(text + pos, n);  // a path's bytes, as the file system has them
+      pos += n;
+      continue;
+    }
+    int32_t code = ComCp1252ToUnicode((unsigned char)text[pos++]);
+    char bytes[4];
+    utf8.append(bytes, EncodeUtf8(code < 0 ? 0xFFFD : (uint32_t)code, bytes));
+  }
+  return utf8;
+}
+
 std::string ComCp1252ToUtf8String(const char* text) {
   if (!text) return std::string();
   std::string utf8(strlen(text) * 3 + 1, '\0');

@@ -1,6 +1,7 @@
 // Windows-1252 <-> UTF-8 conversion. Inside the program every text is
 // Windows-1252; at the operating-system edge (window title, alerts, dialogs,
-// file names, text input) it is UTF-8. No state.
+// file names, text input) it is UTF-8. Paths are the exception: they are held
+// as the file system's bytes throughout and never converted again. No state.
 #pragma once
 
 #include <cstddef>
@@ -30,3 +31,8 @@ char ComCp1252ToUtf8(const char* text, char* dst, size_t dst_size);
 // The same conversions into strings.
 std::string ComCp1252FromUtf8String(const std::string& utf8, int* dropped);
 std::string ComCp1252ToUtf8String(const char* text);
+// Windows-1252 text that may carry paths, which are held as the file system's
+// bytes (UTF-8), to UTF-8 for display: each well-formed UTF-8 sequence of two
+// or more bytes is a path's and passes unchanged, every other byte is converted
+// from Windows-1252. No text of the language tables holds such a sequence.
+std::string ComCp1252WithPathsToUtf8String(const char* text);

@@ -1,16 +1,11 @@
 // Log and error reporting. Each report is formatted, labelled, stored in the
 // pending list and flushed to the log file at once (the file is opened and closed
 // for each write, so it survives a crash). State: the pending list, the log path,
-// the first-open, write-in-progress and exiting marks, and the alert steps that
-// reports from other threads left for the main thread. One recursive lock
-// serialises formatting, storing and flushing; alerts are shown outside it.
+// the first-open, write-in-progress and exiting marks (one state struct), the alert
+// steps that reports from other threads left for the main thread, and the shell's
+// hooks. One recursive lock serialises formatting, storing and flushing; alerts are
+// shown outside it.
 #include "core/com_debug.h"
-
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
-#include "core/com_popup.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -33,13 +28,18 @@ constexpr int max_line = 512;        // longer lines are cut
 constexpr int cut_keep = 492;        // characters kept before the truncation mark
 constexpr int format_len = 4096;
 
-_DebugMsg debug_messages[DEBUG_MAX_MESSAGES];
-int cdebug_num_messages = 0;
-char cd_log_filename[1024] = "ErrorLog.txt";
-char cdebug_first_time_file_open = 1;
-char cdebug_writing_messages = 0;
-char cdebug_exiting = 0;
-char cdebug_assert_fired = 0;
+struct DebugState {
+  _DebugMsg messages[DEBUG_MAX_MESSAGES] = {};
+  int num_messages = 0;
+  char log_filename[1024] = "ErrorLog.txt";
+  char first_time_file_open = 1;
+  char writing_messages = 0;
+  char exiting = 0;       // an exit-level alert has run: no further alerts
+  char assert_fired = 0;
+};
+DebugState debug;
+
+_DebugShellHooks shell_hooks = {};
 
 std::recursive_mutex debug_lock;
 const std::thread::id main_thread_id = std::this_thread::get_id();
@@ -58,31 +58,31 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 // Writes the pending list; see DebugExit for the closing rule.
 void debug_flush() {
-  cdebug_writing_messages = 1;
-  if (cdebug_num_messages == 0) return;  // the mark stays: the log is closed
-  if (cdebug_first_time_file_open) std::remove(cd_log_filename);
-  File f(fopen(cd_log_filename, cdebug_first_time_file_open ? "wb" : "ab"));
+  debug.writing_messages = 1;
+  if (debug.num_messages == 0) return;  // the mark stays: the log is closed
+  if (debug.first_time_file_open) std::remove(debug.log_filename);
+  File f(fopen(debug.log_filename, debug.first_time_file_open ? "wb" : "ab"));
   if (!f) {
-    cdebug_writing_messages = 0;
+    debug.writing_messages = 0;
     return;
   }
-  cdebug_first_time_file_open = 0;
-  for (int i = 0; i < cdebug_num_messages; i++) fprintf(f.get(), "%s\r\n", debug_messages[i].text);
+  debug.first_time_file_open = 0;
+  for (int i = 0; i < debug.num_messages; i++) fprintf(f.get(), "%s\r\n", debug.messages[i].text);
   f.reset();
-  cdebug_num_messages = 0;
-  cdebug_writing_messages = 0;
+  debug.num_messages = 0;
+  debug.writing_messages = 0;
 }
 
 void debug_add(const char* stored, int level) {
-  _DebugMsg& m = debug_messages[cdebug_num_messages];
+  _DebugMsg& m = debug.messages[debug.num_messages];
   snprintf(m.text, sizeof m.text, "%s", stored);
   m.level = level;
-  cdebug_num_messages++;
+  debug.num_messages++;
 }
 
 // The store step; returns 1 when the line was taken (and its alert is due).
 char debug_store(const char* line, int level) {
-  if (cdebug_writing_messages || !line) return 0;
+  if (debug.writing_messages || !line) return 0;
   std::string relabelled;
   if (level < 0 || level > D_PLAIN_TEXT) {
     relabelled = "<invalid D_ value: " + std::to_string(level) + "> " + line;
@@ -101,9 +101,9 @@ char debug_store(const char* line, int level) {
     if (static_cast<unsigned char>(*p) < 32 && *p != '\t') *p = ' ';
   debug_add(stored, level);
   debug_flush();
-  if (cdebug_num_messages >= DEBUG_MAX_MESSAGES) {
+  if (debug.num_messages >= DEBUG_MAX_MESSAGES) {
     debug_flush();
-    cdebug_num_messages = 0;
+    debug.num_messages = 0;
     debug_add(" ", D_PLAIN_TEXT);
     debug_add("(MESSAGE LOG OVERFLOWED)", D_PLAIN_TEXT);
     debug_add(" ", D_PLAIN_TEXT);
@@ -111,31 +111,11 @@ char debug_store(const char* line, int level) {
   return 1;
 }
 
-// The alerts of the popup and exit levels; main thread only.
+// The alerts of the popup and exit levels, through the shell's hook; main thread only.
 void debug_alert_step(int level, const char* line) {
-  if (cdebug_exiting) return;
-  switch (level) {
-    case D_POPUP:
-      ComWinTurnOnCursor();
-      ComWinPopupMessage("Warning", line, 2);
-      break;
-    case D_EXIT:
-      if (!run_windowed) ComMacWinDeleteGraphics();
-      ComMacEventsExit();
-      ComWinTurnOnCursor();
-      ComWinPopupMessage("Error - Exiting", line, 2);
-      ComWinCloseProgram();
-      cdebug_exiting = 1;
-      break;
-    case D_EXITNOMSG:
-      ComWinTurnOnCursor();
-      ComWinPopupMessage("Internal Error", line, 2);
-      ComWinCloseProgram();
-      cdebug_exiting = 1;
-      break;
-    default:
-      break;
-  }
+  if (debug.exiting || !shell_hooks.alert) return;
+  shell_hooks.alert(level, line);
+  if (level == D_EXIT || level == D_EXITNOMSG) debug.exiting = 1;
 }
 
 void debug_alert(int level, const char* line) {
@@ -208,12 +188,12 @@ void DebugPrintf2(int level, const char* function, const char* format, ...) { DE
 
 void DebugStopMessage(const char* title, const char* text) {
   DebugError("STOP", "%s - %s", title ? title : "", text ? text : "");
-  ComWinSetAfterExitPopupMessage(title, text, 1);
+  if (shell_hooks.after_exit_popup) shell_hooks.after_exit_popup(title, text, 1);
 }
 
 void DebugAssert(int condition, const char* function, const char* format, ...) {
-  if (!condition || cdebug_assert_fired) return;
-  cdebug_assert_fired = 1;
+  if (!condition || debug.assert_fired) return;
+  debug.assert_fired = 1;
   DebugPlainText(" ");
   DebugPlainText("EXITING DUE TO FOLLOWING ERROR:");
   DebugPlainText(" ");
@@ -231,27 +211,27 @@ void DebugAssert(int condition, const char* function, const char* format, ...) {
     std::lock_guard<std::recursive_mutex> hold(debug_lock);
     debug_flush();
   }
-  ComWinForceExitNow("INTERNAL PROGRAM ERROR ", reason.c_str());
+  if (shell_hooks.force_exit) shell_hooks.force_exit("INTERNAL PROGRAM ERROR ", reason.c_str());
   std::exit(-1);
 }
 
 char DebugSetLogFilename(const char* name, char delete_existing) {
   std::lock_guard<std::recursive_mutex> hold(debug_lock);
   if (!name || !*name) {
-    snprintf(cd_log_filename, sizeof cd_log_filename, "%s", default_log_name);
+    snprintf(debug.log_filename, sizeof debug.log_filename, "%s", default_log_name);
     return 1;
   }
   if (std::strlen(name) > 1023) {
-    snprintf(cd_log_filename, sizeof cd_log_filename, "%s", default_log_name);
+    snprintf(debug.log_filename, sizeof debug.log_filename, "%s", default_log_name);
     DebugError("DebugSetLogFilename", "Filename too long");
     return 0;
   }
-  snprintf(cd_log_filename, sizeof cd_log_filename, "%s", name);
-  if (delete_existing) std::remove(cd_log_filename);
+  snprintf(debug.log_filename, sizeof debug.log_filename, "%s", name);
+  if (delete_existing) std::remove(debug.log_filename);
   return 1;
 }
 
-const char* DebugGetLogFilename() { return cd_log_filename; }
+const char* DebugGetLogFilename() { return debug.log_filename; }
 
 void DebugExit() {
   std::lock_guard<std::recursive_mutex> hold(debug_lock);
@@ -260,13 +240,13 @@ void DebugExit() {
 
 int DebugGetNumMessages() {
   std::lock_guard<std::recursive_mutex> hold(debug_lock);
-  return cdebug_num_messages;
+  return debug.num_messages;
 }
 
 _DebugMsg* DebugGetMessage(int n) {
   std::lock_guard<std::recursive_mutex> hold(debug_lock);
-  if (n < 0 || n >= cdebug_num_messages) return nullptr;
-  return &debug_messages[n];
+  if (n < 0 || n >= debug.num_messages) return nullptr;
+  return &debug.messages[n];
 }
 
 void DebugSetMessageText(int n, const char* format, ...) {
@@ -274,9 +254,9 @@ void DebugSetMessageText(int n, const char* format, ...) {
   std::lock_guard<std::recursive_mutex> hold(debug_lock);
   va_list ap;
   va_start(ap, format);
-  vsnprintf(debug_messages[n].text, sizeof debug_messages[n].text, format ? format : "", ap);
+  vsnprintf(debug.messages[n].text, sizeof debug.messages[n].text, format ? format : "", ap);
   va_end(ap);
-  debug_messages[n].level = D_PLAIN_TEXT;
+  debug.messages[n].level = D_PLAIN_TEXT;
 }
 
 void DebugRunDeferred() {
@@ -293,12 +273,9 @@ char DebugIsMainThread() { return std::this_thread::get_id() == main_thread_id ?
 
 void DebugReset() {
   std::lock_guard<std::recursive_mutex> hold(debug_lock);
-  cdebug_num_messages = 0;
-  snprintf(cd_log_filename, sizeof cd_log_filename, "%s", default_log_name);
-  cdebug_first_time_file_open = 1;
-  cdebug_writing_messages = 0;
-  cdebug_exiting = 0;
-  cdebug_assert_fired = 0;
+  debug = {};
   std::lock_guard<std::mutex> hold2(deferred_lock);
   deferred_alerts.clear();
 }
+
+void DebugSetShellHooks(const _DebugShellHooks* hooks) { shell_hooks = hooks ? *hooks : _DebugShellHooks{}; }

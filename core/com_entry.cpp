@@ -5,13 +5,16 @@
 
 #include "core/com_debug.h"
 #include "core/com_events.h"
+#include "core/com_mac_midi.h"
 #include "core/com_list.h"
 #include "core/com_mac_win.h"
 #include "core/com_misc.h"
-#include "core/com_pending.h"
-#include "graphics/com_gl_lights.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
+#include "graphics/com_gl_font.h"
+#include "graphics/com_gl_lights.h"
+#include "graphics/com_gl_res_modes.h"
 #include "platform/plat_paths.h"
 #include "platform/plat_video.h"
 
@@ -94,13 +97,41 @@ void find_resource_path() {
   snprintf(mac_resource_path, sizeof mac_resource_path, "%s", "./resources");
 }
 
+// The log's popup and exit levels.
+void debug_alert(int level, const char* line) {
+  switch (level) {
+    case D_POPUP:
+      ComWinTurnOnCursor();
+      ComWinPopupMessage("Warning", line, 2);
+      break;
+    case D_EXIT:
+      if (!run_windowed) ComMacWinDeleteGraphics();
+      ComMacEventsExit();
+      ComWinTurnOnCursor();
+      ComWinPopupMessage("Error - Exiting", line, 2);
+      ComWinCloseProgram();
+      break;
+    case D_EXITNOMSG:
+      ComWinTurnOnCursor();
+      ComWinPopupMessage("Internal Error", line, 2);
+      ComWinCloseProgram();
+      break;
+    default:
+      break;
+  }
+}
+
+const _DebugShellHooks debug_hooks = {debug_alert, ComWinSetAfterExitPopupMessage, ComWinForceExitNow};
+
 void shutdown_all() {
   ComMacEventsExit();
-  ComPendingScreenExit();
-  ComPendingMuiExit();
+  ComWinMenusScreenExit();
+  ComWinMenusMuiExit();
   if (cmw_pre_3d_exit_cb) cmw_pre_3d_exit_cb();
   ComMacWinDeleteGraphics();
   if (cmw_post_3d_exit_cb) cmw_post_3d_exit_cb();
+  // Jingles still playing or waiting for the hook are released with the synthesiser.
+  ComMacMidiExit();
   // The after-exit items come once the window has gone.
   ComMacWinDestroyWindow();
   if (cmw_after_exit_popup_on) {
@@ -202,7 +233,10 @@ char ComEntryFindResourceFolder(const char* exe_path, char* out, int size) {
   return 0;
 }
 
+void ComEntryInstallDebugHooks() { DebugSetShellHooks(&debug_hooks); }
+
 int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
+  ComEntryInstallDebugHooks();
   find_resource_path();
   if (chdir(mac_resource_path) != 0) {
     // A folder that cannot be entered is a failed start-up, not a success.
@@ -210,7 +244,7 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   }
   srand(time_of_day_ms());
   if (!PlatVideoInit()) DebugError("main", "Could not start the video system <%s>", PlatLastError());
-  if (ComPendingGlMiscGetResolutionModes(1) < 3) ComPendingGlMiscGetResolutionModes(0);
+  if (ComGlMiscGetResolutionModes(1) < 3) ComGlMiscGetResolutionModes(0);
 
   char r = game_setup ? game_setup(argc, argv) : 1;
   if (r < 0) return startup_quiet_end();
@@ -230,10 +264,10 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
     return -1;
   }
 
-  ComPendingMuiTexturesPre3dInit();
-  ComPendingMuiPre3dInit();
-  ComPendingScreenInit();
-  ComPendingGlFontPre3dInit();
+  ComWinMenusMuiTexturesPre3dInit();
+  ComWinMenusMuiPre3dInit();
+  ComWinMenusScreenInit();
+  ComGlFontPre3dInit();
   ComGlLightsPre3dInit();
 
   r = cmw_pre_3d_cb ? cmw_pre_3d_cb(argc, argv) : 1;

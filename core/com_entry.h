@@ -70,6 +70,11 @@ void ComWinCloseProgram();
 // Deletes the graphics, sets the quit flag and shows the alert (type 1).
 void ComWinForceExitNow(const char* title, const char* text);
 
+// Gives the log its alerts and its exit for the popup and exit levels, the
+// after-exit popup of DebugStopMessage and the forced exit of DebugAssert
+// (ComEntryMain does it first).
+void ComEntryInstallDebugHooks();
+
 // The whole program: start-up with the game's set-up function (it fills the slots),
 // the main loop, the shutdown. Returns 0 after a normal run, -1 after a failed or
 // abandoned start-up (also when the resource folder cannot be entered).

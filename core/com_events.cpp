@@ -17,8 +17,8 @@
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
@@ -37,19 +37,22 @@ namespace {
 
 constexpr unsigned long quit_command = 0x71756974;  // 'quit'
 
-bool handler_installed = false;
-int last_active = -1;           // unknown
-int activation_changes = 0;
-std::array<int, 1024> code_at_key_down = [] {  // by key slot; -1 none
-  std::array<int, 1024> a;
-  a.fill(-1);
+template <size_t N>
+constexpr std::array<int, N> AllNone() {
+  std::array<int, N> a{};
+  for (int& v : a) v = -1;
   return a;
-}();
-std::array<int, 32> button_at_down = [] {  // by platform button; -1 none
-  std::array<int, 32> a;
-  a.fill(-1);
-  return a;
-}();
+}
+
+// The event layer's private state; a reset is one assignment.
+struct EventsState {
+  bool handler_installed = false;
+  int last_active = -1;  // unknown
+  int activation_changes = 0;
+  std::array<int, 1024> code_at_key_down = AllNone<1024>();  // by key slot; -1 none
+  std::array<int, 32> button_at_down = AllNone<32>();        // by platform button; -1 none
+};
+EventsState events;
 
 void set_modifier_entries(unsigned int m) {
   key_down[CME_KEY_COMMAND] = (m & CME_MOD_COMMAND) ? 2 : 0;
@@ -63,18 +66,18 @@ int stored_code(int code) { return (code >= 'a' && code <= 'z') ? code - 32 : co
 // Sink of the platform pump. Key, character, button, wheel and move events are
 // followed by the timer loop's input-event frame (which only runs in that loop).
 void sink_key(int slot, int mac_key, int character, unsigned int modifiers, char down) {
-  bool keep = slot >= 0 && slot < static_cast<int>(code_at_key_down.size());
+  bool keep = slot >= 0 && slot < static_cast<int>(events.code_at_key_down.size());
   if (down) {
     int code = ComMacWinConvertKey(mac_key, character, modifiers);
-    if (keep) code_at_key_down[slot] = code;
+    if (keep) events.code_at_key_down[slot] = code;
     ComMacWinKeyDown(code);
     return;
   }
   set_modifier_entries(modifiers);
   int code = -1;
   if (keep) {
-    code = code_at_key_down[slot];
-    code_at_key_down[slot] = -1;
+    code = events.code_at_key_down[slot];
+    events.code_at_key_down[slot] = -1;
   } else {
     code = ComMacWinConvertKey(mac_key, character, modifiers);
   }
@@ -96,8 +99,8 @@ void sink_button(int platform_button, char down, int clicks) {
   int button = platform_button - 1;
   if (button == 0 && key_down[CME_KEY_CONTROL]) button = 1;  // control-click is a right click
   // A release reports the button its press reported, whatever control does between.
-  if (platform_button >= 0 && platform_button < static_cast<int>(button_at_down.size())) {
-    int& at_down = button_at_down[static_cast<size_t>(platform_button)];
+  if (platform_button >= 0 && platform_button < static_cast<int>(events.button_at_down.size())) {
+    int& at_down = events.button_at_down[static_cast<size_t>(platform_button)];
     if (down) {
       at_down = button;
     } else if (at_down >= 0) {
@@ -174,32 +177,33 @@ char ComMacEventsSetupHandler() {
     DebugError("ComMacEventsSetupHandler", "InstallApplicationEventHandler failed [%d]", -1);
     return 0;
   }
-  handler_installed = true;
+  events.handler_installed = true;
   return 1;
 }
 
 void ComMacEventsExit() {
   cme_quit_main_loop = 1;
-  handler_installed = false;
+  events.handler_installed = false;
 }
 
 void ComMacEventsStopLoop() { cme_quit_main_loop = 1; }
 
 char ComMacEventsRunLoop() {
   if (cme_quit_main_loop) return 0;
-  if (handler_installed) PlatEventsPump(&event_sink, cme_clock());
+  if (events.handler_installed) PlatEventsPump(&event_sink, cme_clock());
   return 1;
 }
 
 char ComMacEventsRunLoopWithWait(int ticks) {
   if (cme_quit_main_loop) return 0;
-  if (ticks > 0 && handler_installed) PlatEventsWait(static_cast<int>(static_cast<long long>(ticks) * 1000 / 60));
+  if (ticks > 0 && events.handler_installed)
+    PlatEventsWait(static_cast<int>(static_cast<long long>(ticks) * 1000 / 60));
   return ComMacEventsRunLoop();
 }
 
 void ComMacEventsWaitAndHandle() {
   PlatEventsWait(100);
-  PlatEventsPump(handler_installed ? &event_sink : &timer_only_sink, cme_clock());
+  PlatEventsPump(events.handler_installed ? &event_sink : &timer_only_sink, cme_clock());
 }
 
 int ComMacWinConvertKey(int platform_key, int character, unsigned int modifiers) {
@@ -258,10 +262,10 @@ void ComMacWinKeyDown(int code) {
   }
   if (stored >= 0 && stored < 256) key_down[stored] = 2;
   if (cmw_key_down_cb && cmw_key_down_cb(stored)) return;
-  if (ComPendingMuiIsOn()) {
-    char handled = (code < 32 || code == 127 || code > 229) ? ComPendingMuiKeyDown(code)
-                                                             : ComPendingMuiKeyDownChar(code);
-    if (handled) ComPendingScreenUpdate();
+  if (ComWinMenusMuiIsOn()) {
+    char handled = (code < 32 || code == 127 || code > 229) ? ComWinMenusMuiKeyDown(code)
+                                                             : ComWinMenusMuiKeyDownChar(code);
+    if (handled) ComWinMenusScreenUpdate();
   }
 }
 
@@ -273,20 +277,20 @@ void ComMacWinKeyUp(int code) {
   }
   if (stored >= 0 && stored < 256) key_down[stored] = 0;
   if (cmw_key_up_cb && cmw_key_up_cb(stored)) return;
-  if (ComPendingMuiIsOn()) ComPendingMuiKeyUp(code);
+  if (ComWinMenusMuiIsOn()) ComWinMenusMuiKeyUp(code);
 }
 
 void ComMacWinKeyModifiersChanged(unsigned int modifiers) { set_modifier_entries(modifiers); }
 
 void ComMacWinTypedChar(int character) {
-  if (ComPendingMuiIsOn() && ComPendingMuiKeyDownChar(character)) ComPendingScreenUpdate();
+  if (ComWinMenusMuiIsOn() && ComWinMenusMuiKeyDownChar(character)) ComWinMenusScreenUpdate();
 }
 
 void ComMacWinMousePress(int button, char down, int clicks) {
   if (cmw_process_double_clicks && down && clicks >= 2) {
-    if (ComPendingMuiIsOn()) {
+    if (ComWinMenusMuiIsOn()) {
       if (cmw_mouse_double_click_cb && cmw_mouse_double_click_cb(static_cast<char>(button))) return;
-      if (ComPendingMuiDoubleClick(button)) ComPendingScreenUpdate();
+      if (ComWinMenusMuiDoubleClick(button)) ComWinMenusScreenUpdate();
     } else if (cmw_mouse_double_click_cb) {
       cmw_mouse_double_click_cb(static_cast<char>(button));
     }
@@ -297,9 +301,9 @@ void ComMacWinMousePress(int button, char down, int clicks) {
     return;
   }
   key_down[CME_KEY_LEFT_BUTTON + button] = down ? 2 : 0;
-  if (ComPendingMuiIsOn()) {
+  if (ComWinMenusMuiIsOn()) {
     if (cmw_mouse_press_cb && cmw_mouse_press_cb(static_cast<char>(button), down)) return;
-    if (ComPendingMuiPress(button, down)) ComPendingScreenUpdate();
+    if (ComWinMenusMuiPress(button, down)) ComWinMenusScreenUpdate();
   } else if (cmw_mouse_press_cb) {
     cmw_mouse_press_cb(static_cast<char>(button), down);
   }
@@ -312,22 +316,22 @@ void ComMacWinMouseMove(int x, int y) {
   }
   cmw_cursor_x = x;
   cmw_cursor_y = y;
-  if (ComPendingMuiIsOn()) ComPendingMuiMove(x, y, 0);
+  if (ComWinMenusMuiIsOn()) ComWinMenusMuiMove(x, y, 0);
   if (cmw_move_mouse_cb) cmw_move_mouse_cb(x, y);
 }
 
 void ComMacWinMouseWheelInput(int delta) {
   if (cmw_mouse_wheel_cb && cmw_mouse_wheel_cb(delta)) return;
-  if (ComPendingMuiIsOn()) ComPendingMuiProcessMouseWheel(delta);
+  if (ComWinMenusMuiIsOn()) ComWinMenusMuiWheel(delta);
 }
 
 void ComMacWinActiveStateChanged(char active) {
   int a = active ? 1 : 0;
-  if (a == last_active) return;
-  last_active = a;
+  if (a == events.last_active) return;
+  events.last_active = a;
   // The first activation and the first deactivation after start are not reported.
-  activation_changes++;
-  if (activation_changes <= 2) return;
+  events.activation_changes++;
+  if (events.activation_changes <= 2) return;
   if (cmw_activate_cb) cmw_activate_cb(static_cast<char>(a));
 }
 
@@ -377,10 +381,6 @@ void ComMacEventsReset() {
   cmw_process_double_clicks = 0;
   cmw_com_input_keyboard_cb = nullptr;
   cme_clock = ComWinGetTickCount;
-  handler_installed = false;
-  last_active = -1;
-  activation_changes = 0;
-  code_at_key_down.fill(-1);
-  button_at_down.fill(-1);
+  events = {};
   PlatEventsReset();
 }

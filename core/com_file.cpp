@@ -1,6 +1,7 @@
 // File layer: checked open, read, write, close, positions, sizes, files and
 // directories over buffered streams and POSIX calls, each failure reported once
-// under the operation's name. Safe user-data writing lives in com_file_safe.cpp,
+// under the operation's name. Reading opens regular files only, without waiting
+// on a FIFO or a device. Safe user-data writing lives in com_file_safe.cpp,
 // the enciphering layers in com_file_crypt.cpp.
 // State: the line reader's buffer and the formatting buffer.
 #include "core/com_file.h"
@@ -11,6 +12,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,13 +26,41 @@ bool Empty(const char* path) { return !path || !*path; }
 
 FILE* AsFile(void* file) { return static_cast<FILE*>(file); }
 
+// Opens path for reading without waiting on it: a FIFO or a device never
+// blocks the open, and anything but a regular file is refused (*not_regular
+// set, the file closed again). A failed open leaves errno as the system set it.
+FILE* OpenRegular(const char* path, bool* not_regular) {
+  *not_regular = false;
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    *not_regular = true;
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FILE* f = fdopen(fd, "r");
+  if (!f) close(fd);
+  return f;
+}
+
+void ReportNotRegular(const char* function, const char* path) {
+  DebugError(function, "Not a regular file <%s>", path);
+}
+
+// Reading opens only regular files (OpenRegular); writing creates as the mode says.
 void* OpenWithReport(const char* function, const char* path, const char* mode, const char* failure) {
   if (Empty(path)) {
     DebugError(function, "No filename specified");
     return nullptr;
   }
-  FILE* f = fopen(path, mode);
-  if (!f) DebugError(function, failure, path);
+  bool not_regular = false;
+  FILE* f = mode[0] == 'r' ? OpenRegular(path, &not_regular) : fopen(path, mode);
+  if (not_regular)
+    ReportNotRegular(function, path);
+  else if (!f)
+    DebugError(function, failure, path);
   return f;
 }
 
@@ -59,7 +89,10 @@ void* ComFileOpenForReading(const char* path) {
 
 void* ComFileOpenForReadingIfExists(const char* path) {
   if (Empty(path)) return nullptr;
-  return fopen(path, "r");
+  bool not_regular = false;
+  FILE* f = OpenRegular(path, &not_regular);
+  if (not_regular) ReportNotRegular("ComFileOpenForReadingIfExists", path);
+  return f;
 }
 
 void* ComFileCreateForWriting(const char* path) {
@@ -185,9 +218,10 @@ char ComFileExists(const char* path) {
     DebugError("ComFileExists", "No filename specified");
     return 0;
   }
-  FILE* f = fopen(path, "r");
-  if (!f) return 0;
-  fclose(f);
+  // Opened without waiting, so that a FIFO answers at once; a folder counts.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  close(fd);
   return 1;
 }
 
@@ -246,8 +280,13 @@ char ComFileOpenReadAndClose(const char* path, void* buffer, unsigned long size)
 
 char ComFileOpenReadAndCloseIfExists(const char* path, void* buffer, unsigned long size) {
   if (Empty(path)) return 1;
-  FILE* f = fopen(path, "r");
+  bool not_regular = false;
+  FILE* f = OpenRegular(path, &not_regular);
   if (!f) {
+    if (not_regular) {
+      ReportNotRegular("ComFileOpenReadAndCloseIfExists", path);
+      return 0;
+    }
     if (errno == ENOENT || errno == ENOTDIR) return 1;  // no such file: nothing to read
     DebugError("ComFileOpenReadAndCloseIfExists", "Could not open file <%s>", path);
     return 0;

@@ -16,8 +16,10 @@ constexpr int CF_LINE_MAX = 10000;
 extern char cf_line_in[CF_LINE_MAX + 1];
 
 // Opening and closing. A handle is an open stream; null means "no file".
+// Every opening for reading takes a regular file only ("Not a regular file
+// <%s>" otherwise) and never waits on a FIFO or a device.
 void* ComFileOpenForReading(const char* path);
-void* ComFileOpenForReadingIfExists(const char* path);  // silent: null when missing
+void* ComFileOpenForReadingIfExists(const char* path);  // silent when missing
 void* ComFileCreateForWriting(const char* path);        // created or truncated
 void* ComFileOpenForWriting(const char* path);          // created or truncated, at the start
 void* ComFileOpenForAppending(const char* path);

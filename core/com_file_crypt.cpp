@@ -30,17 +30,9 @@ void StoreBE(unsigned char* p, uint32_t v) {
   p[3] = static_cast<unsigned char>(v);
 }
 
-// Runs the cipher one way over every whole block; reports under function.
-char CipherBlocks(const char* function, void* buffer, unsigned long count, bool encipher) {
-  if (!cf_encryption_strong_init) {
-    DebugError(function, "Encryption not setup.");
-    return 0;
-  }
-  if (!buffer || count < 8) {
-    DebugError(function, "String too small");
-    return 0;
-  }
-  unsigned char* p = static_cast<unsigned char*>(buffer);
+// Runs the keyed cipher one way over every whole block; the last count mod 8
+// bytes stay as they are.
+void CipherWholeBlocks(unsigned char* p, unsigned long count, bool encipher) {
   for (unsigned long at = 0; at + 8 <= count; at += 8) {
     uint32_t l = LoadBE(p + at), r = LoadBE(p + at + 4);
     if (encipher)
@@ -50,13 +42,33 @@ char CipherBlocks(const char* function, void* buffer, unsigned long count, bool 
     StoreBE(p + at, l);
     StoreBE(p + at + 4, r);
   }
+}
+
+// Whether the layer is keyed; reports under function when not.
+bool Keyed(const char* function) {
+  if (!cf_encryption_strong_init) DebugError(function, "Encryption not setup.");
+  return cf_encryption_strong_init != 0;
+}
+
+// The in-place form: a buffer below one block is refused; reports under function.
+char CipherBlocks(const char* function, void* buffer, unsigned long count, bool encipher) {
+  if (!Keyed(function)) return 0;
+  if (!buffer || count < 8) {
+    DebugError(function, "String too small");
+    return 0;
+  }
+  CipherWholeBlocks(static_cast<unsigned char*>(buffer), count, encipher);
   return 1;
 }
 
+// Without a key nothing is written; a buffer shorter than a block has no
+// whole block to encipher and is written as it is.
 char EncryptAndWriteStrong(const char* function, void* file, void* buffer, unsigned long count) {
-  if (!CipherBlocks(function, buffer, count, true)) return 0;
+  if (!Keyed(function)) return 0;
+  unsigned char* p = static_cast<unsigned char*>(buffer);
+  if (p) CipherWholeBlocks(p, count, true);
   char ok = ComFileWrite(file, buffer, count);
-  CipherBlocks(function, buffer, count, false);
+  if (p) CipherWholeBlocks(p, count, false);
   if (!ok) DebugError(function, "Could not write to file");
   return ok;
 }
@@ -100,12 +112,15 @@ char ComFileEncryptAndWriteStrongForPlatform(void* file, void* buffer, unsigned 
   return EncryptAndWriteStrong("ComFileEncryptAndWriteStrong", file, buffer, count);
 }
 
+// The counterpart of the write: a short buffer is read back as it was written.
 char ComFileReadAndDecryptStrong(void* file, void* buffer, unsigned long count) {
   if (!ComFileRead(file, buffer, count)) {
     DebugError("ComFileReadAndDecryptStrong", "Could not read from file");
     return 0;
   }
-  return CipherBlocks("ComFileReadAndDecryptStrong", buffer, count, false);
+  if (!Keyed("ComFileReadAndDecryptStrong")) return 0;
+  CipherWholeBlocks(static_cast<unsigned char*>(buffer), count, false);
+  return 1;
 }
 
 char ComFileReadAndDecryptStrongForPlatform(void* file, void* buffer, unsigned long count) {

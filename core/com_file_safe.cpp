@@ -30,7 +30,7 @@ char CopyStream(FILE* in, FILE* out) {
 
 // Copies source to target through a temporary file; reports under function.
 char CopyThroughTemp(const char* function, const char* source, const char* target, char no_replace) {
-  FILE* in = fopen(source, "rb");
+  FILE* in = static_cast<FILE*>(ComFileOpenForReadingIfExists(source));
   if (!in) {
     DebugError(function, "File <%s> does not exist", source);
     return 0;

@@ -8,22 +8,16 @@
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_misc.h"
-#include "core/com_pending.h"
-#include "graphics/xfile/com_gl_xfile.h"
 #include "core/com_popup.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
+#include "graphics/com_gl_font.h"
 #include "graphics/com_gl_misc.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
 #include <cstring>
-
-int WIDTH = 640, HEIGHT = 480;
-int WIDTH2 = 320, HEIGHT2 = 240;
-int BITDEPTH = 16;
-int FREQUENCY = 60;
-unsigned char run_windowed = 1;
-unsigned char ANTI_ALIASING = 0;
 
 int cmw_corner_x = 0, cmw_corner_y = 0;
 unsigned char cmw_style_top_bar = 1, cmw_style_can_resize = 1, cmw_center_on_desktop = 1;
@@ -32,6 +26,8 @@ char cmw_title_str[512] = "Untitled";
 unsigned char cmw_gl_setup = 0;
 unsigned char cmw_screens_were_on = 0, cmw_mui_popup_was_on = 0;
 _FadeSettings cm_fade_settings = {};
+char (*cmw_gamma_save)() = PlatGammaSave;
+char (*cmw_gamma_set_level)(float level) = PlatGammaSetLevel;
 
 namespace {
 
@@ -50,13 +46,16 @@ int window_style() {
   return style;
 }
 
-// One fade from `from` to `to` over about a second of frame time.
+// One fade from `from` to `to` over about a second of frame time: through the
+// gamma ramps where the display takes them, else a black overlay drawn in the
+// context; with neither there is nothing to show and nothing to wait for.
 void fade(float from, float to, bool use_gamma) {
+  if (!use_gamma && !PlatGlHasContext()) return;
   ComGlMiscCalcFrameRate();
   float level = from;
   for (int guard = 0; guard < 2000; guard++) {
     if (use_gamma) {
-      PlatGammaSetLevel(level);
+      cmw_gamma_set_level(level);
     } else if (PlatGlHasContext()) {
       PlatGlBlackOverlay(1.0f - level);
       PlatGlSwap();
@@ -118,7 +117,7 @@ void ComWinUpdateWindowSizeVariables() {
   }
   WIDTH2 = WIDTH / 2;
   HEIGHT2 = HEIGHT / 2;
-  ComPendingMuiCalcRatios();
+  ComWinMenusMuiCalcRatios();
   if (run_windowed) ComMacWinUpdateWindowCorner();
 }
 
@@ -168,14 +167,14 @@ int ComMacWinSamplesFor(int aa) {
 
 char ComMacAglSetupContext(int aa) {
   bool full = !run_windowed;
-  bool gamma = false;
   if (full) {
     ComWinTurnOffCursor();
     cm_fade_settings = {};
     cm_fade_settings.red_max = cm_fade_settings.green_max = cm_fade_settings.blue_max = 1.0f;
     cm_fade_settings.red_gamma = cm_fade_settings.green_gamma = cm_fade_settings.blue_gamma = 1.0f;
-    gamma = PlatGammaSave() != 0;
-    if (gamma) FadeDisplayToBlack(&cm_fade_settings);
+    // The fades choose between the gamma ramps and the overlay themselves.
+    cmw_gamma_save();
+    FadeDisplayToBlack(&cm_fade_settings);
   }
   if (!PlatGlCreateContext(ComMacWinSamplesFor(aa), full ? 1 : 0, WIDTH, HEIGHT, FREQUENCY)) {
     const char* step;
@@ -186,8 +185,10 @@ char ComMacAglSetupContext(int aa) {
       default: step = "aglCreateContext failed"; break;
     }
     DebugError("ComMacAglSetupContext", "%s <%s>", step, PlatLastError());
-    if (gamma) PlatGammaRestore();
-    if (full) ComWinTurnOnCursor();
+    if (full) {
+      PlatGammaRestore();
+      ComWinTurnOnCursor();
+    }
     return 0;
   }
   if (full) {
@@ -199,7 +200,7 @@ char ComMacAglSetupContext(int aa) {
       HEIGHT = h;
       ComWinUpdateWindowSizeVariables();
     }
-    if (gamma) FadeDisplayFromBlack(&cm_fade_settings);
+    FadeDisplayFromBlack(&cm_fade_settings);
     ComWinTurnOnCursor();
   }
   return 1;
@@ -207,19 +208,21 @@ char ComMacAglSetupContext(int aa) {
 
 void ComMacAglDeleteContext() {
   bool full = !run_windowed && PlatGlHasContext();
-  bool gamma = full && PlatGammaSave();
-  if (gamma) FadeDisplayToBlack(&cm_fade_settings);
+  if (full) {
+    cmw_gamma_save();
+    FadeDisplayToBlack(&cm_fade_settings);
+  }
   PlatGlDeleteContext();
-  if (gamma) FadeDisplayFromBlack(&cm_fade_settings);
+  if (full) FadeDisplayFromBlack(&cm_fade_settings);
 }
 
 void ComMacAglSwapBuffers() { PlatGlSwap(); }
 void ComWinSwapBuffers() { PlatGlSwap(); }
 
-void FadeDisplayToBlack(_FadeSettings*) { fade(1.0f, 0.0f, PlatGammaSetLevel(1.0f) != 0); }
+void FadeDisplayToBlack(_FadeSettings*) { fade(1.0f, 0.0f, cmw_gamma_set_level(1.0f) != 0); }
 
 void FadeDisplayFromBlack(_FadeSettings*) {
-  fade(0.0f, 1.0f, PlatGammaSetLevel(0.0f) != 0);
+  fade(0.0f, 1.0f, cmw_gamma_set_level(0.0f) != 0);
   PlatGammaRestore();
 }
 
@@ -239,19 +242,19 @@ char ComMacWinCreateGraphics() {
     return 0;
   }
   if (cmw_screens_were_on) {
-    ComPendingScreenTurnOn(1);
-    if (cmw_mui_popup_was_on) ComPendingMuiPopupRestoreFromSavedState();
+    ComWinMenusScreenTurnOn(1);
+    if (cmw_mui_popup_was_on) ComWinMenusMuiPopupRestore();
   }
   return 1;
 }
 
 void ComMacWinDeleteGraphics() {
   if (!cmw_gl_setup && !PlatGlHasContext()) return;
-  cmw_mui_popup_was_on = ComPendingMuiPopupSaveStateAndTurnOffIfOn();
-  cmw_screens_were_on = ComPendingScreenIsOn();
-  ComPendingScreenTurnOff(1);
+  cmw_mui_popup_was_on = ComWinMenusMuiPopupSaveAndClose();
+  cmw_screens_were_on = ComWinMenusScreenIsOn();
+  ComWinMenusScreenTurnOff(1);
   if (cmw_gl_setup && cmw_delete_graphics_cb) cmw_delete_graphics_cb();
-  ComPendingGlFontExit();
+  ComGlFontExit();
   ComGlXfileExit();
   ComMacAglDeleteContext();
   cmw_gl_setup = 0;
@@ -289,16 +292,11 @@ void ComMacWinDestroyWindow() {
 }
 
 void ComMacWinReset() {
-  WIDTH = 640;
-  HEIGHT = 480;
-  WIDTH2 = 320;
-  HEIGHT2 = 240;
-  BITDEPTH = 16;
-  FREQUENCY = 60;
-  run_windowed = 1;
-  ANTI_ALIASING = 0;
+  ComGlDisplayReset();
   cmw_corner_x = cmw_corner_y = 0;
   cmw_style_top_bar = cmw_style_can_resize = cmw_center_on_desktop = 1;
   snprintf(cmw_title_str, sizeof cmw_title_str, "%s", "Untitled");
   cmw_screens_were_on = cmw_mui_popup_was_on = 0;
+  cmw_gamma_save = PlatGammaSave;
+  cmw_gamma_set_level = PlatGammaSetLevel;
 }

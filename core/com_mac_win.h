@@ -1,6 +1,7 @@
 // The game's window and GL context: creation, deletion around full-screen
 // switches (with a fade of the display to black and back), rebuilding on resize,
-// and the display size variables that the rest of the program reads.
+// and the window's state. It writes the display settings (WIDTH, HEIGHT,
+// run_windowed...), which are the graphics' (graphics/com_gl_display.h).
 //
 // Opening the window for a test (windowed, no game slots):
 //   run_windowed = 1; WIDTH = 320; HEIGHT = 240; cmw_style_can_resize = 0;
@@ -12,13 +13,7 @@
 // tests/support/test_gl.h wraps these as TestGlWindowOpen / TestGlWindowClose.
 #pragma once
 
-// Display settings, chosen before the window is made.
-extern int WIDTH, HEIGHT;          // 640 x 480
-extern int WIDTH2, HEIGHT2;        // halves
-extern int BITDEPTH;               // 16
-extern int FREQUENCY;              // 60
-extern unsigned char run_windowed;   // 1 window, 0 full screen
-extern unsigned char ANTI_ALIASING;  // 0 off, 4 four samples, other two samples
+#include "graphics/com_gl_display.h"
 
 // Window state.
 extern int cmw_corner_x, cmw_corner_y;  // content corner on the screen (0, 0 in full screen)
@@ -36,6 +31,12 @@ struct _FadeSettings {
   float blue_min, blue_max, blue_gamma;
 };
 extern _FadeSettings cm_fade_settings;
+
+// The display's gamma ramps as the fades use them: record the current ramps
+// (0 when the display has none) and scale them by a level 0..1 (0 when
+// refused). Default the platform's; tests stand in a display without ramps.
+extern char (*cmw_gamma_save)();
+extern char (*cmw_gamma_set_level)(float level);
 
 // Creates the window (full screen: prepares it) and installs the event handler;
 // reports its own failures (alert and log offer). 1 on success.

@@ -263,8 +263,7 @@ float ComMathAverage2AngsRad(float a, float b) {
     d = b - a;
   }
   float r = start + d / 2;
-  while (r < 0) r += COM_MATH_TWO_PI;
-  while (r >= COM_MATH_TWO_PI) r -= COM_MATH_TWO_PI;
+  KeepBetween(&r, 0.0f, COM_MATH_TWO_PI);
   return r;
 }
 

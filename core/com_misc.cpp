@@ -3,6 +3,7 @@
 #include "core/com_misc.h"
 
 #include "core/com_debug.h"
+#include "core/com_entry.h"
 #include "core/com_mac_win.h"
 #include "platform/plat_video.h"
 
@@ -129,6 +130,8 @@ char ComMacMiscPathToFSRef(const char* path, _ComFileSpec* ref) {
   if (ref) snprintf(ref->path, sizeof ref->path, "%s", path);
   return 1;
 }
+
+void ComMiscCloseProgram(char) { ComWinCloseProgram(); }
 
 void ComMacMiscReset() {
   cmw_cursor_on = 1;

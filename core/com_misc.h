@@ -21,6 +21,8 @@ char ComMacMiscGetDesktopSize(int* width, int* height);
 char ComMacMiscGetUserName(char* buffer, int size);
 // The system version as four binary-coded decimal digits (major, minor, patch).
 long ComMacMiscGetOsxVersion();
+// Asks for an orderly end of the program (ComWinCloseProgram); the flag is not used.
+void ComMiscCloseProgram(char flag);
 
 // A checked path: the stand-in for a file reference.
 struct _ComFileSpec {

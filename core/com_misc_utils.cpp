@@ -5,14 +5,14 @@
 #include "core/com_misc_utils.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
+#include "core/com_frame_clock.h"
 #include "core/com_pref.h"
-#include "core/com_win_loop.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 
 namespace {
 
@@ -213,8 +213,6 @@ void ComMiscShowBinary(unsigned long, int, char* out) {
   DebugError("ComMiscShowBinary", "Not supported on MAC");
   if (out) strcpy(out, "Not Supported");
 }
-
-void ComMiscCloseProgram(char) { ComWinCloseProgram(); }
 
 char ComMiscGetDesktopDirectory(char* buffer, int size) { return ComMacMiscGetDesktopDirectory(buffer, size); }
 char ComMiscGetDocumentsDirectory(char* buffer, int size) { return ComMacMiscGetDocumentsDirectory(buffer, size); }

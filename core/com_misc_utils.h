@@ -50,7 +50,6 @@ char* ComMiscStrIStr(char* text, const char* part);
 // 1 for names ending in .jpg, .jpeg, .tga or .bmp (any case).
 char ComMiscIsFilenamePicture(const char* name);
 void ComMiscShowBinary(unsigned long value, int bits, char* out);
-void ComMiscCloseProgram(char flag);
 char ComMiscGetDesktopDirectory(char* buffer, int size);
 char ComMiscGetDocumentsDirectory(char* buffer, int size);
 char ComMiscGetApplicationsDirectory(char* buffer, int size);

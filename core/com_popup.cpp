@@ -13,6 +13,7 @@
 #include <vector>
 
 void (*cmw_popup_message_cb)(char* title, char* text, char type) = nullptr;
+char (*cmw_open_document)(const char* path_or_url) = PlatOpenDocument;
 void (*cmw_after_exit_popup_cb)(char* title, char* text, char type) = nullptr;
 char (*cmw_popup_ok_cancel_cb)(const char* title, const char* text) = nullptr;
 
@@ -34,8 +35,11 @@ int box_kind(char type) {
   return PLAT_BOX_PLAIN;
 }
 
+// Alert texts may carry paths (file-system bytes), which pass unconverted.
+std::string box_text(const char* text) { return ComCp1252WithPathsToUtf8String(text); }
+
 std::string box_title(const char* title) {
-  return (title && *title) ? ComCp1252ToUtf8String(title) : std::string("Quillmere");
+  return (title && *title) ? box_text(title) : std::string("Quillmere");
 }
 
 void show_now(const char* title, const char* text, char type) {
@@ -45,7 +49,7 @@ void show_now(const char* title, const char* text, char type) {
     cmw_popup_message_cb(t.data(), m.data(), type);
     return;
   }
-  if (!PlatMessageBox(box_kind(type), box_title(title).c_str(), ComCp1252ToUtf8String(text).c_str()))
+  if (!PlatMessageBox(box_kind(type), box_title(title).c_str(), box_text(text).c_str()))
     DebugError("ComWinPopupMessage", "Could not show the alert <%s>", text);
 }
 
@@ -79,7 +83,7 @@ char ComWinPopupOkCancel(const char* title, const char* text) {
     return 0;
   }
   if (cmw_popup_ok_cancel_cb) return cmw_popup_ok_cancel_cb(title ? title : "", text) ? 1 : 0;
-  int r = PlatOkCancelBox(PLAT_BOX_PLAIN, box_title(title).c_str(), ComCp1252ToUtf8String(text).c_str(), 0);
+  int r = PlatOkCancelBox(PLAT_BOX_PLAIN, box_title(title).c_str(), box_text(text).c_str(), 0);
   if (r < 0) {
     DebugError("ComWinPopupOkCancel", "Could not show the question <%s>", text);
     return 0;
@@ -96,7 +100,8 @@ void ComMacWinPopupLogfileWindow() {
     if (r < 0) DebugError("ComMacWinPopupLogfileWindow", "Could not show the log offer");
     ok = r == 1 ? 1 : 0;
   }
-  if (ok && !PlatOpenDocument(ComCp1252ToUtf8String(DebugGetLogFilename()).c_str()))
+  // The log's path is the file system's own bytes: handed on as it is.
+  if (ok && !cmw_open_document(DebugGetLogFilename()))
     DebugError("ComMacWinPopupLogfileWindow", "Could not open the log file <%s>", DebugGetLogFilename());
 }
 

@@ -1,4 +1,5 @@
-// Standard alerts. Texts are Windows-1252; the platform layer converts them.
+// Standard alerts. Texts are Windows-1252 and are converted for the system's
+// boxes; paths within them are file-system bytes and pass unconverted.
 #pragma once
 
 // Optional replacements for the standard alert and for the after-exit popup.
@@ -9,6 +10,8 @@ extern void (*cmw_after_exit_popup_cb)(char* title, char* text, char type);
 // Test seam for the two-button alerts (OK/Cancel), the log offer included:
 // returns 1 for OK. Null in the game.
 extern char (*cmw_popup_ok_cancel_cb)(const char* title, const char* text);
+// Hands the log file to the desktop's viewer (PlatOpenDocument); tests record it.
+extern char (*cmw_open_document)(const char* path_or_url);
 
 // A modal alert with one OK button. Type 1 or 2: caution, 3: note, other: plain.
 // A null text or one of 255 characters or more is logged and shows nothing.

@@ -3,6 +3,7 @@
 // State: the product folder name and the result buffers.
 #include "core/com_pref.h"
 
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "platform/plat_paths.h"
@@ -31,6 +32,12 @@ bool IsDirectory(const char* path) { return PlatIsFolder(path) != 0; }
 // A folder name that stays one path component: 1 to 127 characters, no "/",
 // no leading ".", no control characters.
 bool ValidFolderName(const char* name) { return ComFileIsNameValid(name, kNameMax + 1, 0) != 0; }
+
+// "<folder>/<name>": the folder is a path (file-system bytes), the name the
+// program's own (Windows-1252), converted as it joins the path.
+std::string Join(const std::string& folder, const char* name) {
+  return folder + "/" + ComCp1252ToUtf8String(name);
+}
 
 // Copies text into a caller's buffer; false when it does not fit.
 bool Fill(char* buffer, int size, const std::string& text) {
@@ -61,7 +68,7 @@ std::string UserDirectory(const char* key, const char* fallback) {
   const char* config = getenv("XDG_CONFIG_HOME");
   std::string file = (config && config[0] == '/') ? std::string(config) : home + "/.config";
   file += "/user-dirs.dirs";
-  if (FILE* f = fopen(file.c_str(), "r")) {
+  if (FILE* f = static_cast<FILE*>(ComFileOpenForReadingIfExists(file.c_str()))) {
     char line[2048];
     size_t key_len = strlen(key);
     std::string found;
@@ -101,7 +108,7 @@ const char* SubFolderOf(const char* function, const char* base, const char* name
     Fill(out, size, base);
     return out;
   }
-  std::string path = std::string(base) + "/" + name;
+  std::string path = Join(base, name);
   if (!IsDirectory(path.c_str()) && mkdir(path.c_str(), 0700) != 0) {
     DebugError(function, "Could not create directory <%s>", path.c_str());
     Fill(out, size, base);
@@ -157,8 +164,8 @@ char ComMacMiscGetPreferencesSubSubFolder(const char* sub1, const char* sub2, ch
     DebugError(fn, "Invalid folder name");
     return 0;
   }
-  std::string main = std::string(prefs) + "/" + sub1;
-  std::string sub = main + "/" + sub2;
+  std::string main = Join(prefs, sub1);
+  std::string sub = Join(main, sub2);
   if (!buffer || size <= 0 || sub.size() >= static_cast<size_t>(size)) {
     DebugError(fn, "Could not get preferences folder");
     return 0;
@@ -178,7 +185,7 @@ char ComMacMiscGetPreferencesSubFolder(const char* sub, char* buffer, int size, 
     DebugError(fn, "Invalid folder name");
     return 0;
   }
-  std::string path = std::string(prefs) + "/" + sub;
+  std::string path = Join(prefs, sub);
   if (!buffer || size <= 0 || path.size() >= static_cast<size_t>(size)) {
     DebugError(fn, "Could not get path");
     return 0;
@@ -229,7 +236,7 @@ const char* PrefFolderSetup(const char* folder, char set_log, const char* log_na
   if (set_log) {
     char path[kPathSize];
     if (log_name)
-      snprintf(path, sizeof path, "%s/%s.txt", main, log_name);
+      snprintf(path, sizeof path, "%s/%s.txt", main, ComCp1252ToUtf8String(log_name).c_str());
     else
       snprintf(path, sizeof path, "%s/LogFile.txt", main);
     DebugSetLogFilename(path, 1);
@@ -287,7 +294,7 @@ const char* PrefFolderGetMyDocsSubSubFolder(const char* sub, const char* subsub)
     DebugError("PrefFolderGetMyDocsSubSubFolder", "Invalid sub sub folder name");
     return pf_buffer3;  // the sub folder
   }
-  std::string path = sub_path + "/" + subsub;
+  std::string path = Join(sub_path, subsub);
   if ((!IsDirectory(path.c_str()) && mkdir(path.c_str(), 0700) != 0) || !Fill(pf_buffer3, sizeof pf_buffer3, path)) {
     DebugError("PrefFolderGetMyDocsSubSubFolder", "Could not create directory <%s>", path.c_str());
     Fill(pf_buffer3, sizeof pf_buffer3, docs);

@@ -5,11 +5,13 @@
 // 1 folder remembered, 2 listing in progress).
 #include "core/com_pref.h"
 
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -30,14 +32,24 @@ void CloseListing() {
 }
 
 // The next accepted name of an open listing into out, or false at the end.
+// Names come from the file system as UTF-8 and reach the game in Windows-1252;
+// one without a Windows-1252 form (or too long for out) is skipped.
 bool NextAccepted(DIR* dir, int accepted, char* out, size_t size) {
   while (struct dirent* entry = readdir(dir)) {
     if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
-    snprintf(out, size, "%s", entry->d_name);
+    int dropped = 0;
+    if (!ComCp1252FromUtf8(entry->d_name, out, size, &dropped) || dropped) continue;
     if (dl_name_match_cb && !dl_name_match_cb(accepted, out, dl_path)) continue;
     return true;
   }
   return false;
+}
+
+// Whether every code of a Windows-1252 name has a character.
+bool HasCharacters(const char* name) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; p++)
+    if (ComCp1252ToUnicode(*p) < 0) return false;
+  return true;
 }
 
 // The checks shared by preparing and counting; reports under function.
@@ -144,13 +156,17 @@ const char* DirListGetFilenameWithPath(const char* name) {
     DebugError(fn, "No filename");
     return "";
   }
-  // One name inside the listed folder, never a path out of it.
-  if (strchr(name, '/') || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) {
+  // One name inside the listed folder, never a path out of it; a code without
+  // a character cannot name a file.
+  if (strchr(name, '/') || strcmp(name, ".") == 0 || strcmp(name, "..") == 0 || !HasCharacters(name)) {
     DebugError(fn, "Invalid filename <%s>", name);
     return "";
   }
+  // The game's name (Windows-1252) joins the path in the file system's UTF-8.
+  std::string file = ComCp1252ToUtf8String(name);
   // A cut path would name another file: refuse it.
-  if (snprintf(dl_file_str2, sizeof dl_file_str2, "%s/%s", dl_path, name) >= static_cast<int>(sizeof dl_file_str2)) {
+  if (snprintf(dl_file_str2, sizeof dl_file_str2, "%s/%s", dl_path, file.c_str()) >=
+      static_cast<int>(sizeof dl_file_str2)) {
     DebugError(fn, "Filename too long <%s>", name);
     dl_file_str2[0] = 0;
     return "";

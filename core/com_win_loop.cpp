@@ -1,26 +1,23 @@
-// Main loop and frame timing. State: the frame clock, the pause after each frame,
-// the windowed-menu pause switch, the three per-frame hooks, the settling mark,
-// the timer loop (switch, interval and whether it changed, the timer, the busy
-// pause, the flags of input-event frames), and the clock, sleep and timer seams.
+// Main loop and frame timing. State: the pause after each frame, the
+// windowed-menu pause switch, the three per-frame hooks, the settling mark, the
+// timer loop (switch, interval and whether it changed, the timer, the busy pause,
+// the flags of input-event frames), and the clock, sleep and timer seams. The
+// frame clock's values are the core services' (core/com_frame_clock.h).
 #include "core/com_win_loop.h"
 
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_popup.h"
+#include "core/com_win_menus.h"
 #include "graphics/com_gl_dim.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
-
-uint32_t n3d_current_time = 0;
-uint32_t n3d_last_frame_time = 0;
-float n3d_per_second = 0.1f;
-int n3d_frame_rate = 10;
 
 uint32_t cmw_tick_sleep_amount = 0;
 unsigned char cmw_allow_sleep_if_mui_on = 1;
@@ -36,14 +33,17 @@ uint32_t cmw_timer_loop_tick_sleep_amount = 0;
 
 namespace {
 
-bool settling = false;
-
-int last_interval_set = 100;
-bool interval_changed = false;
-bool timer_created = false;
-bool timer_loop_running = false;
-bool in_timer_loop_frame = false;  // a firing's or an input event's frame is running
-char input_do_tick = 0, input_do_render = 0, input_with_moves = 0;
+// The loop's private state; a reset is one assignment.
+struct LoopState {
+  bool settling = false;
+  int last_interval_set = 100;
+  bool interval_changed = false;
+  bool timer_created = false;
+  bool timer_loop_running = false;
+  bool in_timer_loop_frame = false;  // a firing's or an input event's frame is running
+  char input_do_tick = 0, input_do_render = 0, input_with_moves = 0;
+};
+LoopState loop;
 
 char platform_timer_start(uint32_t interval_ms) { return PlatTimerStart(interval_ms); }
 
@@ -72,13 +72,13 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
   if (!cmw_gl_setup) return;
   bool do_render = render != 0;
   if (tick) {
-    if (ComPendingMuiIsOn()) {
+    if (ComWinMenusMuiIsOn()) {
       if (cmw_tick_mui_on_cb && !cmw_tick_mui_on_cb()) do_render = false;
-      if (ComPendingMuiIsOn()) {
-        if (ComPendingScreenIsOn())
-          ComPendingScreenTick();
+      if (ComWinMenusMuiIsOn()) {
+        if (ComWinMenusScreenIsOn())
+          ComWinMenusScreenTick();
         else
-          ComPendingMuiTick();
+          ComWinMenusMuiTick();
       }
     } else {
       if (cmw_tick_mui_off_cb && !cmw_tick_mui_off_cb()) do_render = false;
@@ -88,14 +88,14 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
     run_hook(cmw_com_menu_tick_func);
   }
   if (do_render) {
-    if (ComPendingMuiIsOn()) {
+    if (ComWinMenusMuiIsOn()) {
       if (cmw_render_mui_on_pre_mui_cb) cmw_render_mui_on_pre_mui_cb();
-      ComPendingMuiRender();
-      bool own_viewport = ComPendingScreenNeedToChangeViewportSize(1) != 0;
+      ComWinMenusMuiRender();
+      bool own_viewport = ComWinMenusScreenNeedViewport(1) != 0;
       if (cmw_render_mui_on_post_mui_cb) cmw_render_mui_on_post_mui_cb();
-      if (own_viewport) ComPendingGlMiscSetViewportFullScreen();
+      if (own_viewport) ComWinMenusViewportFull();
       if (cmw_render_mui_on_post_mui_full_vp_cb) cmw_render_mui_on_post_mui_full_vp_cb();
-      ComPendingMuiRenderAlwaysOnTop();
+      ComWinMenusMuiRenderAlwaysOnTop();
     } else {
       if (cmw_render_mui_off_cb) cmw_render_mui_off_cb();
     }
@@ -103,7 +103,7 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
   }
   if (swap) ComWinSwapBuffers();
   if (calc_fps) ComGlMiscCalcFrameRate();
-  if (tick && run_windowed && ComPendingMuiIsOn() && cmw_allow_sleep_if_mui_on) ComWinSleep(10, 1);
+  if (tick && run_windowed && ComWinMenusMuiIsOn() && cmw_allow_sleep_if_mui_on) ComWinSleep(10, 1);
 }
 
 void ComWinMainLoop() {
@@ -168,7 +168,7 @@ void ComWinSleepWithHang(uint32_t ms) {
 }
 
 uint32_t ComWinGetTickCount() { return cmw_clock(); }
-uint32_t ComWinGetTickCountInSecs() { return cmw_clock() / 1000u; }
+uint32_t ComWinGetTickCountInSecs() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 uint32_t ComGlMiscCalcCurrentTime() {
   n3d_current_time = ComWinGetTickCount();
@@ -201,7 +201,7 @@ void ComGlMiscSetFrameRateVariablesToFrameRate(int fps) {
 namespace {
 
 void settle(uint32_t span, char render, void (*f)()) {
-  settling = true;
+  loop.settling = true;
   uint32_t start = ComWinGetTickCount();
   while (ComWinGetTickCount() - start < span) {
     n3d_last_frame_time = ComWinGetTickCount();
@@ -212,7 +212,7 @@ void settle(uint32_t span, char render, void (*f)()) {
     else
       cmw_sleep_us(1000);
   }
-  settling = false;
+  loop.settling = false;
 }
 
 }  // namespace
@@ -220,13 +220,13 @@ void settle(uint32_t span, char render, void (*f)()) {
 void ComGlMiscSettleFrameRate() { settle(300, 1, nullptr); }
 void ComGlMiscSettleFrameRate2(char render, void (*f)()) { settle(400, render, f); }
 
-char ComGlMiscIsFrameRateBeingSettled() { return settling ? 1 : 0; }
+char ComGlMiscIsFrameRateBeingSettled() { return loop.settling ? 1 : 0; }
 
 void ComWinTimerMainLoopSetup() { cmw_main_loop_uses_timers = 1; }
 void ComWinDontUseMainLoopTimers() { cmw_main_loop_uses_timers = 0; }
 
 char ComWinMainLoopTimerCreate() {
-  if (timer_created) {
+  if (loop.timer_created) {
     DebugError("ComWinMainLoopTimerCreate", "Timer already created");
     return 0;
   }
@@ -236,28 +236,28 @@ char ComWinMainLoopTimerCreate() {
     DebugError("ComWinMainLoopTimerCreate", "Could not install the timer (%u ms)", ms);
     return 0;
   }
-  timer_created = true;
+  loop.timer_created = true;
   return 1;
 }
 
 char ComWinMainLoopTimerRemove() {
-  if (!timer_created) {
+  if (!loop.timer_created) {
     DebugError("ComWinMainLoopTimerRemove", "Timer not created");
     return 0;
   }
   cmw_timer_stop();
-  timer_created = false;
+  loop.timer_created = false;
   return 1;
 }
 
 void ComWinTimerMainLoop() {
-  interval_changed = false;
+  loop.interval_changed = false;
   if (!ComWinMainLoopTimerCreate()) {
     ComWinMainLoop();
     return;
   }
-  timer_loop_running = true;
-  while (timer_loop_running) {
+  loop.timer_loop_running = true;
+  while (loop.timer_loop_running) {
     DebugRunDeferred();
     ComWinPopupRunDeferred();
     cmw_wait_and_handle_events();
@@ -267,31 +267,32 @@ void ComWinTimerMainLoop() {
 }
 
 void ComWinTimerMainLoopFire() {
-  if (!timer_loop_running || in_timer_loop_frame) return;  // a firing inside a frame's own pumping is dropped
+  // A firing inside a frame's own pumping is dropped.
+  if (!loop.timer_loop_running || loop.in_timer_loop_frame) return;
   if (cme_quit_main_loop) {
-    if (timer_created) ComWinMainLoopTimerRemove();
-    timer_loop_running = false;
+    if (loop.timer_created) ComWinMainLoopTimerRemove();
+    loop.timer_loop_running = false;
     return;
   }
-  in_timer_loop_frame = true;
+  loop.in_timer_loop_frame = true;
   ComGlMiscCalcFrameRate();
   ComWinTickAndRender(1, 1, 1, 0);
-  in_timer_loop_frame = false;
-  if (interval_changed) {
-    interval_changed = false;
-    if (timer_created) ComWinMainLoopTimerRemove();
-    if (!ComWinMainLoopTimerCreate()) timer_loop_running = false;
+  loop.in_timer_loop_frame = false;
+  if (loop.interval_changed) {
+    loop.interval_changed = false;
+    if (loop.timer_created) ComWinMainLoopTimerRemove();
+    if (!ComWinMainLoopTimerCreate()) loop.timer_loop_running = false;
   }
   if (cmw_timer_loop_tick_sleep_amount) cmw_sleep_us(cmw_timer_loop_tick_sleep_amount);
 }
 
 void ComWinTimerMainLoopInputEvent(char is_move) {
-  if (!timer_loop_running || in_timer_loop_frame) return;
-  if (is_move && !input_with_moves) return;
-  if (!input_do_tick && !input_do_render) return;
-  in_timer_loop_frame = true;
-  ComWinTickAndRender(input_do_tick, input_do_render, input_do_render, 0);
-  in_timer_loop_frame = false;
+  if (!loop.timer_loop_running || loop.in_timer_loop_frame) return;
+  if (is_move && !loop.input_with_moves) return;
+  if (!loop.input_do_tick && !loop.input_do_render) return;
+  loop.in_timer_loop_frame = true;
+  ComWinTickAndRender(loop.input_do_tick, loop.input_do_render, loop.input_do_render, 0);
+  loop.in_timer_loop_frame = false;
 }
 
 void ComWinSetTimerLoopTickSleepAmount(int, int ms) {
@@ -303,16 +304,16 @@ void ComWinTimerMainLoopDoActionOnKeyAndMouseEvents(char do_tick, char do_render
     DebugError("ComWinTimerMainLoopDoActionOnKeyAndMouseEvents", "do_tick must be specified also");
     do_tick = 1;
   }
-  input_do_tick = do_tick ? 1 : 0;
-  input_do_render = do_render ? 1 : 0;
-  input_with_moves = with_moves ? 1 : 0;
+  loop.input_do_tick = do_tick ? 1 : 0;
+  loop.input_do_render = do_render ? 1 : 0;
+  loop.input_with_moves = with_moves ? 1 : 0;
 }
 
 void ComWinTimerMainLoopSetFrameRate(int fps, char set_vars) {
   if (fps <= 0) return;
   int interval = 1000 / fps;
-  if (interval != last_interval_set) interval_changed = true;
-  last_interval_set = interval;
+  if (interval != loop.last_interval_set) loop.interval_changed = true;
+  loop.last_interval_set = interval;
   cmw_main_loop_interval_ms = interval;
   if (set_vars) ComGlMiscSetFrameRateVariablesToFrameRate(fps);
 }
@@ -334,30 +335,21 @@ void ComWinTimerMainLoopSetDefaultWindowedFrameRate(int fps) { cmw_default_windo
 int ComWinGetFullScreenRefreshRate() { return run_windowed ? 0 : FREQUENCY; }
 
 void ComWinLoopReset() {
-  if (timer_created) cmw_timer_stop();
-  timer_created = false;
-  timer_loop_running = false;
-  in_timer_loop_frame = false;
-  interval_changed = false;
-  last_interval_set = 100;
+  if (loop.timer_created) cmw_timer_stop();
+  loop = {};
   cmw_main_loop_uses_timers = 0;
   cmw_main_loop_interval_ms = 100;
   cmw_default_window_frame_rate = 200;
   cmw_timer_loop_tick_sleep_amount = 0;
-  input_do_tick = input_do_render = input_with_moves = 0;
   cmw_timer_start = platform_timer_start;
   cmw_timer_stop = PlatTimerStop;
   cmw_wait_and_handle_events = ComMacEventsWaitAndHandle;
-  n3d_current_time = 0;
-  n3d_last_frame_time = 0;
-  n3d_per_second = 0.1f;
-  n3d_frame_rate = 10;
+  ComFrameClockReset();
   cmw_tick_sleep_amount = 0;
   cmw_allow_sleep_if_mui_on = 1;
   cmw_com_midi_tick_func = nullptr;
   cmw_com_sockets_tick_func = nullptr;
   cmw_com_menu_tick_func = nullptr;
-  settling = false;
   cmw_clock = platform_clock;
   cmw_sleep_us = platform_sleep;
 }

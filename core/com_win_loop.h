@@ -3,14 +3,10 @@
 // timer-driven loop that the entry can run instead of the polling loop.
 #pragma once
 
+#include "core/com_frame_clock.h"
+
 #include <atomic>
 #include <cstdint>
-
-// Frame clock.
-extern uint32_t n3d_current_time;     // milliseconds of this frame
-extern uint32_t n3d_last_frame_time;  // of the previous frame; 0 = none yet
-extern float n3d_per_second;          // seconds since the previous frame (0.1 at first)
-extern int n3d_frame_rate;            // frames per second (10 at first)
 
 extern uint32_t cmw_tick_sleep_amount;         // microseconds slept after every frame
 extern unsigned char cmw_allow_sleep_if_mui_on;  // 1: windowed menu frames end with 10 ms of pumping

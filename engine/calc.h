@@ -6,17 +6,11 @@
 // but for the status block and what the search itself uses).
 #pragma once
 
+#include "engine/play_move.h"
+
 #include <atomic>
 #include <cstdint>
 
-// One move: column (the game board's first index), row, and the pass flag.
-// A pass, or "no move", is {255, 255, 1} (x and y read as -1).
-struct _PlayMove {
-  int8_t x;
-  int8_t y;
-  uint8_t pass;
-};
-static_assert(sizeof(_PlayMove) == 3, "_PlayMove is three bytes");
 
 // The status block shared by the task and the main thread: status 0 created,
 // 1 running, 2 answer ready (stored last, with release order), 3 answer taken.

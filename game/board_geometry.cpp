@@ -4,14 +4,14 @@
 // State: the square centres, all zero until the geometry is built.
 #include "game/board_geometry.h"
 
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 #include "game/reversi_board.h"
 
 _Vector3d grid_pos[10][10];
 
 void ReversiSetModelPositions() {
-  QM_NOT_THERE_YET("ReversiSetModelPositions");
+  QM_PLACEHOLDER("ReversiSetModelPositions");
   MiscCalcBoardType();
 }
 
-void MiscSelectRandomBoardStyle() { QM_NOT_THERE_YET("MiscSelectRandomBoardStyle"); }
+void MiscSelectRandomBoardStyle() { QM_PLACEHOLDER("MiscSelectRandomBoardStyle"); }

@@ -1,10 +1,12 @@
 // Camera presets: the default table and the set-default operations.
 //
-// State: none of its own; the presets live in options.
+// State: the eye and target in use; the presets live in options.
 #include "game/cameras.h"
 
+#include "core/com_placeholder.h"
 #include "game/options.h"
-#include "game/placeholder.h"
+
+_Vector3d camera_look_from = {0, 0, 0}, camera_look_at = {0, 0, 0};
 
 static constexpr float PI = 3.14159265358979f;
 
@@ -40,5 +42,5 @@ void CamerasSetAllDefault() {
   options.camera_before_demo = 2;
 }
 
-void GameUpdateCamera() { QM_NOT_THERE_YET("GameUpdateCamera"); }
-void GameUpdateLights(char) { QM_NOT_THERE_YET("GameUpdateLights"); }
+void GameUpdateCamera() { QM_PLACEHOLDER("GameUpdateCamera"); }
+void GameUpdateLights(char) { QM_PLACEHOLDER("GameUpdateLights"); }

@@ -4,6 +4,8 @@
 // State: the preset table lives in options; this module keeps the defaults.
 #pragma once
 
+#include "core/com_math.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +31,9 @@ static_assert(offsetof(_CameraSetting, rotates) == 24);
 static_assert(offsetof(_CameraSetting, rotate_speed) == 28);
 static_assert(offsetof(_CameraSetting, fov) == 32);
 static_assert(offsetof(_CameraSetting, aspect) == 36);
+
+// The eye and the target of the camera in use (scene units).
+extern _Vector3d camera_look_from, camera_look_at;
 
 // The default presets, by preset number.
 extern const _CameraSetting default_cameras[CAMERA_NUM_PRESETS];

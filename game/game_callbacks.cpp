@@ -1,7 +1,35 @@
-// The game's callbacks (placeholder until they are built): the scene is never
-// set up yet.
+// The game's callbacks (placeholders until they are built): the set-up names the
+// window and fills a minimal slot table that clears the screen every frame; the
+// window's close ends the program; the scene is never set up yet.
 //
 // State: none.
 #include "game/game_callbacks.h"
 
-char GameIs3dSetup() { return 0; }
+#include "core/com_entry.h"
+#include "core/com_mac_win.h"
+#include "core/com_placeholder.h"
+#include "core/com_pref.h"
+#include "graphics/com_gl_misc.h"
+
+namespace {
+
+void RenderClear() {
+  ComGlMiscSetClearColour(0.05f, 0.12f, 0.09f);
+  ComGlMiscClearScreenAndDepthBuffers();
+}
+
+}  // namespace
+
+char GameSetupAll_MAC(int, char**) {
+  PrefFolderSetup("Quillmere", 1, "LogFileFull");
+  QM_PLACEHOLDER("GameSetupAll_MAC");
+  ComWinSetGameTitle("Quillmere");
+  ComMacWinSetMainCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, RenderClear,
+                            nullptr, nullptr, nullptr, nullptr, nullptr);
+  return 1;
+}
+
+char GameIs3dSetup() {
+  QM_PLACEHOLDER("GameIs3dSetup");
+  return 0;
+}

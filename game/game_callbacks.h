@@ -1,5 +1,10 @@
-// The game's callbacks of the platform shell: start-up, ticks, renders, exit.
+// The game's callbacks of the platform shell: the set-up that fills the shell's
+// slots, start-up, ticks, renders, exit.
 #pragma once
 
+// The game's set-up function, run by the entry before the window exists: the
+// preferences folder with the log, the window title, the shell's slots. The
+// result follows the entry's convention (core/com_entry.h).
+char GameSetupAll_MAC(int argc, char** argv);
 // 1 once the 3D scene has been set up.
 char GameIs3dSetup();

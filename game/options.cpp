@@ -1,21 +1,21 @@
-// The profile record: the defaults of every field (each module that owns a
-// block fills it through its own set-defaults operation) and the applying of
-// the display block and the language.
+// The profile record: the defaults of every field (each game module that owns a
+// block fills it through its own set-defaults operation; the controls' defaults
+// come with their record, records/player_controls.h) and the applying of the
+// display block and the language.
 //
 // State: options, options_copy.
 #include "game/options.h"
 
+#include "core/com_misc_utils.h"
 #include "core/com_text.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc_utils.h"
-#include "game/game_pending.h"
-#include "game/record_checks.h"
 #include "game/game_texts.h"
 #include "game/music.h"
+#include "game/record_checks.h"
 #include "game/sound.h"
-#include "screens/controls.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_gl_res_modes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,31 +111,42 @@ static void DefaultsCompetitions(_Options& o) {
   o.demo.demo_camera = 0;
 }
 
+// The byte switches of the status-bar block.
+static const RecordDefault<_Options, uint8_t> statsbar_switches[] = {
+    {&_Options::statsbar_mode, 2},         {&_Options::statsbar_position, 1},
+    {&_Options::statsbar_background, 1},   {&_Options::statsbar_piece_icons, 1},
+    {&_Options::statsbar_piece_counts, 1}, {&_Options::statsbar_timers, 1},
+    {&_Options::statsbar_names, 1},        {&_Options::statsbar_current_move, 0},
+    {&_Options::statsbar_last_move, 0},    {&_Options::photos, 1},
+    {&_Options::photo_position, 1},        {&_Options::photo_yours, 1},
+    {&_Options::photo_centre, 0},          {&_Options::photo_highlight, 1},
+};
+
 static void DefaultsStatsbar(_Options& o) {
-  o.statsbar_mode = 2;
+  RecordSetDefaults(o, statsbar_switches);
   o.statsbar_height = 20;
-  o.statsbar_position = 1;
-  o.statsbar_background = 1;
-  o.statsbar_piece_icons = 1;
-  o.statsbar_piece_counts = 1;
-  o.statsbar_timers = 1;
-  o.statsbar_names = 1;
-  o.statsbar_current_move = 0;
-  o.statsbar_last_move = 0;
   RecordSet3(o.statsbar_background_colour1, 0, 0, 0);
   RecordSet3(o.statsbar_background_colour2, 0.5f, 0.1f, 0);
   RecordSet3(o.statsbar_counts_colour, 0, 0.5f, 1.0f);
   RecordSet3(o.statsbar_timers_colour, 0.5f, 1.0f, 0.5f);
   RecordSet3(o.statsbar_names_colour, 1.0f, 0.85f, 0);
   RecordSet3(o.statsbar_last_move_colour, 1.0f, 0.5f, 1.0f);
-  o.photos = 1;
   o.photo_height = 0.15f;
-  o.photo_position = 1;
   o.photo_transparency = 0.5f;
-  o.photo_yours = 1;
-  o.photo_centre = 0;
-  o.photo_highlight = 1;
 }
+
+// The byte switches of the league set-up and the game flags.
+static const RecordDefault<_Options, uint8_t> flag_switches[] = {
+    {&_Options::league_matches_per_pair_pos, 1}, {&_Options::league_games_per_match_pos, 1},
+    {&_Options::league_display, 1},              {&_Options::league_simulate, 0},
+    {&_Options::league_anims, 0},                {&_Options::league_sound, 0},
+    {&_Options::first_names_only, 0},            {&_Options::flag_298, 1},
+    {&_Options::show_logo, 1},                   {&_Options::piece_alignment, 0},
+    {&_Options::computer_level, 2},              {&_Options::level_asked, 0},
+    {&_Options::flag_313, 0},                    {&_Options::flag_314, 1},
+    {&_Options::language, 0},                    {&_Options::reduce_ai_while_rotating, 1},
+    {&_Options::power, 0},
+};
 
 static void DefaultsNetworkLeagueFlags(_Options& o) {
   o.port = 3001;
@@ -151,29 +162,12 @@ static void DefaultsNetworkLeagueFlags(_Options& o) {
   o.mp_details.show_opp_cursor = 1;
   o.mp_details.show_pictures = 1;
 
-  o.league_matches_per_pair_pos = 1;
-  o.league_games_per_match_pos = 1;
+  RecordSetDefaults(o, flag_switches);
   o.league_entrants[0] = 1;
   for (int i = 1; i < 25; i++) o.league_entrants[i] = 0;
-
-  o.league_display = 1;
-  o.league_simulate = 0;
-  o.league_anims = 0;
-  o.league_sound = 0;
   o.board_type = 0;
-  o.first_names_only = 0;
-  o.flag_298 = 1;
-  o.show_logo = 1;
-  o.piece_alignment = 0;
-  o.computer_level = 2;
   o.credits_position = 0;
   o.credits_detail = 10;
-  o.level_asked = 0;
-  o.flag_313 = 0;
-  o.flag_314 = 1;
-  o.language = 0;
-  o.reduce_ai_while_rotating = 1;
-  o.power = 0;
 }
 
 static void DefaultsUsers(_Options& o) {
@@ -218,7 +212,7 @@ static void DefaultsReplay(_Options& o) {
 
 void OptionsSetDefaults(char mode) {
   DefaultsMachineAndDisplay(options);
-  ControlsSetDefaults();
+  ControlsRecordSetDefaults(options.controls);
   CamerasSetAllDefault();
   DefaultsVisualsAndAnims(options);
   DefaultsCompetitions(options);
@@ -256,7 +250,7 @@ void OptionsSetResolution(char) {
   ANTI_ALIASING = options.anti_aliasing;
   WIDTH2 = WIDTH / 2;
   HEIGHT2 = HEIGHT / 2;
-  GamePendingEnsureCurrentResModeOk();
+  ComGlResModesEnsureCurrentResModeOk();
   OptionsTakeDisplayGlobals();
 }
 

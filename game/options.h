@@ -7,13 +7,13 @@
 // it is taken over), options_file_name (rebuilt before each load and save).
 #pragma once
 
-#include "competitions/ladder.h"
 #include "game/boards.h"
 #include "game/cameras.h"
 #include "game/user.h"
-#include "net/mp_messages.h"
-#include "screens/controls.h"
-#include "screens/players_options.h"
+#include "records/ladder_record.h"
+#include "records/mp_player_details.h"
+#include "records/player_controls.h"
+#include "records/players_options.h"
 
 #include <bit>
 #include <cstddef>

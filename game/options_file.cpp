@@ -59,7 +59,11 @@ char OptionsLoad() {
   }
   options = *loaded;
   int changed = OptionsSanitise(&options);
-  if (changed) DebugWarning("OptionsLoad", "%d out-of-range fields brought back into range", changed);
+  if (changed) {
+    DebugWarning("OptionsLoad", "%d out-of-range fields brought back into range", changed);
+    // The file as read stays aside: the next save replaces it.
+    ComFileCopyAside(options_file_name);
+  }
   OptionsAfterLoad();
   return 1;
 }

@@ -1,13 +1,17 @@
 // Sanitising a profile record read from a file: every field that indexes a
-// table is brought inside it, every text is ended within its field, and every
+// table or sizes something is brought inside its range, every float setting
+// is a number in its range, every text is ended within its field, and every
 // embedded stored game is sanitised. A valid record passes unchanged.
 //
 // State: none (a counter of changes during one pass).
 #include "game/options.h"
 
 #include "game/record_checks.h"
+#include "game/stored_game.h"
 
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -21,6 +25,86 @@ void Clamp(T& v, long lo, long hi, long fallback) {
 template <size_t N>
 void EndText(char (&text)[N]) {
   RecordEndText(changes, text, N);
+}
+
+void ClampFloat(float& v, float lo, float hi, float fallback) { RecordClampFloat(changes, v, lo, hi, fallback); }
+
+// A float that only has to be a number: infinities and NaN become fallback.
+void Finite(float& v, float fallback) {
+  if (!std::isfinite(v)) {
+    v = fallback;
+    changes++;
+  }
+}
+
+// A colour's three parts, each 0..1, each falling back to its default part.
+void ClampColour(float* rgb, float r, float g, float b) {
+  const float fallback[3] = {r, g, b};
+  for (int i = 0; i < 3; i++) ClampFloat(rgb[i], 0.0f, 1.0f, fallback[i]);
+}
+
+// A camera preset's numbers fall back to the preset's defaults; the field of
+// view must lie strictly between 0 and 180 degrees and the aspect above 0.
+void SanitiseCamera(_CameraSetting& c, const _CameraSetting& d) {
+  Finite(c.rotation, d.rotation);
+  Finite(c.distance, d.distance);
+  Finite(c.height, d.height);
+  for (int i = 0; i < 3; i++) Finite(c.look_at[i], d.look_at[i]);
+  Finite(c.rotate_speed, d.rotate_speed);
+  if (!(c.fov > 0.0f && c.fov < 180.0f)) {
+    c.fov = d.fov;
+    changes++;
+  }
+  if (!(c.aspect > 0.0f && std::isfinite(c.aspect))) {
+    c.aspect = d.aspect;
+    changes++;
+  }
+}
+
+// The display block, which sizes the window, the choice bytes that later
+// screens index their lists by, and the float settings.
+void SanitiseSettings(_Options* o) {
+  Clamp(o->screen_width, 2, 16384, 1024);
+  Clamp(o->screen_height, 2, 16384, 768);
+  Clamp(o->screen_depth, 8, 32, 32);
+  Clamp(o->screen_refresh, 0, 1000, 85);
+  Clamp(o->windowed, 0, 1, 0);
+  Clamp(o->piece_resolution, 0, 2, 2);
+  Clamp(o->show_title, 0, 2, 2);
+  Clamp(o->flip_type, 0, 1, 0);
+  Clamp(o->throb_type, 0, 2, 1);
+  Clamp(o->statsbar_mode, 0, 2, 2);
+  Clamp(o->sound_system, 0, 2, 0);
+  Clamp(o->photo_position, 0, 2, 1);
+  Clamp(o->replay_flip_type, 0, 1, 0);
+  Clamp(o->music_game_volume, 3, 100, 80);
+  Clamp(o->music_menu_volume, 3, 100, 80);
+
+  ClampColour(o->thinking_indicator_colour, 1, 1, 0);
+  ClampFloat(o->pick_up_anim_speed, 0.1f, 1.0f, 0.5f);
+  ClampFloat(o->computer_play_anim_speed, 0.1f, 1.0f, 0.5f);
+  ClampFloat(o->flip_speed, 0.1f, 1.0f, 0.3f);
+  for (int n = 0; n < CAMERA_NUM_PRESETS; n++) SanitiseCamera(o->cameras[n], default_cameras[n]);
+  ClampFloat(o->sound_3d_distance, 0.0f, 0.5f, 0.25f);
+  ClampFloat(o->board_sound_volume, 0.0f, 1.0f, 1.0f);
+  ClampFloat(o->menu_sound_volume, 0.0f, 1.0f, 1.0f);
+  for (_PlayerControls& pc : o->controls)
+    for (_ControlSetting& cs : pc.settings) ClampFloat(cs.sensitivity, 0.3f, 2.9f, 1.6f);
+  ClampColour(o->statsbar_background_colour1, 0, 0, 0);
+  ClampColour(o->statsbar_background_colour2, 0.5f, 0.1f, 0);
+  ClampColour(o->statsbar_counts_colour, 0, 0.5f, 1.0f);
+  ClampColour(o->statsbar_timers_colour, 0.5f, 1.0f, 0.5f);
+  ClampColour(o->statsbar_names_colour, 1.0f, 0.85f, 0);
+  ClampColour(o->statsbar_last_move_colour, 1.0f, 0.5f, 1.0f);
+  ClampFloat(o->photo_height, 0.01f, 1.0f, 0.15f);
+  ClampFloat(o->photo_transparency, 0.0f, 1.0f, 0.5f);
+  Finite(o->credits_position, 0.0f);
+  for (_UserDetails* u : {&o->user, &o->opponent})
+    for (float& level : u->levels) Finite(level, 0.0f);
+  ClampFloat(o->replay_pick_up_speed, 0.1f, 1.0f, 0.5f);
+  ClampFloat(o->replay_flip_speed, 0.1f, 1.0f, 0.5f);
+  ClampFloat(o->replay_delay_seconds, 0.1f, 1.0f, 0.1f);
+  ClampFloat(o->replay_move_time, 0.3f, 1.7f, 0.5f);
 }
 
 void SanitiseSetupBlock(_PlayersOptions& b) {
@@ -81,6 +165,7 @@ int OptionsSanitise(_Options* o) {
       Clamp(r.computer_wins, 0, 2, 0);
       Clamp(r.colours_swapped, 0, 1, 0);
       Clamp(r.saved_opponent, 0, 24, 0);
+      Finite(r.rung_level, 0.0f);
       // The copy of bytes 4..7 that a restore puts back.
       int8_t saved_direction = (int8_t)r.saved_state[0];
       Clamp(saved_direction, -1, 1, 0);
@@ -100,6 +185,7 @@ int OptionsSanitise(_Options* o) {
   Clamp(o->current_board_design, 0, o->num_board_designs - 1, 0);
   for (_BoardDesign& d : o->boards) SanitiseDesign(d);
 
+  SanitiseSettings(o);  // before the status bar's height, which the screen height bounds
   Clamp(o->thinking_indicator_height, 1, 20, 2);
   long statsbar_max = o->screen_height / 8 > 4 ? o->screen_height / 8 : 4;
   Clamp(o->statsbar_height, 4, statsbar_max, 20 < statsbar_max ? 20 : statsbar_max);

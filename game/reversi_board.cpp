@@ -93,7 +93,7 @@ void ReversiNewGame(char clear_type, char new_style) {
   moves_played = 0;
   last_move = PLAY_MOVE_NONE;
   player = 0;
-  game_state = 1;
+  game_state = GAME_STATE_NEW;
   ReversiCalcMarkers();
   game_over = 0;
   game_in_progress = 0;

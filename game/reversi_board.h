@@ -30,6 +30,24 @@ enum {
   GAME_TYPE_LEAGUE = 7,
 };
 
+// Game states (game_state); the machine's steps are in game/reversi_game_state.h.
+enum {
+  GAME_STATE_NEW = 1,             // a new game is ready
+  GAME_STATE_TO_PLAY = 2,         // the mover is to play
+  GAME_STATE_THINKING = 3,        // the computer is thinking
+  GAME_STATE_ANSWER_PAUSE = 4,    // the answer is known; a short pause
+  GAME_STATE_COMPUTER_MOVE = 5,   // the computer's move is played
+  GAME_STATE_AWAIT_NET_MOVE = 6,  // waiting for the network opponent's move
+  GAME_STATE_NET_MOVE = 7,        // the network opponent's move is played
+  GAME_STATE_FLIPPING = 8,        // the captured pieces are turning
+  GAME_STATE_FLYING = 9,          // a piece flies from a holder
+  GAME_STATE_TURN_PAUSE = 10,     // short pause after the turn change, then the pass check
+  GAME_STATE_MESSAGE = 11,        // a pass message is shown
+  GAME_STATE_GAME_OVER = 12,      // the result text throbs
+  GAME_STATE_FINISHED = 13,       // the result went to the game's owner
+  GAME_STATE_DEMO_WAIT = 14,      // a demo game has ended; waiting before the demo stops
+};
+
 // Player types, by colour.
 enum {
   PLAYER_TYPE_LOCAL = 0,

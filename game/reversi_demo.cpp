@@ -2,12 +2,12 @@
 // stopping turns the flag off. State: demo_on.
 #include "game/reversi_demo.h"
 
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 
 uint8_t demo_on;
 
 void DemoStop(char) {
-  QM_NOT_THERE_YET("DemoStop");
+  QM_PLACEHOLDER("DemoStop");
   demo_on = 0;
 }
 

@@ -7,6 +7,16 @@
 
 extern uint8_t anim_state;  // 1 once a flight has been set up, until turned off
 
+// The flight set up last: the holder and slot the piece leaves, the mover's
+// colour and the kind (0 computer, 1 local player, 2 network opponent).
+struct _AnimPieceFlight {
+  int8_t side;
+  int8_t colour;
+  uint8_t kind;
+  uint32_t slot;
+};
+extern _AnimPieceFlight anim_ph;
+
 // Targets of the next computer and network-opponent flights (copied).
 void AnimSetCompMovePos(const _Vector3d* p);
 void AnimSetMpOpponentMovePos(const _Vector3d* p);

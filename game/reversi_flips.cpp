@@ -3,7 +3,7 @@
 // State: the list of squares waiting to turn.
 #include "game/reversi_flips.h"
 
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 #include "game/reversi_board.h"
 
 static int8_t flip_pending_x[100], flip_pending_y[100];
@@ -13,6 +13,7 @@ void FlipInit() { flip_pending_count = 0; }
 
 void FlipSetPieces(int x, int y, const int8_t* dx, const int8_t* dy, const int* counts,
                    const int8_t* ended, const int8_t* open) {
+  QM_PLACEHOLDER("FlipSetPieces");
   flip_pending_count = 0;
   for (int d = 0; d < 8; d++) {
     if (!open[d] || !ended[d]) continue;
@@ -28,16 +29,16 @@ void FlipSetPieces(int x, int y, const int8_t* dx, const int8_t* dy, const int* 
 }
 
 char FlipTick() {
-  QM_NOT_THERE_YET("FlipTick");
+  QM_PLACEHOLDER("FlipTick");
   for (int i = 0; i < flip_pending_count; i++) board_slot[flip_pending_x[i] * 10 + flip_pending_y[i]] = player;
   if (flip_pending_count > 0) ReversiUpdatePiecesCount();
   flip_pending_count = 0;
   return 1;
 }
 
-void FlipRender() { QM_NOT_THERE_YET("FlipRender"); }
+void FlipRender() { QM_PLACEHOLDER("FlipRender"); }
 
 char FlipPieceBeingFlipped(int, int) {
-  QM_NOT_THERE_YET("FlipPieceBeingFlipped");
+  QM_PLACEHOLDER("FlipPieceBeingFlipped");
   return 0;
 }

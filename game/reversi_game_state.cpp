@@ -13,12 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "competitions/ladder.h"
-#include "competitions/league.h"
 #include "core/com_debug.h"
+#include "core/com_frame_clock.h"
 #include "core/com_mac_midi.h"
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/board_geometry.h"
@@ -33,9 +31,6 @@
 #include "game/sound.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
-#include "net/mp_messages.h"
-#include "screens/players_options.h"
-#include "screens/screens.h"
 
 uint32_t pre_anim_game_state;
 uint32_t pre_msg_game_state;
@@ -50,6 +45,11 @@ float game_over_throb, game_over_throb_dir = 1.0f, game_over_throb_mult = 0.3f;
 uint32_t demo_wait_time;
 uint32_t mp_cursor_send_time;
 
+uint8_t viewing_board = 0;
+uint8_t mp_got_move_from_opponent = 0;
+int8_t mp_opp_move_x = 0, mp_opp_move_y = 0;
+float mp_opp_cursor_pos_x = 10000.0f, mp_opp_cursor_pos_y = 10000.0f;
+
 static constexpr uint32_t COMPUTER_MOVE_PAUSE = 600;
 static constexpr uint32_t TURN_CHANGE_PAUSE = 100;
 static constexpr uint32_t GAME_OVER_THROB_TIME = 10000;
@@ -60,7 +60,7 @@ static constexpr uint32_t DEMO_END_WAIT = 10000;
 static int ReversiStartThinking() {
   int cam = options.current_camera;
   char rotating = cam >= 0 && cam < CAMERA_NUM_PRESETS && options.cameras[cam].rotates;
-  char low_weight = rotating && (DemoIsOn() || options.reduce_ai_while_rotating);
+  char low_weight = rotating && (ReversiGetGameCalls()->demo_is_on() || options.reduce_ai_while_rotating);
   return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, low_weight);
 }
 
@@ -69,20 +69,13 @@ static int ReversiMidiPlay(const char* file, int extra_beats) {
 }
 
 static const _ReversiGameCalls reversi_default_calls = {
-    CalcSetLevel,
-    ReversiStartThinking,
-    CalcCheckIfDone,
-    CalcCloseThread,
-    ReversiMidiPlay,
-    LeagueGameOver,
-    LadderGameOver,
-    PlayersAddGameStats,
-    PlayersRestoreCameraAfterDemo,
-    ScreensStartScreen,
-    MpMainGameOver,
-    MpMainIncomingConnectionLost,
-    DemoIsOn,
-    DemoStop,
+    .calc_set_level = CalcSetLevel,
+    .calc_start_thinking = ReversiStartThinking,
+    .calc_check_if_done = CalcCheckIfDone,
+    .calc_close_thread = CalcCloseThread,
+    .midi_play = ReversiMidiPlay,
+    .demo_is_on = DemoIsOn,
+    .demo_stop = DemoStop,
 };
 static _ReversiGameCalls reversi_calls = reversi_default_calls;
 
@@ -103,6 +96,12 @@ void ReversiGameStateReset() {
   game_over_throb_mult = 0.3f;
   reversi_calls = reversi_default_calls;
 }
+
+// Calls entry f of the table when it is set.
+#define REVERSI_CALL(f, ...) \
+  do {                       \
+    if (reversi_calls.f) reversi_calls.f(__VA_ARGS__); \
+  } while (0)
 
 // ---- Time ----
 
@@ -150,7 +149,7 @@ static bool ReversiCheckComputerAnswer() {
 
 // A computer turn without a legal square goes to the pass check at once.
 static void ReversiComputerPasses() {
-  game_state = 10;
+  game_state = GAME_STATE_TURN_PAUSE;
   short_pause_time = n3d_current_time;
   short_pause_amount = 0;
 }
@@ -174,9 +173,11 @@ void ReversiComputerMove() {
 
 void ReversiMpOpponentMove() {
   if (!ReversiLegalSquare(mp_opp_move_x, mp_opp_move_y)) {
-    // Never play a move the rules refuse; keep waiting for the peer.
+    // Never play a move the rules refuse: the network game ends as lost, as
+    // when the move first arrived.
     DebugError("ReversiTick", "MP Opponent made bad mode");
-    game_state = 6;
+    game_state = GAME_STATE_AWAIT_NET_MOVE;
+    REVERSI_CALL(mp_connection_lost);
     return;
   }
   ReversiPlaceMoverPiece(mp_opp_move_x, mp_opp_move_y);
@@ -190,7 +191,7 @@ void ReversiMoveTaken() {
   moves_played++;
   game_in_progress = 1;
   game_move_taken_since_start = 1;
-  game_state = 8;
+  game_state = GAME_STATE_FLIPPING;
   num_markers = 0;
   _Vector3d* pos = nullptr;
   if (!last_move.pass && ReversiOnBoard(last_move.x, last_move.y)) pos = &grid_pos[last_move.x][last_move.y];
@@ -199,7 +200,7 @@ void ReversiMoveTaken() {
 }
 
 void ReversiAfterFlip() {
-  game_state = 2;
+  game_state = GAME_STATE_TO_PLAY;
   ReversiChangePlayer();
   TimersStart(player);
   ReversiAddMoveToUndoList();
@@ -207,19 +208,19 @@ void ReversiAfterFlip() {
 
 void ReversiChangePlayer() {
   player = (int8_t)(1 - player);
-  game_state = 10;
+  game_state = GAME_STATE_TURN_PAUSE;
   short_pause_time = n3d_current_time;
-  if (game_type == 5 || game_type == 6)
+  if (game_type == GAME_TYPE_DEMO || game_type == GAME_TYPE_LEAGUE_COMPUTER)
     short_pause_amount = TURN_CHANGE_PAUSE;
   else
-    short_pause_amount = player_type[player] == 1 ? TURN_CHANGE_PAUSE : 0;
-  if (game_type == 6 && !options.league_anims) short_pause_amount = 0;
-  if (game_type == 5 && !options.demo.demo_show_anims) short_pause_amount = 0;
+    short_pause_amount = player_type[player] == PLAYER_TYPE_COMPUTER ? TURN_CHANGE_PAUSE : 0;
+  if (game_type == GAME_TYPE_LEAGUE_COMPUTER && !options.league_anims) short_pause_amount = 0;
+  if (game_type == GAME_TYPE_DEMO && !options.demo.demo_show_anims) short_pause_amount = 0;
   StatsbarUpdate();
 }
 
 void ReversiStartPlayerTimer() {
-  if (game_state == 2 || game_state == 6) TimersStart(player);
+  if (game_state == GAME_STATE_TO_PLAY || game_state == GAME_STATE_AWAIT_NET_MOVE) TimersStart(player);
 }
 
 void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text) {
@@ -227,11 +228,11 @@ void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text) {
   message_time = n3d_current_time + ms;
   snprintf(message_str, sizeof(message_str), "%s", text);
   pre_msg_game_state = game_state;
-  game_state = 11;
+  game_state = GAME_STATE_MESSAGE;
 }
 
 void ReversiRestoreGameStateAfterDemoWait() {
-  if (game_state == 14) game_state = pre_demo_wait_game_state;
+  if (game_state == GAME_STATE_DEMO_WAIT) game_state = pre_demo_wait_game_state;
 }
 
 void ReversiExit() { reversi_calls.calc_close_thread(); }
@@ -245,19 +246,19 @@ void ReversiTakePieceFromHolder(char only_local) {
   int8_t holder;
   char kind;  // 0 computer, 1 local player, 2 network opponent
   switch (game_type) {
-    case 1:
-    case 2:
-    case 4:
-    case 7:
+    case GAME_TYPE_LADDER:
+    case GAME_TYPE_SINGLE:
+    case GAME_TYPE_NETWORK:
+    case GAME_TYPE_LEAGUE:
       if (local) {
         holder = 0;
         kind = 1;
       } else {
         holder = 1;
-        kind = player_type[mover] == 3 ? 2 : 0;
+        kind = player_type[mover] == PLAYER_TYPE_NET_OPPONENT ? 2 : 0;
       }
       break;
-    case 3:
+    case GAME_TYPE_TWO_PLAYERS:
       holder = mover;
       kind = 1;
       break;
@@ -271,30 +272,31 @@ void ReversiTakePieceFromHolder(char only_local) {
   HolderTakePiece(holder, &used_holder, &slot, 1, 0);
   AnimTakePieceFromHolder(used_holder, mover, kind, slot);
   pre_anim_game_state = game_state;
-  game_state = 9;
+  game_state = GAME_STATE_FLYING;
 }
 
 // ---- Game over ----
 
 void GameOver() {
   switch (game_type) {
-    case 6:
-    case 7:
-      reversi_calls.league_game_over();
+    case GAME_TYPE_LEAGUE_COMPUTER:
+    case GAME_TYPE_LEAGUE:
+      REVERSI_CALL(league_game_over);
       break;
-    case 1:
-      reversi_calls.ladder_game_over();
+    case GAME_TYPE_LADDER:
+      REVERSI_CALL(ladder_game_over);
       break;
     default:
-      reversi_calls.players_add_game_stats();
-      reversi_calls.players_restore_camera_after_demo();
-      reversi_calls.screens_start_screen(screen_players);
+      REVERSI_CALL(players_add_game_stats);
+      REVERSI_CALL(players_restore_camera_after_demo);
+      REVERSI_CALL(show_players_screen);
       break;
   }
 }
 
 static void ReversiPlayGameOverMusic() {
-  if (!options.music_game_over || winner == 2 || game_type == 5 || game_type == 6) return;
+  if (!options.music_game_over || winner == WINNER_DRAW) return;
+  if (game_type == GAME_TYPE_DEMO || game_type == GAME_TYPE_LEAGUE_COMPUTER) return;
   if (winner > 1) return;
   const char* file = ReversiIsLocalPlayer((int8_t)winner) ? "GameOverWin.mid" : "GameOverLose.mid";
   reversi_calls.midi_play(file, 10);
@@ -304,14 +306,14 @@ static void ReversiPlayGameOverMusic() {
 static void ReversiShowPassMessage(int8_t passer) {
   char text[512];
   uint32_t ms = 2000;
-  if (game_type == 3 || game_type == 5 || game_type == 6) {
+  if (game_type == GAME_TYPE_TWO_PLAYERS || game_type == GAME_TYPE_DEMO || game_type == GAME_TYPE_LEAGUE_COMPUTER) {
     snprintf(text, sizeof(text), "%s %s", MiscGetPlayerName(passer), LT(281));
-    if (game_type != 3) ms = 1000;
+    if (game_type != GAME_TYPE_TWO_PLAYERS) ms = 1000;
   } else {
     int id = 496;
     if (ReversiIsLocalPlayer(passer))
       id = 501;
-    else if (player_type[passer] == 1)
+    else if (player_type[passer] == PLAYER_TYPE_COMPUTER)
       id = 67;
     snprintf(text, sizeof(text), "%s", LT(id));
   }
@@ -322,16 +324,16 @@ static void ReversiShowPassMessage(int8_t passer) {
 static bool ReversiEndOfGame() {
   ReversiCalcWinner();
   if (reversi_calls.demo_is_on()) {
-    pre_demo_wait_game_state = 10;
+    pre_demo_wait_game_state = GAME_STATE_TURN_PAUSE;
     demo_wait_time = n3d_current_time;
-    game_state = 14;
+    game_state = GAME_STATE_DEMO_WAIT;
     return true;
   }
-  game_state = 12;
+  game_state = GAME_STATE_GAME_OVER;
   game_over_throb = 0;
   game_over_throb_dir = 1.0f;
   game_over_throb_mult = 0.3f;
-  game_over_time = n3d_current_time + (game_type == 6 ? 0 : GAME_OVER_THROB_TIME);
+  game_over_time = n3d_current_time + (game_type == GAME_TYPE_LEAGUE_COMPUTER ? 0 : GAME_OVER_THROB_TIME);
   game_over = 1;
   TimersStop(-1);
   ReversiPlayGameOverMusic();
@@ -344,7 +346,7 @@ static bool ReversiEndOfGame() {
 // True when the demo's wait began.
 static bool ReversiPassCheck() {
   if (ReversiCanMove()) {
-    game_state = 2;
+    game_state = GAME_STATE_TO_PLAY;
     ReversiTakePieceFromHolder(1);
     return false;
   }
@@ -356,7 +358,7 @@ static bool ReversiPassCheck() {
   StatsbarUpdate();
   ReversiUpdateLastMove();
   if (!can_move) return ReversiEndOfGame();
-  game_state = 2;
+  game_state = GAME_STATE_TO_PLAY;
   ReversiTakePieceFromHolder(1);
   ReversiShowPassMessage(passer);
   return false;
@@ -373,27 +375,27 @@ static void ReversiThrobGameOverText() {
 // One state's step. True when it entered state 14.
 static bool ReversiStep(bool from_flight) {
   switch (game_state) {
-    case 1:
-      game_state = 2;
+    case GAME_STATE_NEW:
+      game_state = GAME_STATE_TO_PLAY;
       ReversiTakePieceFromHolder(1);
       TimersStart(player);
       break;
-    case 2:
-      if (player_type[player] == 1) {
+    case GAME_STATE_TO_PLAY:
+      if (player_type[player] == PLAYER_TYPE_COMPUTER) {
         RenderZeroWaitingCursorScale();
         RenderStartCompThinkingBlendingIn();
-        game_state = 3;
+        game_state = GAME_STATE_THINKING;
         reversi_calls.calc_set_level((int)computer_ai_level[player], (int)computer_ai_randomness[player]);
         reversi_calls.calc_start_thinking();
-      } else if (player_type[player] == 3) {
+      } else if (player_type[player] == PLAYER_TYPE_NET_OPPONENT) {
         RenderZeroWaitingCursorScale();
-        game_state = 6;
+        game_state = GAME_STATE_AWAIT_NET_MOVE;
       }
       break;
-    case 3:
+    case GAME_STATE_THINKING:
       reversi_calls.calc_check_if_done();
       if (!calc_finished) break;
-      game_state = 4;
+      game_state = GAME_STATE_ANSWER_PAUSE;
       thinking_break_time = n3d_current_time;
       if (!ReversiCheckComputerAnswer()) {
         ReversiComputerPasses();
@@ -402,64 +404,64 @@ static bool ReversiStep(bool from_flight) {
       AnimSetCompMovePos(&grid_pos[calc_move_x][calc_move_y]);
       ReversiTakePieceFromHolder(0);
       break;
-    case 4:
-      if (ReversiTimePassed(thinking_break_time, COMPUTER_MOVE_PAUSE)) game_state = 5;
+    case GAME_STATE_ANSWER_PAUSE:
+      if (ReversiTimePassed(thinking_break_time, COMPUTER_MOVE_PAUSE)) game_state = GAME_STATE_COMPUTER_MOVE;
       break;
-    case 5:
-      game_state = 2;
+    case GAME_STATE_COMPUTER_MOVE:
+      game_state = GAME_STATE_TO_PLAY;
       ReversiComputerMove();
       break;
-    case 6:
+    case GAME_STATE_AWAIT_NET_MOVE:
       if (!mp_got_move_from_opponent) break;
       mp_got_move_from_opponent = 0;
-      game_state = 7;
+      game_state = GAME_STATE_NET_MOVE;
       if (!ReversiLegalSquare(mp_opp_move_x, mp_opp_move_y)) {
         // The peer's move is refused: nothing of it is flown or played.
         DebugError("ReversiTick", "MP Opponent made bad mode");
-        game_state = 6;
-        reversi_calls.mp_connection_lost();
+        game_state = GAME_STATE_AWAIT_NET_MOVE;
+        REVERSI_CALL(mp_connection_lost);
         break;
       }
       AnimSetMpOpponentMovePos(&grid_pos[mp_opp_move_x][mp_opp_move_y]);
       ReversiTakePieceFromHolder(0);
       break;
-    case 7:
-      game_state = 2;
+    case GAME_STATE_NET_MOVE:
+      game_state = GAME_STATE_TO_PLAY;
       ReversiMpOpponentMove();
       break;
-    case 8:
+    case GAME_STATE_FLIPPING:
       if (FlipTick()) ReversiAfterFlip();
       break;
-    case 9:
+    case GAME_STATE_FLYING:
       if (!AnimTick()) break;
       game_state = pre_anim_game_state;
-      if (!from_flight && game_state != 9) return ReversiStep(true);
+      if (!from_flight && game_state != GAME_STATE_FLYING) return ReversiStep(true);
       break;
-    case 10:
+    case GAME_STATE_TURN_PAUSE:
       if (!ReversiTimePassed(short_pause_time, short_pause_amount)) break;
       return ReversiPassCheck();
-    case 11:
+    case GAME_STATE_MESSAGE:
       if (!ReversiTimeReached(message_time)) break;
       game_state = pre_msg_game_state;
       TimersStart(player);
       break;
-    case 12:
+    case GAME_STATE_GAME_OVER:
       if (!ReversiTimeReached(game_over_time)) {
         ReversiThrobGameOverText();
         break;
       }
-      game_state = 13;
-      if (game_type == 4) {
+      game_state = GAME_STATE_FINISHED;
+      if (game_type == GAME_TYPE_NETWORK) {
         int black, white;
         ReversiCountPieces(&black, &white);
-        reversi_calls.mp_game_over(black, white);
+        REVERSI_CALL(mp_game_over, black, white);
       } else {
         GameOver();
       }
       break;
-    case 13:
+    case GAME_STATE_FINISHED:
       break;
-    case 14:
+    case GAME_STATE_DEMO_WAIT:
       if (ReversiTimePassed(demo_wait_time, DEMO_END_WAIT)) reversi_calls.demo_stop(1);
       break;
     default:

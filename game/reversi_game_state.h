@@ -1,14 +1,8 @@
 // Game-state machine: one step of the game per frame, from the first turn to
 // the hand-over of the result.
 //
-// States (game_state, one of the game's globals in game/reversi_board.h):
-//   1 a new game is ready        8 the captured pieces are flipping
-//   2 the mover is to play       9 a piece is flying from a holder
-//   3 the computer is thinking  10 short pause after the turn change, then the pass check
-//   4 the answer is known; pause 11 a pass message is shown
-//   5 the computer's move        12 game over: the result text throbs
-//   6 awaiting the network move  13 finished
-//   7 the network move           14 a demo game has ended; waiting before the demo stops
+// States: game_state, one of the game's globals, takes the GAME_STATE_* values
+// of game/reversi_board.h (1, a new game is ready, to 14, a demo game has ended).
 #pragma once
 
 #include <cstdint>
@@ -27,34 +21,55 @@ extern float game_over_throb, game_over_throb_dir, game_over_throb_mult;
 extern uint32_t demo_wait_time;            // when a demo game ended
 extern uint32_t mp_cursor_send_time;       // when the last cursor message was sent
 
-// What the machine calls outside the game core. Each entry defaults to the
-// function of the same name; tests replace them (a scripted engine, recorders).
+// Set by the menus while the board is only viewed from the main menu: the game
+// does not advance.
+extern uint8_t viewing_board;
+
+// The network opponent's move and cursor: the network layer writes them when its
+// messages arrive; state 6 takes the move and clears the flag.
+extern uint8_t mp_got_move_from_opponent;  // a valid move message waits
+extern int8_t mp_opp_move_x, mp_opp_move_y;
+extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
+
+// What the machine calls outside the game core. The engine, MIDI and demo
+// entries default to the game's own and the lower layers' functions and are
+// always set; the entries of the layers above the game (competitions, set-up
+// screens, network) are empty until the executable's set-up fills them
+// (app/app_tables.cpp), and an empty one is skipped. Tests fill the table with a
+// scripted engine and recorders.
 struct _ReversiGameCalls {
   // Depth and randomness of the next search.
-  void (*calc_set_level)(int level, int randomness);
+  void (*calc_set_level)(int level, int randomness) = nullptr;
   // Starts the search for `player`; the answer may already be in when it returns.
-  int (*calc_start_thinking)();
+  int (*calc_start_thinking)() = nullptr;
   // Polled each frame of state 3: sets calc_finished and calc_move_x, _y, _pass
   // once the answer is in; never waits.
-  void (*calc_check_if_done)();
+  void (*calc_check_if_done)() = nullptr;
   // Stops any search.
-  void (*calc_close_thread)();
+  void (*calc_close_thread)() = nullptr;
   // Plays a MIDI jingle with extra beats after its last event; result unused.
-  int (*midi_play)(const char* file, int extra_beats);
-  void (*league_game_over)();
-  void (*ladder_game_over)();
-  void (*players_add_game_stats)();
-  void (*players_restore_camera_after_demo)();
-  void (*screens_start_screen)(int id);
+  int (*midi_play)(const char* file, int extra_beats) = nullptr;
+  // The end of a league game (game types 6 and 7): the league takes the result.
+  void (*league_game_over)() = nullptr;
+  // The end of a ladder game: the ladder takes the result.
+  void (*ladder_game_over)() = nullptr;
+  // The end of any other game: the set-up block counts the result...
+  void (*players_add_game_stats)() = nullptr;
+  // ...the camera comes back from a demo's rotating view...
+  void (*players_restore_camera_after_demo)() = nullptr;
+  // ...and the set-up screen opens with the new scores.
+  void (*show_players_screen)() = nullptr;
   // The end of a network game with the final counts.
-  void (*mp_game_over)(int black, int white);
+  void (*mp_game_over)(int black, int white) = nullptr;
   // Ends the network session as a lost connection.
-  void (*mp_connection_lost)();
-  char (*demo_is_on)();
-  void (*demo_stop)(char sooner);
+  void (*mp_connection_lost)() = nullptr;
+  // 1 while the demo runs.
+  char (*demo_is_on)() = nullptr;
+  // Stops the demo; with sooner the next one comes sooner.
+  void (*demo_stop)(char sooner) = nullptr;
 };
 
-// Replaces the outside calls; null restores the defaults.
+// Replaces the outside calls; null restores the defaults (upper entries empty).
 void ReversiSetGameCalls(const _ReversiGameCalls* calls);
 const _ReversiGameCalls* ReversiGetGameCalls();
 // Clears this module's times, messages and throb and restores the default calls.

@@ -4,13 +4,13 @@
 #include "game/reversi_holders.h"
 
 #include "core/com_debug.h"
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 #include "game/reversi_board.h"
 
-void HoldersNewGame() { QM_NOT_THERE_YET("HoldersNewGame"); }
-void HoldersAllowChangeOfRandomMethods(char, char) { QM_NOT_THERE_YET("HoldersAllowChangeOfRandomMethods"); }
-void HoldersSetLayout(int8_t, int8_t) { QM_NOT_THERE_YET("HoldersSetLayout"); }
-void HoldersSetLayouts(char) { QM_NOT_THERE_YET("HoldersSetLayouts"); }
+void HoldersNewGame() { QM_PLACEHOLDER("HoldersNewGame"); }
+void HoldersAllowChangeOfRandomMethods(char, char) { QM_PLACEHOLDER("HoldersAllowChangeOfRandomMethods"); }
+void HoldersSetLayout(int8_t, int8_t) { QM_PLACEHOLDER("HoldersSetLayout"); }
+void HoldersSetLayouts(char) { QM_PLACEHOLDER("HoldersSetLayouts"); }
 
 void HoldersSwapLayouts() {
   for (int i = 0; i < 50; i++) {
@@ -28,7 +28,7 @@ static int HolderFirstPiece(int holder) {
 }
 
 void HolderTakePiece(int8_t holder, int8_t* used_holder, int* slot, char try_other, char remove) {
-  QM_NOT_THERE_YET("HolderTakePiece");
+  QM_PLACEHOLDER("HolderTakePiece");
   int h = holder == 1 ? 1 : 0;
   int s = HolderFirstPiece(h);
   if (s < 0) {

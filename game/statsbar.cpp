@@ -3,6 +3,6 @@
 // State: none.
 #include "game/statsbar.h"
 
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 
-void StatsbarUpdate() { QM_NOT_THERE_YET("StatsbarUpdate"); }
+void StatsbarUpdate() { QM_PLACEHOLDER("StatsbarUpdate"); }

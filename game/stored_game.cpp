@@ -4,6 +4,7 @@
 #include "game/stored_game.h"
 
 #include "core/com_debug.h"
+#include "core/com_placeholder.h"
 #include "game/options.h"
 #include "game/record_checks.h"
 #include "game/reversi_board.h"
@@ -26,11 +27,7 @@ void ReversiAddMoveToUndoList() {
 }
 
 void MiscFillStoredGame(_StoredGame* out) {
-  static char warned;
-  if (!warned) {
-    warned = 1;
-    DebugWarning("MiscFillStoredGame", "not there yet: flip record, animation states and the computer's answer");
-  }
+  QM_PLACEHOLDER("MiscFillStoredGame");  // the flip record, the animation states, the computer's answer
   out->board_type = options.board_type;
   out->game_type = game_type;
   out->game_state = game_state;
@@ -60,12 +57,38 @@ void ClampSquares(int& changes, int8_t* squares, size_t count) {
   for (size_t i = 0; i < count; i++) RecordClamp(changes, squares[i], -1, 1, -1);
 }
 
+// A square of the board, or -1 for none (a pass).
+void ClampMove(int& changes, _PlayMove& m) {
+  RecordClamp(changes, m.x, -1, 9, -1);
+  RecordClamp(changes, m.y, -1, 9, -1);
+  RecordClamp(changes, m.pass, 0, 1, 1);
+}
+
+// A state of the game-state machine (0 in a record never filled); except
+// names a state that would wait for ever once restored.
+void ClampState(int& changes, uint32_t& state, uint32_t except) {
+  RecordClamp(changes, state, 0, 14, 2);
+  if (except && state == except) {
+    state = 2;
+    changes++;
+  }
+}
+
+// The deepest search and the largest stored randomness the opponent table gives.
+constexpr long kMaxAiLevel = 12;
+constexpr long kMaxAiRandomness = 8;
+
 }  // namespace
 
 int StoredGameSanitise(_StoredGame* g) {
   int changes = 0;
   RecordClamp(changes, g->board_type, 0, 9, 0);
   RecordClamp(changes, g->game_type, 0, 7, 0);
+  // A restore never waits for a flight or a message: the states to return to
+  // are not themselves those waits.
+  ClampState(changes, g->game_state, 0);
+  ClampState(changes, g->pre_anim_game_state, 9);
+  ClampState(changes, g->pre_msg_game_state, 11);
   RecordClamp(changes, g->player, 0, 1, 0);
   RecordClamp(changes, g->moves_played, 0, UNDO_MAX_STATES - 1, UNDO_MAX_STATES - 1);
   ClampSquares(changes, g->board, sizeof g->board);
@@ -75,8 +98,19 @@ int StoredGameSanitise(_StoredGame* g) {
     RecordEndText(changes, g->last_name[c], sizeof g->last_name[c]);
     RecordClamp(changes, g->player_type[c], 0, 3, c);
     RecordClamp(changes, g->computer_num[c], 0, 23, 0);
+    // The engine searches for a computer side only; another side may hold 0.
+    RecordClamp(changes, g->ai_level[c], g->player_type[c] == PLAYER_TYPE_COMPUTER ? 1 : 0, kMaxAiLevel, 1);
+    RecordClamp(changes, g->ai_randomness[c], 0, kMaxAiRandomness, 0);
   }
+  ClampMove(changes, g->last_move);
+  RecordClamp(changes, g->calc_move_x, -1, 9, -1);
+  RecordClamp(changes, g->calc_move_y, -1, 9, -1);
+  RecordClamp(changes, g->calc_move_pass, 0, 1, 1);
+  RecordClamp(changes, g->show_thinking, 0, 1, 1);
+  RecordClamp(changes, g->flip_type, 0, 1, 0);
   _FlipState& f = g->flip;
+  RecordClampFloat(changes, f.angle, 0.0f, 180.0f, 0.0f);
+  RecordClamp(changes, f.total, 0, FLIP_MAX_LINES * FLIP_MAX_CELLS, 0);
   RecordClamp(changes, f.lines, 0, 8, 0);
   RecordClamp(changes, f.line_index, 0, FLIP_MAX_LINES - 1, 0);
   RecordClamp(changes, f.position, 0, FLIP_MAX_CELLS - 1, 0);
@@ -98,6 +132,7 @@ int StoredGameSanitise(_StoredGame* g) {
     ClampSquares(changes, u.holders, sizeof u.holders);
     RecordClamp(changes, u.player, 0, 1, 0);
     RecordClamp(changes, u.moves_played, 0, UNDO_MAX_STATES - 1, 0);
+    ClampMove(changes, u.last_move);
   }
   return changes;
 }

@@ -4,13 +4,13 @@
 // State: none yet.
 #include "game/user.h"
 
+#include "core/com_placeholder.h"
 #include "game/options.h"
-#include "game/placeholder.h"
 #include "game/reversi_board.h"
 
 
 char UserSave() {
-  QM_NOT_THERE_YET("UserSave");
+  QM_PLACEHOLDER("UserSave");
   return 0;
 }
 

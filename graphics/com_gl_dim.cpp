@@ -1,7 +1,7 @@
 // Screen dimming and picking. State: com_gl_dim_on, com_gl_dim_level.
 #include "graphics/com_gl_dim.h"
 
-#include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -42,13 +42,15 @@ void ComGlDimDo() {
   if (com_gl_dim_on) ComGlDimDarkenScreen(1.0f - com_gl_dim_level);
 }
 
+// Keeps its own blending state, so that a caller's save in the shared slot
+// survives the darkening.
 void ComGlDimDarkenScreen(float alpha) {
   char entered = 0;
   ComGlMiscPrepareFor2DIfNeeded(1, &entered);
-  ComGlMiscSaveOrRestoreBlendingState(1);
+  _ComGlBlendingState kept = ComGlMiscKeepBlendingState();
   ComGlMiscEnableBlendingType(0);
   FullScreenBlackQuad(alpha);
-  ComGlMiscSaveOrRestoreBlendingState(0);
+  ComGlMiscPutBackBlendingState(&kept);
   if (entered) ComGlMiscRestoreAfter2D();
 }
 

@@ -5,7 +5,7 @@
 #include "graphics/com_gl_misc.h"
 
 #include "core/com_debug.h"
-#include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
 #include "graphics/com_gl_lights.h"
 #include "graphics/xfile/com_gl_xfile.h"
 
@@ -247,14 +247,24 @@ char ComGlMiscSaveOrRestoreBlendingState(char save) {
     DebugError("ComGlMiscSaveOrRestoreBlendingState", "Not saved");
     return 0;
   }
-  if (saved_blending.on && !cglm_blending_on) {
-    ComGlMiscEnableSpecificBlending(saved_blending.src, saved_blending.dst);
-  } else if (!saved_blending.on && cglm_blending_on) {
-    glDisable(GL_BLEND);
-    cglm_blending_on = 0;
-  }
+  const _ComGlBlendingState kept = {saved_blending.on ? (char)1 : (char)0, saved_blending.src, saved_blending.dst};
+  ComGlMiscPutBackBlendingState(&kept);
   saved_blending.saved = false;
   return 1;
+}
+
+_ComGlBlendingState ComGlMiscKeepBlendingState() {
+  _ComGlBlendingState s = {};
+  ComGlMiscGetBlendingState(&s.on, &s.src, &s.dst);
+  return s;
+}
+
+void ComGlMiscPutBackBlendingState(const _ComGlBlendingState* kept) {
+  if (!kept) return;
+  if (kept->on && !cglm_blending_on)
+    ComGlMiscEnableSpecificBlending(kept->src, kept->dst);
+  else if (!kept->on && cglm_blending_on)
+    ComGlMiscDisableBlending();
 }
 
 float ComGlMiscGetPerspectiveFOV() { return cglm_perspective_fov; }

@@ -103,6 +103,16 @@ char ComGlMiscIsBlendingEnabled();
 char ComGlMiscGetBlendingState(char* on, int* src, int* dst);
 // One slot: save (1) then restore (0); 0 on a second save or a restore without one.
 char ComGlMiscSaveOrRestoreBlendingState(char save);
+// A blending state kept by the caller itself, for drawing code that must leave
+// the one shared slot to whoever called it (the model drawer, the darkening).
+struct _ComGlBlendingState {
+  char on;
+  int src, dst;
+};
+_ComGlBlendingState ComGlMiscKeepBlendingState();
+// Puts back what the shared slot's restore puts back: the on/off state, and
+// the kept factors when blending has to be switched on again.
+void ComGlMiscPutBackBlendingState(const _ComGlBlendingState* kept);
 
 // Camera.
 float ComGlMiscGetPerspectiveFOV();

@@ -1,8 +1,8 @@
 // Viewports in window pixels from the top left, the virtual-screen ratios and the
 // modelview helpers of the GL state layer. State: cglm_viewport_is_fullscreen
 // and cglm_full_viewport (defined in com_gl_misc.cpp).
-#include "core/com_mac_win.h"
 #include "core/com_math.h"
+#include "graphics/com_gl_display.h"
 #include "graphics/com_gl_misc.h"
 
 #include <GL/gl.h>

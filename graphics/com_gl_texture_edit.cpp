@@ -3,7 +3,7 @@
 // the whole image again. Rectangles are in image pixels with y from the top row;
 // the copy is stored bottom row first. No state.
 #include "core/com_debug.h"
-#include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
 #include "graphics/com_gl_texture.h"
 
 #include <GL/gl.h>
@@ -38,31 +38,30 @@ bool FixRect(const _ComGlDxTexture* t, int x, int y, int* w, int* h) {
   if (*w < 0) *w = t->image_w;
   if (*h < 0) *h = t->image_h;
   if (!ImageSizeFits(t)) return false;
-  return x >= 0 && *w > 0 && x + *w <= t->image_w && y >= 0 && *h > 0 && y + *h <= t->image_h;
+  // Compared by subtraction, so that no sum passes the integer limit.
+  return x >= 0 && *w > 0 && x <= t->image_w - *w && y >= 0 && *h > 0 && y <= t->image_h - *h;
 }
 
 uint8_t* PixelAt(_ComGlTextureImage* image, int column, int stored_row) {
   return image->pixels + (static_cast<size_t>(stored_row) * image->width + column) * (image->bpp / 8);
 }
 
+// A value of 0 or more as a byte: above 255 it saturates, clamped before the
+// conversion so that no huge value wraps.
+uint8_t SaturatedByte(double p) { return p > 255.0 ? 255 : static_cast<uint8_t>(p); }
+
+// A negative factor (or NaN) leaves the byte as it is.
 uint8_t TransformByte(int mode, uint8_t byte, float v) {
+  if (!(v >= 0)) return byte;
   switch (mode) {
     case 0:
-      // Values above 1 saturate rather than wrap.
-      if (v >= 0) return static_cast<uint8_t>(std::min(static_cast<long>(static_cast<double>(v) * 255.0), 255L));
-      return byte;
+      return SaturatedByte(static_cast<double>(v) * 255.0);
     case 1:
       return v == 1.0f ? static_cast<uint8_t>(255 - byte) : byte;
-    case 2: {
-      if (v < 0) return byte;
-      double p = byte * static_cast<double>(v);
-      return p > 255.0 ? 255 : static_cast<uint8_t>(p);
-    }
-    case 3: {
-      if (v < 0) return byte;
-      double p = std::pow(byte / 255.0, static_cast<double>(v)) * 255.0;
-      return p > 255.0 ? 255 : static_cast<uint8_t>(p);
-    }
+    case 2:
+      return SaturatedByte(byte * static_cast<double>(v));
+    case 3:
+      return SaturatedByte(std::pow(byte / 255.0, static_cast<double>(v)) * 255.0);
     default:
       return byte;
   }

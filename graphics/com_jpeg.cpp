@@ -23,11 +23,20 @@ namespace {
 
 constexpr const char* kReaderName = "ComGlJpegCreateTextureFromFile";
 
+// Pictures come from the user's folders and the network opponent: a file of
+// many scans or huge coefficient buffers must not take minutes or gigabytes.
+// Ordinary progressive files have about ten scans; an 8192-pixel square one
+// needs some 400 MB of coefficients.
+constexpr int kMaxScans = 200;
+constexpr long kMaxLibraryMemory = 512L * 1024 * 1024;
+
 struct JpegTrap {
   jpeg_error_mgr mgr;
   jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
-  int premature_end;  // the data ended before the picture did
+  int premature_end;    // the data ended before the picture did
+  int too_many_scans;   // the progress monitor stopped the decoding
+  jpeg_progress_mgr progress;
 };
 
 void TrapErrorExit(j_common_ptr cinfo) {
@@ -44,6 +53,15 @@ void TrapEmitMessage(j_common_ptr cinfo, int level) {
   cinfo->err->num_warnings++;
 }
 
+// Stops a decoding that has reached more scans than any real picture has.
+void TrapProgress(j_common_ptr cinfo) {
+  if (!cinfo->is_decompressor) return;
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxScans) return;
+  JpegTrap* trap = reinterpret_cast<JpegTrap*>(cinfo->err);
+  trap->too_many_scans = 1;
+  longjmp(trap->jump, 1);
+}
+
 void TrapInit(JpegTrap* trap) {
   std::memset(trap, 0, sizeof *trap);
   jpeg_std_error(&trap->mgr);
@@ -57,6 +75,7 @@ enum JpegStatus {
   JPEG_REFUSED,         // the header check refused the picture
   JPEG_NO_MEMORY,
   JPEG_TRUNCATED,
+  JPEG_TOO_MANY_SCANS,
 };
 
 struct JpegDecodeJob {
@@ -86,9 +105,12 @@ JpegStatus JpegDecode(FILE* f, JpegDecodeJob* job) {
   cinfo.err = &job->trap.mgr;
   if (setjmp(job->trap.jump)) {
     jpeg_destroy_decompress(&cinfo);
-    return JPEG_LIBRARY_ERROR;
+    return job->trap.too_many_scans ? JPEG_TOO_MANY_SCANS : JPEG_LIBRARY_ERROR;
   }
   jpeg_create_decompress(&cinfo);
+  cinfo.mem->max_memory_to_use = kMaxLibraryMemory;
+  job->trap.progress.progress_monitor = TrapProgress;
+  cinfo.progress = &job->trap.progress;
   jpeg_stdio_src(&cinfo, f);
   jpeg_read_header(&cinfo, TRUE);
   job->width = static_cast<int>(cinfo.image_width);
@@ -146,7 +168,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 
 // Runs a decode job on the named file; 0 (with "Cannot open file") when it does not open.
 char RunDecode(const char* file, const char* function, JpegDecodeJob* job, JpegStatus* status) {
-  File f(file ? std::fopen(file, "rb") : nullptr);
+  File f(static_cast<FILE*>(ComFileOpenForReadingIfExists(file)));
   if (!f) {
     DebugError(function, "Cannot open file %s", file ? file : "");
     return 0;
@@ -165,6 +187,9 @@ void ReportDecodeFailure(const char* function, const char* file, JpegStatus stat
       break;
     case JPEG_NO_MEMORY:
       DebugError(function, "No memory for <%s>", file);
+      break;
+    case JPEG_TOO_MANY_SCANS:
+      DebugError(function, "Picture has more than %d scans in <%s>", kMaxScans, file);
       break;
     case JPEG_REFUSED:
       DebugError(function, "Picture does not fit [%d,%d,%d] in <%s>", job->width, job->height, job->components,

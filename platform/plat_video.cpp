@@ -24,6 +24,21 @@ int failed_step = PLAT_GL_FAILED_NONE;  // of the last context creation
 bool gamma_saved = false;
 Uint16 gamma_r[256], gamma_g[256], gamma_b[256];
 bool atexit_set = false;
+bool pointer_shown = true;
+bool pointer_relative = false;  // relative mode holds the pointer in place of warps
+
+char DriverRefusesWarps() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+int SetRelativeMode(char on) { return SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE); }
+
+void LeaveRelativeMode() {
+  if (!pointer_relative) return;
+  plat_set_relative_mode(0);
+  pointer_relative = false;
+}
 
 void set_gl_attributes(int samples) {
   SDL_GL_ResetAttributes();
@@ -68,6 +83,9 @@ void wait_for_window_size(int w, int h) {
 }
 
 }  // namespace
+
+char (*plat_warps_refused)() = DriverRefusesWarps;
+int (*plat_set_relative_mode)(char on) = SetRelativeMode;
 
 char PlatVideoInit() {
   if (video_started) return video_ok ? 1 : 0;
@@ -123,6 +141,7 @@ char PlatWindowCreate(const char* title_utf8, int w, int h, int style, int sampl
 
 void PlatWindowDestroy() {
   PlatGlDeleteContext();
+  LeaveRelativeMode();
   if (window) {
     PlatGammaRestore();
     SDL_DestroyWindow(window);
@@ -306,19 +325,26 @@ void PlatGammaRestore() {
 
 void PlatCursorShow(char show) {
   if (!PlatVideoInit()) return;
+  pointer_shown = show != 0;
+  // A shown pointer belongs to the user again: the menus need it free.
+  if (show) LeaveRelativeMode();
   SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 char PlatCursorWarp(int x, int y) {
   if (!window) return 0;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "wayland") == 0) {
-    // Wayland refuses warps: hold the pointer in relative mode instead.
-    return SDL_SetRelativeMouseMode(SDL_TRUE) == 0 ? 1 : 0;
+  if (plat_warps_refused()) {
+    // Where warps are refused (Wayland), a hidden pointer is held in relative
+    // mode instead; a shown one stays where the user has it.
+    if (pointer_shown) return 1;
+    if (!pointer_relative) pointer_relative = plat_set_relative_mode(1) == 0;
+    return pointer_relative ? 1 : 0;
   }
   SDL_WarpMouseInWindow(window, x, y);
   return 1;
 }
+
+char PlatCursorIsRelative() { return pointer_relative ? 1 : 0; }
 
 unsigned int PlatTicks() {
   if (!SDL_WasInit(SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);

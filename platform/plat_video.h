@@ -67,9 +67,16 @@ char PlatGammaSetLevel(float level);
 void PlatGammaRestore();
 
 // The pointer: shown or hidden; warped to a position in window coordinates.
-// Where the system refuses warps (Wayland) relative mode holds the pointer instead.
+// Where the system refuses warps (Wayland) relative mode holds a hidden pointer
+// instead, and showing the pointer leaves relative mode.
 void PlatCursorShow(char show);
 char PlatCursorWarp(int x, int y);
+// 1 while relative mode holds the pointer.
+char PlatCursorIsRelative();
+// Seams of the pointer for tests: whether the system refuses warps (default:
+// the Wayland driver), and switching relative mode on or off (0 on success).
+extern char (*plat_warps_refused)();
+extern int (*plat_set_relative_mode)(char on);
 
 // Milliseconds since SDL started (monotonic, 32 bits, wraps) and a sleep.
 unsigned int PlatTicks();

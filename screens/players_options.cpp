@@ -5,11 +5,12 @@
 #include "screens/players_options.h"
 
 #include "core/com_debug.h"
+#include "core/com_placeholder.h"
 #include "game/board_geometry.h"
 #include "game/options.h"
-#include "game/placeholder.h"
 #include "game/reversi_board.h"
 #include "game/statsbar.h"
+#include "game/stored_game.h"
 #include "game/user.h"
 
 
@@ -93,7 +94,7 @@ void PlayersSetupForGame(char fill_screen) {
       ReversiCopyName(player_last_name[s], b->opponent_last_name, sizeof b->opponent_last_name);
     }
   }
-  if (fill_screen) QM_NOT_THERE_YET("PlayersSetupForGame: set-up screen boxes");
+  if (fill_screen) QM_PLACEHOLDER("PlayersSetupForGame");
   StatsbarUpdate();
 }
 
@@ -101,10 +102,10 @@ void PlayersNewBoardType() {
   int old_size = BOARD_SIZE;
   MiscCalcBoardType();
   if (BOARD_SIZE != old_size) {
-    QM_NOT_THERE_YET("PlayersNewBoardType: model reload");
+    QM_PLACEHOLDER("PlayersNewBoardType");
     ReversiSetModelPositions();
   }
   ReversiNewGame(0, 1);
 }
 
-void PlayersRestoreCameraAfterDemo() { QM_NOT_THERE_YET("PlayersRestoreCameraAfterDemo"); }
+void PlayersRestoreCameraAfterDemo() { QM_PLACEHOLDER("PlayersRestoreCameraAfterDemo"); }

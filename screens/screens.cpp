@@ -1,11 +1,10 @@
 // The table of menu screens and the menus' globals. Registration and the
 // screen changes come with the screen manager; until then the menus are off.
 //
-// State: the screen id globals, options_pre_screen, viewing_board, replay_on,
-// pc_options.
+// State: the screen id globals, options_pre_screen, replay_on, pc_options.
 #include "screens/screens.h"
 
-#include "game/placeholder.h"
+#include "core/com_placeholder.h"
 
 int screen_main = -1, screen_players = -1, screen_ladder = -1, screen_load = -1, screen_credits = -1,
     screen_options = -1, screen_graphics = -1, screen_sound = -1, screen_controls = -1, screen_cameras = -1,
@@ -18,21 +17,20 @@ int screen_main = -1, screen_players = -1, screen_ladder = -1, screen_load = -1,
     screen_graphics_tests = -1, screen_demo_play = -1, screen_get_file = -1, screen_game_ads = -1;
 
 int options_pre_screen = -1;
-uint8_t viewing_board = 0;
 uint8_t replay_on = 0;
 _Options pc_options{};
 
-void ScreensInit() { QM_NOT_THERE_YET("ScreensInit"); }
-void ScreensExit() { QM_NOT_THERE_YET("ScreensExit"); }
+void ScreensInit() { QM_PLACEHOLDER("ScreensInit"); }
+void ScreensExit() { QM_PLACEHOLDER("ScreensExit"); }
 void ScreensPreChangeCB() {}
-void ScreensPostChangeCB() { QM_NOT_THERE_YET("ScreensPostChangeCB"); }
-void ScreensStartScreen(int) { QM_NOT_THERE_YET("ScreensStartScreen"); }
-void ScreensEnd() { QM_NOT_THERE_YET("ScreensEnd"); }
-void ScreensGoto(int) { QM_NOT_THERE_YET("ScreensGoto"); }
-void ScreensGoBack() { QM_NOT_THERE_YET("ScreensGoBack"); }
+void ScreensPostChangeCB() { QM_PLACEHOLDER("ScreensPostChangeCB"); }
+void ScreensStartScreen(int) { QM_PLACEHOLDER("ScreensStartScreen"); }
+void ScreensEnd() { QM_PLACEHOLDER("ScreensEnd"); }
+void ScreensGoto(int) { QM_PLACEHOLDER("ScreensGoto"); }
+void ScreensGoBack() { QM_PLACEHOLDER("ScreensGoBack"); }
 
 int ScreensGetCurrent() {
-  QM_NOT_THERE_YET("ScreensGetCurrent");
+  QM_PLACEHOLDER("ScreensGetCurrent");
   return -1;
 }
 
@@ -52,24 +50,24 @@ char ScreensIsLeagueScreen(int id, char include_first) {
   return InFamily(id, screen_league_select, screen_league_usergame, include_first);
 }
 
-void CamerasDoStartingCB() { QM_NOT_THERE_YET("CamerasDoStartingCB"); }
-void GraphicsDoStartingCB() { QM_NOT_THERE_YET("GraphicsDoStartingCB"); }
-void CreditsRender() { QM_NOT_THERE_YET("CreditsRender"); }
-void CreditsUpdateCurrentSong() { QM_NOT_THERE_YET("CreditsUpdateCurrentSong"); }
-void MusicControlUpdateSongName() { QM_NOT_THERE_YET("MusicControlUpdateSongName"); }
+void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
+void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
+void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
+void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
+void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 
 char LoadLoadCurFile() {
-  QM_NOT_THERE_YET("LoadLoadCurFile");
+  QM_PLACEHOLDER("LoadLoadCurFile");
   return 0;
 }
-void LoadExit() { QM_NOT_THERE_YET("LoadExit"); }
+void LoadExit() { QM_PLACEHOLDER("LoadExit"); }
 
-void InGameUndoCB(char) { QM_NOT_THERE_YET("InGameUndoCB"); }
+void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
 
-void ReplayInit() { QM_NOT_THERE_YET("ReplayInit"); }
-void ReplayExit() { QM_NOT_THERE_YET("ReplayExit"); }
-void ReplayRender() { QM_NOT_THERE_YET("ReplayRender"); }
+void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }
+void ReplayExit() { QM_PLACEHOLDER("ReplayExit"); }
+void ReplayRender() { QM_PLACEHOLDER("ReplayRender"); }
 _ComGlDxTexture* ReplayGetPlayerPic(char) {
-  QM_NOT_THERE_YET("ReplayGetPlayerPic");
+  QM_PLACEHOLDER("ReplayGetPlayerPic");
   return nullptr;
 }

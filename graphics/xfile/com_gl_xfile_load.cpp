@@ -164,10 +164,19 @@ char ComGlXfileParseFile(int model, void* file, const char* dir, float sx, float
 
   char raw[LINE_MAX_BYTES];
   char line[LINE_MAX_BYTES];
+  // Each line read takes at least one byte, so a file has no more lines than
+  // bytes: a stream that reads past its size (a device) stops there.
+  const unsigned long max_lines = ComFileGetSize(file) + 1;
+  unsigned long lines = 0;
   int count = 0;
-  while (ComFileReadLine(file, raw, sizeof(raw))) {
+  while (lines < max_lines && ComFileReadLine(file, raw, sizeof(raw))) {
+    lines++;
     ComGlXfileFormatLine(raw, line);
     if (strncmp(line, "Mesh ", 5) == 0) count++;
+  }
+  if (lines == max_lines) {
+    DebugError(PARSE, "Model %d reads on past its size", model);
+    return 0;
   }
   ComFileRewind(file);
   if (count == 0) {
@@ -194,7 +203,8 @@ char ComGlXfileParseFile(int model, void* file, const char* dir, float sx, float
   char stopped = 0;
   ComGlXfileParseReset(1);
   XfileParseSetPart(&m->parts[0], 0);
-  while (ComFileReadLine(file, raw, sizeof(raw))) {
+  lines = 0;
+  while (lines++ < max_lines && ComFileReadLine(file, raw, sizeof(raw))) {
     char r = ComGlXfileParseLine(raw);
     if (r == 0) {
       line_error = 1;

@@ -30,6 +30,13 @@ struct _XfpMaterial {
 
 constexpr unsigned XFP_MAX = COM_GL_XFILE_MAX_ENTRIES;
 
+// A named material without a texture, kept so that a reference to it by name
+// gives its colours.
+struct _XfpNamedMaterial {
+  char name[COM_GL_XFILE_NAME_LEN];
+  _XfpMaterial colour;
+};
+
 _Vector3d xfp_vertices[XFP_MAX];
 _Vector3d xfp_normals[XFP_MAX];
 float xfp_tex_coords[XFP_MAX][2];
@@ -38,6 +45,10 @@ _XfpFace xfp_normal_faces[XFP_MAX];
 unsigned xfp_num_vertices, xfp_num_normals, xfp_num_faces;
 char xfp_has_tex_coordinates;
 _XfpMaterial xfp_material;
+_XfpNamedMaterial xfp_named[COM_GL_XFILE_MAX_MATERIALS];
+int xfp_num_named;
+_XfpMaterial xfp_named_colour;  // the values of the named material being read
+int xfp_named_lines;            // its value lines read so far, 0..4
 
 int xfp_state;
 unsigned xfp_cur_vertex, xfp_cur_normal, xfp_cur_face, xfp_cur_normal_face, xfp_cur_mat_index;
@@ -114,6 +125,35 @@ char ReadQuotedName(const char* q, char* out) {
   if (n >= 2 && word[n - 2] == '"') word[n - 2] = 0;
   memcpy(out, word, sizeof(word));
   return 1;
+}
+
+// One of the four value lines of a material into m: 0 the diffuse colour, 1 the
+// power, 2 the specular colour, 3 the emissive colour.
+void ReadMaterialLine(int which, const char* line, _XfpMaterial* m) {
+  switch (which) {
+    case 0: sscanf(line, "%f;%f;%f;%f", &m->r, &m->g, &m->b, &m->a); break;
+    case 1: sscanf(line, "%f", &m->power); break;
+    case 2: sscanf(line, "%f;%f;%f", &m->sr, &m->sg, &m->sb); break;
+    case 3: sscanf(line, "%f;%f;%f", &m->er, &m->eg, &m->eb); break;
+    default: break;
+  }
+}
+
+// The named material just read had no texture: it joins the untextured list
+// (beyond the list's size it is dropped, and a reference to it finds nothing).
+void KeepNamedColour(const char* name) {
+  if (xfp_num_named >= (int)COM_GL_XFILE_MAX_MATERIALS) return;
+  _XfpNamedMaterial& n = xfp_named[xfp_num_named++];
+  snprintf(n.name, sizeof(n.name), "%s", name);
+  n.colour = xfp_named_colour;
+}
+
+// The untextured named material of that name (the last one), or null.
+const _XfpNamedMaterial* FindNamedColour(const char* name) {
+  const _XfpNamedMaterial* found = nullptr;
+  for (int i = 0; i < xfp_num_named; i++)
+    if (strcmp(xfp_named[i].name, name) == 0) found = &xfp_named[i];
+  return found;
 }
 
 // Stores a texture file name into slot (count) of the list and counts it.
@@ -231,6 +271,7 @@ void XfileParseBegin(int model, const float scale[3], const _XfileConvert2* conv
   xfp_scale_needed = scale[0] != 1 || scale[1] != 1 || scale[2] != 1;
   if (convert) xfp_convert = *convert;
   memset(&xfp_material_list, 0, sizeof(xfp_material_list));
+  xfp_num_named = 0;
   xfp_internal_error = 0;
 }
 
@@ -273,7 +314,8 @@ void XfileParseSetPartMaterial(_ComGlXfilePart* part) {
 
 void ComGlXfileFormatLine(const char* in, char* out) {
   if (!in || !out) return;
-  while (*in == ' ') in++;
+  // A tab is a blank, also in the indentation that goes.
+  while (*in == ' ' || *in == '\t') in++;
   size_t n = 0;
   for (; in[n]; n++) out[n] = in[n] == '\t' ? ' ' : in[n];
   out[n] = 0;
@@ -335,6 +377,8 @@ char ComGlXfileParseLine(const char* raw) {
         char* name = list->names[list->count];
         name[0] = 0;
         sscanf(line, "Material %511s {", name);
+        xfp_named_colour = {};
+        xfp_named_lines = 0;
         xfp_state = 30;
       }
       return 1;
@@ -436,26 +480,22 @@ char ComGlXfileParseLine(const char* raw) {
       int found = -1;
       for (int i = 0; i < list->count; i++)
         if (strcmp(list->names[i], name) == 0) found = i;
-      if (found == -1) DebugError(PARSE_LINE, "Could not find xfp_material <%s> in file", name);
+      if (found == -1) {
+        if (const _XfpNamedMaterial* n = FindNamedColour(name))
+          xfp_material = n->colour;
+        else
+          DebugError(PARSE_LINE, "Could not find xfp_material <%s> in file", name);
+      }
       CurrentPart()->tex_material = found;
       xfp_state = 19;
       return 1;
     }
     case 15:
-      sscanf(line, "%f;%f;%f;%f", &xfp_material.r, &xfp_material.g, &xfp_material.b, &xfp_material.a);
-      xfp_state = 16;
-      return 1;
     case 16:
-      sscanf(line, "%f", &xfp_material.power);
-      xfp_state = 17;
-      return 1;
     case 17:
-      sscanf(line, "%f;%f;%f", &xfp_material.sr, &xfp_material.sg, &xfp_material.sb);
-      xfp_state = 18;
-      return 1;
     case 18:
-      sscanf(line, "%f;%f;%f", &xfp_material.er, &xfp_material.eg, &xfp_material.eb);
-      xfp_state = 19;
+      ReadMaterialLine(xfp_state - 15, line, &xfp_material);
+      xfp_state++;
       return 1;
     case 19: {
       if (CurrentPart()->tex_material != -1) {
@@ -488,10 +528,15 @@ char ComGlXfileParseLine(const char* raw) {
       return FinishPart();
     }
     case 30:
+      // The material's four value lines come first; a closing brace without a
+      // texture keeps its colours under its name.
       if (strstr(line, "}")) {
+        KeepNamedColour(list->names[list->count]);
         xfp_state = 0;
       } else if (strstr(line, "TextureFilename")) {
         xfp_state = 31;
+      } else if (xfp_named_lines < 4) {
+        ReadMaterialLine(xfp_named_lines++, line, &xfp_named_colour);
       }
       return 1;
     case 31:
@@ -527,10 +572,14 @@ char ComGlXfileParseFillList() {
 
 char ComGlXfileParseDoFillList() {
   const _ComGlXfileListSink* gl = ComGlXfileGetListSink();
+  unsigned quads = 0;
   for (unsigned i = 0; i < xfp_num_faces; i++) {
     const _XfpFace& f = xfp_faces[i];
     const _XfpFace& nf = xfp_normal_faces[i];
-    if (f.num_points != 3) continue;
+    if (f.num_points != 3) {
+      quads++;
+      continue;
+    }
     if (f.index[0] >= xfp_num_vertices || f.index[1] >= xfp_num_vertices || f.index[2] >= xfp_num_vertices) {
       DebugError(FILL_LIST, "Bad Vertices (%u %u %u)", f.index[0], f.index[1], f.index[2]);
       gl->end_triangles();
@@ -549,6 +598,9 @@ char ComGlXfileParseDoFillList() {
       gl->vertex(v.x, v.y, v.z);
     }
   }
+  if (quads)
+    DebugWarning(FILL_LIST, "%u four-point faces left out of part %d of model %d", quads, xfp_part_num,
+                 xfp_model_num);
   return 1;
 }
 

@@ -20,28 +20,6 @@ char glxf_use_advanced_materials;
 char glxf_use_colours_with_textures;
 char glxf_spec_highlights_over_textures;
 
-// A blending state kept by the drawer itself, so that the caller's use of the
-// one shared save slot is never disturbed.
-struct BlendSave {
-  char on;
-  int src, dst;
-};
-
-BlendSave SaveBlending() {
-  BlendSave s = {};
-  ComGlMiscGetBlendingState(&s.on, &s.src, &s.dst);
-  return s;
-}
-
-// The rule of the shared slot's restore: only the on/off state is put back.
-void RestoreBlending(const BlendSave& s) {
-  char now = ComGlMiscIsBlendingEnabled();
-  if (s.on && !now)
-    ComGlMiscEnableSpecificBlending(s.src, s.dst);
-  else if (!s.on && now)
-    ComGlMiscDisableBlending();
-}
-
 // The part, or null after logging the bad-part message under function.
 _ComGlXfilePart* Part(int model, int part, const char* function) {
   if (XfileIsPart(model, part)) return &com_gl_xfile[model].parts[part];
@@ -121,14 +99,14 @@ char ComGlXfileRenderPart(int model, int part, char tex_bound, char colour_set, 
     return p ? 1 : 0;
   }
   char blended = 0;
-  BlendSave saved = {};
+  _ComGlBlendingState saved = {};
   if (HasTexture(p) && !glxf_use_colours_with_textures) {
     if (colour_set) ComGlXfileRestoreDefaultColour(), colour_set = 0;
   } else {
     const _ComMaterial* m = &p->material;
     if (glxf_use_advanced_materials) {
       if (m->blend_on) {
-        saved = SaveBlending();
+        saved = ComGlMiscKeepBlendingState();
         ComGlMiscEnableBlendingType(p->blend_type);
         blended = 1;
       }
@@ -146,7 +124,7 @@ char ComGlXfileRenderPart(int model, int part, char tex_bound, char colour_set, 
     tex_bound = 0;
   }
   glCallList(com_gl_xfile[model].list_base + part);
-  if (blended) RestoreBlending(saved);
+  if (blended) ComGlMiscPutBackBlendingState(&saved);
   if (restore_after && colour_set) ComGlXfileRestoreDefaultColour(), colour_set = 0;
   if (unbind_after && tex_bound) BindTexture(nullptr), tex_bound = 0;
   if (tex_bound_out) *tex_bound_out = tex_bound;
@@ -200,10 +178,10 @@ void ComGlXfileRenderSpecularHighlight(int model) {
   glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, none);
   glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, none);
   glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
-  BlendSave saved = SaveBlending();
+  _ComGlBlendingState saved = ComGlMiscKeepBlendingState();
   ComGlMiscEnableSpecificBlending(CM_BLEND_ONE, CM_BLEND_ONE);
   for (int p = 0; p < n; p++) ComGlXfileRenderSpecularHighlightPart(model, p);
-  RestoreBlending(saved);
+  ComGlMiscPutBackBlendingState(&saved);
   ComGlXfileRestoreDefaultColour();
 }
 

@@ -84,6 +84,22 @@ TEST(ComCp1252, CharactersWithoutCodeAndBrokenBytesAreDroppedAndCounted) {
   }
 }
 
+// Program text is converted, paths within it (file-system bytes) are not.
+TEST(ComCp1252, TextWithPathsKeepsThePathsBytes) {
+  struct Case {
+    const char* text;
+    const char* utf8;
+  } cases[] = {
+      {"Caf\xE9", "Caf\xC3\xA9"},
+      {"Could not open <" "/home-jos\xC3\xA9/x.txt>", "Could not open </home-jos\xC3\xA9/x.txt>"},
+      {"Fichier <\xE2\x82\xAC\xC3\xA9> introuvable \xE9t\xE9", "Fichier <\xE2\x82\xAC\xC3\xA9> introuvable \xC3\xA9t\xC3\xA9"},
+      {"\x80 \x81 \xC3", "\xE2\x82\xAC \xEF\xBF\xBD \xC3\x83"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComCp1252WithPathsToUtf8String(c.text), c.utf8) << c.text;
+  EXPECT_EQ(ComCp1252WithPathsToUtf8String(nullptr), "");
+}
+
 TEST(ComCp1252, ShortBuffersCutWholeCharactersAndReportIt) {
   char small[4];
   EXPECT_EQ(ComCp1252FromUtf8("abcdef", small, sizeof small, nullptr), 0);

@@ -162,6 +162,41 @@ TEST_F(StrongLayer, WriteHelpersLeaveTheBufferUnchanged) {
   ComFileClose(f);
 }
 
+// The file form enciphers whole blocks and writes the rest as it is, so a
+// record shorter than one block is written clear and read back; only a layer
+// without a key writes nothing.
+TEST_F(StrongLayer, ShortBuffersAreWrittenWithTheirWholeBlocksEnciphered) {
+  std::string path = TestMakeTempDir("crypt") + "/short.dat";
+  unsigned char data[13];
+  for (int i = 0; i < 13; i++) data[i] = static_cast<unsigned char>(i + 1);
+  LogCapture log;
+  void* f = ComFileCreateForWriting(path.c_str());
+  EXPECT_EQ(ComFileEncryptAndWriteStrong(f, data, 5), 0);
+  EXPECT_TRUE(log.Has("ComFileEncryptAndWriteStrong", "Encryption not setup."));
+  ComFileClose(f);
+  EXPECT_EQ(ComFileGetSizeFilename(path.c_str()), 0UL);
+
+  ASSERT_EQ(ComFileInitEncryptionStrong(QM_STARTUP_KEY), 1);
+  f = ComFileCreateForWriting(path.c_str());
+  EXPECT_EQ(ComFileEncryptAndWriteStrong(f, data, 5), 1);
+  EXPECT_EQ(ComFileEncryptAndWriteStrong(f, data, 13), 1);
+  ComFileClose(f);
+  std::vector<unsigned char> file(18);
+  f = ComFileOpenForReading(path.c_str());
+  ASSERT_EQ(ComFileRead(f, file.data(), 18), 1);
+  EXPECT_EQ(memcmp(file.data(), data, 5), 0) << "no whole block: written as it is";
+  EXPECT_NE(memcmp(file.data() + 5, data, 8), 0) << "the whole block is enciphered";
+  EXPECT_EQ(memcmp(file.data() + 13, data + 8, 5), 0) << "the rest as it is";
+  ComFileRewind(f);
+  unsigned char back[13] = {};
+  EXPECT_EQ(ComFileReadAndDecryptStrong(f, back, 5), 1);
+  EXPECT_EQ(memcmp(back, data, 5), 0);
+  EXPECT_EQ(ComFileReadAndDecryptStrong(f, back, 13), 1);
+  EXPECT_EQ(memcmp(back, data, 13), 0);
+  ComFileClose(f);
+  EXPECT_FALSE(log.HasText("String too small"));
+}
+
 TEST(Scrambler, UndoesItselfAndChangesBytes) {
   unsigned char data[40], copy[40];
   for (int i = 0; i < 40; i++) data[i] = copy[i] = static_cast<unsigned char>(i);

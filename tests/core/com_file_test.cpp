@@ -169,6 +169,31 @@ TEST_F(ComFile, FilesAndDirectories) {
   EXPECT_EQ(ComFileDirectoryExists(Path("d").c_str()), 0);
 }
 
+// A FIFO, a link to a device and a folder under a file's name: every reading
+// open refuses them at once instead of waiting on them or reading for ever.
+TEST_F(ComFile, ReadersTakeOnlyRegularFiles) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", Path("zero").c_str()), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+  for (const char* name : {"fifo", "zero", "folder"}) {
+    SCOPED_TRACE(name);
+    std::string path = Path(name);
+    LogCapture log;
+    char buffer[16] = {};
+    EXPECT_EQ(ComFileOpenForReading(path.c_str()), nullptr);
+    EXPECT_TRUE(log.Has("ComFileOpenForReading", "Not a regular file <" + path + ">")) << log.Text();
+    EXPECT_EQ(ComFileOpenForReadingIfExists(path.c_str()), nullptr);
+    EXPECT_TRUE(log.Has("ComFileOpenForReadingIfExists", "Not a regular file <" + path + ">"));
+    EXPECT_EQ(ComFileGetSizeFilename(path.c_str()), 0UL);
+    EXPECT_EQ(ComFileOpenReadAndClose(path.c_str(), buffer, 0), 0);
+    EXPECT_EQ(ComFileOpenReadAndCloseIfExists(path.c_str(), buffer, 0), 0);
+    EXPECT_TRUE(log.Has("ComFileOpenReadAndCloseIfExists", "Not a regular file <" + path + ">"));
+    EXPECT_EQ(ComFileCopyFile(path.c_str(), Path("copy").c_str(), 0), 0);
+    EXPECT_FALSE(Exists(Path("copy")));
+    EXPECT_EQ(ComFileExists(path.c_str()), 1) << "it is there, and asking does not wait";
+  }
+}
+
 TEST_F(ComFile, DeleteReportsAFailure) {
   LogCapture log;
   WriteRaw(Path("gone"), "1");

@@ -185,6 +185,15 @@ TEST(ComMathAngles, AverageTakesTheShortArc) {
   }
 }
 
+// Inputs far outside a turn are wrapped, not stepped down a turn at a time.
+TEST(ComMathAngles, AverageOfHugeAnglesReturns) {
+  for (float a : {1e9f, -1e9f, 3e38f, -3e38f}) {
+    float m = ComMathAverage2AngsRad(a, 0.0f);
+    EXPECT_GE(m, 0.0f) << a;
+    EXPECT_LT(m, 2 * kPi) << a;
+  }
+}
+
 TEST(ComMathIntersections, TwoSidedAndOneSided) {
   _Vector3d a = {0, 0, 0}, b = {1, 0, 0}, c = {0, 1, 0};  // normal (b-a)x(c-b) points to +z
   _Vector3d from_front = {0.25f, 0.25f, 5}, down = {0, 0, -1};

@@ -22,6 +22,11 @@ bool IsFolder(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 mode_t Mode(const std::string& path) {
   struct stat st;
   stat(path.c_str(), &st);
@@ -68,6 +73,19 @@ TEST_F(PrefFolder, SubFoldersAreMadeOnDemand) {
   EXPECT_EQ(Mode(users), 0700u);
   EXPECT_EQ(std::string(PrefFolderGetSubFolder("Saved Games")), main_folder + "/Saved Games");
   EXPECT_EQ(std::string(PrefFolderGetSubFolder("Users")), users);  // already there
+}
+
+// The data home is a path and keeps its bytes; a folder name of the program
+// (Windows-1252) is converted as it joins the path.
+TEST_F(PrefFolder, PathsKeepTheirBytesAndNamesAreConvertedAsTheyJoin) {
+  data_home = TestMakeTempDir("home-jos\xC3\xA9") + "/share";
+  setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+  main_folder = data_home + "/Tollbrook/Quillmere";
+  EXPECT_EQ(std::string(PrefFolderSetup("Quillmere", 1, "LogFileFull")), main_folder);
+  EXPECT_EQ(std::string(DebugGetLogFilename()), main_folder + "/LogFileFull.txt");
+  std::string saved = PrefFolderGetSubFolder("Parties sauv\xE9" "es");
+  EXPECT_EQ(saved, main_folder + "/Parties sauv\xC3\xA9" "es");
+  EXPECT_TRUE(IsFolder(saved));
 }
 
 TEST_F(PrefFolder, SubFolderNameLimits) {
@@ -265,6 +283,24 @@ TEST_F(DirList, StatesAndPathsAreChecked) {
   // Opening again while listing forgets (and closes) the old listing.
   EXPECT_EQ(DirListOpenDir(dir.c_str(), nullptr), 1);
   EXPECT_EQ(ListAll(), std::vector<std::string>{"file"});
+}
+
+// Names on disk are UTF-8; the game sees them in Windows-1252, and a name it
+// joins to the folder comes back to the same file. A name with no
+// Windows-1252 form (or not UTF-8 at all) is skipped.
+TEST_F(DirList, NamesReachTheGameInWindows1252AndLeadBackToTheirFiles) {
+  for (const char* n : {"Ren\xC3\xA9" "e.usr", "\xE2\x82\xAC.rep", "\xE6\x97\xA5.usr", "latin\xE9.usr", "plain.usr"})
+    Touch(dir + "/" + n);
+  ASSERT_EQ(DirListOpenDir(dir.c_str(), nullptr), 1);
+  EXPECT_EQ(ListAll(), (std::vector<std::string>{"Ren\xE9" "e.usr", "plain.usr", "\x80.rep"}));
+  EXPECT_EQ(DirListCountMatchedFilesInDir(), 3);
+  std::string path = DirListGetFilenameWithPath("Ren\xE9" "e.usr");
+  EXPECT_EQ(path, dir + "/Ren\xC3\xA9" "e.usr");
+  EXPECT_TRUE(IsFile(path));
+  EXPECT_EQ(std::string(DirListGetFilenameWithPath("\x80.rep")), dir + "/\xE2\x82\xAC.rep");
+  LogCapture log;
+  EXPECT_STREQ(DirListGetFilenameWithPath("bad\x81.usr"), "");
+  EXPECT_TRUE(log.Has("DirListGetFilenameWithPath", "Invalid filename <bad\x81.usr>"));
 }
 
 TEST_F(DirList, JoinedPathStaysInTheFolder) {

@@ -9,8 +9,8 @@
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
 #include "platform/plat_events.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ int screen_updates = 0;
 
 void Note(const std::string& s) { seen.push_back(s); }
 
-const ComPendingFakeMenus fake_menus = {
+const _ComWinMenuCalls fake_menus = {
     [] { return static_cast<char>(mui_on); },
     nullptr, nullptr, nullptr,
     [](int c) { Note("MuiKeyDown " + std::to_string(c)); return mui_result; },
@@ -40,7 +40,7 @@ const ComPendingFakeMenus fake_menus = {
     nullptr,
     [](int b, char d) { Note("MuiPress " + std::to_string(b) + " " + std::to_string(d)); return mui_result; },
     [](int x, int y, int m) { Note("MuiMove " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(m)); },
-    [](int d) { Note("MuiWheel " + std::to_string(d)); },
+    [](int d) { Note("MuiWheel " + std::to_string(d)); return static_cast<char>(0); },
     nullptr, nullptr,
     [] { screen_updates++; },
     nullptr, nullptr,
@@ -55,7 +55,7 @@ class Events : public testing::Test {
     ComMacEventsReset();
     ComEntryReset();
     ComMacWinReset();
-    cmp_fake_menus = &fake_menus;
+    ComWinSetMenuCalls(&fake_menus);
     seen.clear();
     mui_on = false;
     slot_result = 0;
@@ -83,7 +83,7 @@ class Events : public testing::Test {
                                nullptr);
   }
   void TearDown() override {
-    cmp_fake_menus = nullptr;
+    ComWinSetMenuCalls(nullptr);
     ComMacEventsReset();
     ComEntryReset();
     DebugReset();

@@ -1,17 +1,18 @@
 // The frame: the order of the slots in a tick and a render with Mui on and off,
 // the frame clock, the sleeps, the main loop and the timer-driven loop (through
 // fake timer and event-wait seams).
-#include "tests/support/test_support.h"
 #include "tests/core/log_capture.h"
+#include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
-#include "core/com_pending.h"
 #include "core/com_win_loop.h"
+#include "core/com_win_menus.h"
 
 #include <gtest/gtest.h>
+#include <ctime>
 
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ void fake_sleep(uint32_t us) {
 
 #define RECORD(name) [] { calls.push_back(name); }
 
-const ComPendingFakeMenus fake_menus = {
+const _ComWinMenuCalls fake_menus = {
     [] { return static_cast<char>(mui_on); },
     RECORD("MuiTick"),
     RECORD("MuiRender"),
@@ -93,7 +94,7 @@ class Frame : public testing::Test {
     ComMacEventsReset();
     ComMacWinReset();
     install_fakes();
-    cmp_fake_menus = &fake_menus;
+    ComWinSetMenuCalls(&fake_menus);
     calls.clear();
     sleeps.clear();
     fake_now = 1000;
@@ -120,7 +121,7 @@ class Frame : public testing::Test {
   }
   void TearDown() override {
     cmw_gl_setup = 0;
-    cmp_fake_menus = nullptr;
+    ComWinSetMenuCalls(nullptr);
     ComWinLoopReset();
     ComEntryReset();
     ComMacEventsReset();
@@ -214,6 +215,16 @@ TEST_F(Frame, FrameClockSteps) {
     EXPECT_EQ(n3d_last_frame_time, c.now);
     EXPECT_EQ(n3d_current_time, c.now);
   }
+}
+
+// The seconds count is the time of day, not the frame clock.
+TEST_F(Frame, SecondsAreThoseOfTheTimeOfDay) {
+  fake_now = 5000;
+  uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+  uint32_t secs = ComWinGetTickCountInSecs();
+  uint32_t after = static_cast<uint32_t>(std::time(nullptr));
+  EXPECT_GE(secs, before);
+  EXPECT_LE(secs, after);
 }
 
 TEST_F(Frame, FirstMeasurementAndSameMillisecondChangeNothing) {

@@ -6,6 +6,9 @@
 #include "core/com_misc.h"
 
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <sstream>
@@ -36,13 +39,19 @@ class Misc : public testing::Test {
 };
 
 TEST_F(Misc, MouseScalingIsRememberedOnce) {
-  ComMacMiscIORestoreMouseScaling();  // nothing switched off: nothing changes
-  EXPECT_EQ(cmm_mouse_scaling_disabled, 0);
   EXPECT_EQ(ComMacMiscIODisableMouseScaling(), 1);
+  EXPECT_EQ(cmm_mouse_scaling_disabled, 1);
   EXPECT_EQ(ComMacMiscIODisableMouseScaling(), 0);
   EXPECT_EQ(Log(), " <ERROR>  ( ComMacMiscIODisableMouseScaling )    Already disabled\r\n");
+  // The restore clears the mark: acceleration can be switched off once more.
   ComMacMiscIORestoreMouseScaling();
   EXPECT_EQ(cmm_mouse_scaling_disabled, 0);
+  EXPECT_EQ(ComMacMiscIODisableMouseScaling(), 1);
+  ComMacMiscIORestoreMouseScaling();
+  // A restore without a switch-off before it reports nothing and keeps the mark clear.
+  ComMacMiscIORestoreMouseScaling();
+  EXPECT_EQ(cmm_mouse_scaling_disabled, 0);
+  EXPECT_EQ(Log(), " <ERROR>  ( ComMacMiscIODisableMouseScaling )    Already disabled\r\n");
 }
 
 TEST_F(Misc, PathChecks) {
@@ -69,9 +78,16 @@ TEST_F(Misc, UserNameAndSystemVersion) {
   EXPECT_EQ(ComMacMiscGetUserName(name, sizeof name), 1);
   EXPECT_GT(std::string(name).size(), 0u);
   EXPECT_EQ(ComMacMiscGetUserName(nullptr, 10), 0);
+  // Four decimal digits, one per hexadecimal digit: the kernel's major version
+  // in the first two, its minor and patch numbers in one each.
+  struct utsname u;
+  ASSERT_EQ(uname(&u), 0);
+  int major = 0, minor = 0, patch = 0;
+  sscanf(u.release, "%d.%d.%d", &major, &minor, &patch);
   long v = ComMacMiscGetOsxVersion();
-  EXPECT_GT(v, 0);
-  EXPECT_LE(v & 0xF, 9);
+  EXPECT_EQ((v >> 12) * 10 + ((v >> 8) & 0xF), major % 100) << u.release;
+  EXPECT_EQ((v >> 4) & 0xF, minor > 9 ? 9 : minor) << u.release;
+  EXPECT_EQ(v & 0xF, patch > 9 ? 9 : patch) << u.release;
 }
 
 }  // namespace

@@ -74,6 +74,26 @@ TEST_F(Popup, LogOfferAsksTheQuestion) {
   EXPECT_EQ(alerts[0].type, -1);
 }
 
+// The log's path is the file system's bytes (a home folder "home-jos\xC3\xA9"):
+// the viewer gets exactly that path, not a second conversion of it.
+TEST_F(Popup, LogOfferHandsTheViewerTheLogsOwnPath) {
+  std::string log = TestMakeTempDir("home-jos\xC3\xA9") + "/LogFileFull.txt";
+  DebugSetLogFilename(log.c_str(), 1);
+  DebugError("Popup", "a line");
+  static std::string opened;
+  char (*saved)(const char*) = cmw_open_document;
+  cmw_open_document = [](const char* path) {
+    opened = path;
+    return static_cast<char>(1);
+  };
+  TestSetOkCancelAnswer(1);
+  ComMacWinPopupLogfileWindow();
+  cmw_open_document = saved;
+  EXPECT_EQ(TestTakeAlerts().size(), 1u);
+  EXPECT_EQ(opened, log);
+  EXPECT_TRUE(std::ifstream(opened).good());
+}
+
 TEST_F(Popup, AlertsFromOtherThreadsWaitForTheMainThread) {
   std::thread([] { ComWinPopupMessage("Later", "shown by the main thread", 2); }).join();
   EXPECT_TRUE(TestTakeAlerts().empty());

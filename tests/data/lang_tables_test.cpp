@@ -1,5 +1,6 @@
 // Checks the language tables as the build generated them: every text and entry
 // present in all three languages, with the same format conversions.
+#include "core/com_cp1252.h"
 #include "core/com_text.h"
 #include "data/lang_tables.h"
 
@@ -117,6 +118,22 @@ TEST(LangTables, EveryArrayEntryExistsInEveryLanguage) {
         EXPECT_LT(strlen(entry), (size_t)layout.width);
       }
     }
+  }
+}
+
+// Alerts keep paths' UTF-8 bytes as they are; no program text may look like
+// such bytes, or it would be shown unconverted.
+TEST(LangTables, NoTextReadsAsAPath) {
+  auto same = [](const char* text) { return ComCp1252WithPathsToUtf8String(text) == ComCp1252ToUtf8String(text); };
+  for (int l = 0; l < 3; l++) {
+    for (int id = 0; id < LANG_NUM_TEXTS; id++)
+      EXPECT_TRUE(same(lang_tables[l].texts[id])) << kLanguage[l] << " text " << id;
+    for (int list = 0; list < LANG_NUM_LISTS; list++)
+      for (int k = 0; k < lang_list_layout[list].count; k++)
+        EXPECT_TRUE(same(lang_tables[l].lists[list] + k * LANG_LIST_ENTRY_SIZE)) << kLanguage[l] << " list " << list;
+    for (int a = 0; a < LANG_NUM_ARRAYS; a++)
+      for (int k = 0; k < lang_array_layout[a].count; k++)
+        EXPECT_TRUE(same(lang_tables[l].arrays[a] + k * lang_array_layout[a].width)) << kLanguage[l] << " array " << a;
   }
 }
 

@@ -5,8 +5,9 @@
 // bytes each, little-endian), and the rest is the file, read record after
 // record from one handle until a read fails.
 // Properties:
-// - a read succeeds exactly when the file still holds the record, and, for
-//   Blowfish, the record is at least one 8-byte block;
+// - a read succeeds exactly when the file still holds the record (Blowfish
+//   enciphers whole blocks only: a shorter record, or the end of a longer one,
+//   is stored as it is);
 // - a read never writes past its record (guard bytes after it stay);
 // - the read is the inverse of the write: writing the records read back
 //   through the matching writer gives the file's bytes exactly, and the
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char ok = scrambled ? ComFileReadAndDecrypt(in, buffer.data(), count)
                         : ComFileReadAndDecryptStrong(in, buffer.data(), count);
     for (size_t i = count; i < buffer.size(); i++) FUZZ_CHECK(buffer[i] == 0x5A, "guard byte %zu written", i - count);
-    const bool expected = file_size - consumed >= count && (scrambled || count >= 8);
+    const bool expected = file_size - consumed >= count;
     FUZZ_CHECK(ok == expected, "record %d of %zu bytes (%zu left, %s): read gave %d", r, count,
                file_size - consumed, scrambled ? "scrambled" : "Blowfish", ok);
     if (!ok) break;

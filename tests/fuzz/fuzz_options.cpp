@@ -1,5 +1,6 @@
 // Fuzz harness of the "Options.dat" load with its sanitising pass.
-// Input: the default record with patches, in the form of fuzz_options_input.h.
+// Input: the default record with patches, in the form of fuzz_options_input.h
+// (raw offsets, or the numbers of the fields that the properties name).
 // Properties:
 // - a file is taken exactly when it is empty, or is a whole record whose
 //   version check is 2.1; a refused file leaves the defaults in the record and
@@ -9,7 +10,9 @@
 //   indexed by lies inside its table and every text ends within its field
 //   (fuzz_options_fields.h, written from the records' own ranges, not from the pass);
 // - a second sanitising pass changes nothing;
-// - a record that was already in range passes unchanged, byte for byte.
+// - a record that was already in range passes unchanged, byte for byte;
+// - a file that the pass changed is kept aside whole as "Options.dat.bad"
+//   (the next save replaces the file); one taken unchanged is not.
 #include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
@@ -24,6 +27,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +44,19 @@ struct Ranges {
   template <typename T>
   void In(const char* what, int index, const T& value, long lo, long hi) {
     if ((long)value < lo || (long)value > hi) Out(what, index, (long)value);
+  }
+  template <typename T>
+  void Not(const char* what, int index, const T& value, long excluded) {
+    if ((long)value == excluded) Out(what, index, (long)value);
+  }
+  void Float(const char* what, int index, const float& value, float lo, float hi) {
+    if (!(value >= lo && value <= hi)) OutFloat(what, index, value);
+  }
+  void Above(const char* what, int index, const float& value, float lo, float hi) {
+    if (!(value > lo && value < hi)) OutFloat(what, index, value);
+  }
+  void OutFloat(const char* what, int index, float value) {
+    if (ok()) std::snprintf(first, sizeof first, "%s [%d] = %g", what, index, (double)value);
   }
   template <size_t N>
   void Squares(const char* what, int index, const int8_t (&squares)[N]) {
@@ -62,6 +81,7 @@ Ranges InRange(const _Options& o) {
 }
 
 std::unique_ptr<_Options> defaults;
+std::vector<FuzzOptionsSpan> fields;
 
 // What the defaults depend on besides the record: the computer opponents are
 // drawn with rand() and a name is the current language's (a load sets it).
@@ -97,12 +117,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGlobals();
     OptionsSetDefaults(2);
     defaults = std::make_unique<_Options>(options);
+    fields = FuzzOptionsFieldSpans(*defaults);
     FUZZ_CHECK(InRange(*defaults).ok(), "the defaults are out of range: %s", InRange(*defaults).first);
     return true;
   }();
   (void)ready;
 
-  const std::string file = FuzzOptionsFile(data, size, *defaults);
+  const std::string file = FuzzOptionsFile(data, size, *defaults, fields);
   OptionsSetupFilename();
   const std::string path = options_file_name, bad = path + ".bad";
   std::remove(bad.c_str());
@@ -131,6 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!whole) return 0;
   const long changed_at = FirstDifference(options, *input);
   if (InRange(*input).ok()) FUZZ_CHECK(changed_at < 0, "a record in range was changed at byte %ld", changed_at);
+  if (changed_at >= 0)
+    FUZZ_CHECK(FuzzReadFile(bad) == file, "a file the pass changed was not kept aside whole");
+  else
+    FUZZ_CHECK(access(bad.c_str(), F_OK) != 0, "a file taken unchanged was copied aside");
   // A pass that changed nothing would change nothing again.
   if (changed_at >= 0) {
     auto again = std::make_unique<_Options>(options);

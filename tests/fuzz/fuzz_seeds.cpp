@@ -1,14 +1,12 @@
 // Writes the seed corpus of every fuzz harness with the project's own writers:
 // "fuzz_seeds <folder>" fills <folder>/fuzz_<reader>/ with small valid files and
-// a few that the readers refuse, and writes <folder>/fuzz_options.dict, the
-// dictionary that follows the profile record's layout. Deterministic.
+// a few that the readers refuse. Deterministic.
 #include "core/com_file.h"
 #include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
 #include "qm_config.h"
-#include "tests/fuzz/fuzz_options_fields.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tools/common/image_write.h"
@@ -17,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,17 +22,13 @@ namespace {
 
 std::string out_dir;
 
-void WriteOut(const std::string& path, const std::string& bytes) {
-  if (!ImageWriteFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
-    std::fprintf(stderr, "fuzz_seeds: could not write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
-
 void Seed(const char* harness, const std::string& name, const std::string& bytes) {
   const std::string dir = out_dir + "/" + harness;
   std::filesystem::create_directories(dir);
-  WriteOut(dir + "/" + name, bytes);
+  if (!ImageWriteFile(dir + "/" + name, std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
+    std::fprintf(stderr, "fuzz_seeds: could not write %s/%s\n", dir.c_str(), name.c_str());
+    std::exit(1);
+  }
 }
 
 void Seed(const char* harness, const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -143,37 +136,6 @@ void Patch(std::string* input, const T& field) {
   FuzzOptionsAddPatch(input, offset, &field, sizeof field);
 }
 
-// The options harness's dictionary: the patch heads (offset and length) of the
-// fields of fuzz_options_fields.h, the first three copies of each, so that
-// mutations land on the fields that matter among two million bytes.
-struct PatchHeads {
-  const uint8_t* base = nullptr;
-  std::map<std::string, int> copies;
-  std::string text = "# Patch heads of the indexed fields and texts of the profile record.\n";
-  void Add(const char* what, const void* field, size_t size) {
-    if (copies[what]++ >= 3) return;
-    const size_t offset = (size_t)(static_cast<const uint8_t*>(field) - base);
-    const size_t n = size < 255 ? size : 255;
-    char entry[64];
-    std::snprintf(entry, sizeof entry, "\"\\x%02zx\\x%02zx\\x%02zx\\x%02zx\"\n", offset & 0xFF, (offset >> 8) & 0xFF,
-                  (offset >> 16) & 0xFF, n);
-    text += entry;
-  }
-  template <typename T>
-  void In(const char* what, int, const T& field, long, long) {
-    Add(what, &field, sizeof field);
-  }
-  template <size_t N>
-  void Squares(const char* what, int, const int8_t (&squares)[N]) {
-    Add(what, squares, N);
-  }
-  void Cell(const char* what, int, const int8_t (&cell)[2]) { Add(what, cell, 2); }
-  template <size_t N>
-  void Text(const char* what, int, const char (&text)[N], size_t size = N) {
-    Add(what, text, size);
-  }
-};
-
 // Options inputs over the defaults: a played profile in range, one with
 // indexes out of range, an old version, and each refused shape.
 void Profiles() {
@@ -243,10 +205,6 @@ void Profiles() {
   Seed("fuzz_options", "short", std::string(1, (char)FUZZ_OPTIONS_SHORT));
   Seed("fuzz_options", "long", std::string(1, (char)FUZZ_OPTIONS_LONG));
   options = defaults;
-  PatchHeads heads;
-  heads.base = reinterpret_cast<const uint8_t*>(&options);
-  FuzzOptionsVisit(heads, options);
-  WriteOut(out_dir + "/fuzz_options.dict", heads.text);
 }
 
 // Records written by the file layer's enciphering writers, behind the harness's

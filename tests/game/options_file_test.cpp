@@ -9,10 +9,14 @@
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +153,10 @@ TEST_F(OptionsFileTest, RefusedFilesAreKeptAsideAndTheDefaultsUsed) {
     SCOPED_TRACE(c.name);
     auto r = ValidRecord();
     r->version_check = c.version_check;
+    // Fields that the defaults leave alone: nothing of a refused file reaches them.
+    r->user.user_id = 777;
+    r->ladder[2][3].game.moves_played = 42;
+    options.user.user_id = 5;
     std::vector<char> bytes(reinterpret_cast<char*>(r.get()), reinterpret_cast<char*>(r.get()) + sizeof *r);
     bytes.resize(bytes.size() + c.size_change, 0);
     WriteFile(path_, bytes.data(), bytes.size());
@@ -159,9 +167,24 @@ TEST_F(OptionsFileTest, RefusedFilesAreKeptAsideAndTheDefaultsUsed) {
     EXPECT_EQ(options.board_type, 0);
     EXPECT_EQ(options.singles.wins1, 0);
     EXPECT_STREQ(options.user.first_name, "UNSET");
+    EXPECT_EQ(options.user.user_id, 5);
+    EXPECT_EQ(options.ladder[2][3].game.moves_played, 0u);
     EXPECT_EQ(WIDTH, 1024);  // defaults applied with the display block
     EXPECT_EQ(ReadFile(path_ + ".bad"), bytes);
   }
+}
+
+// A FIFO under the file's name is refused without waiting on it; the defaults
+// are used, and the next save puts a real file in its place.
+TEST_F(OptionsFileTest, AnythingButARegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  options.board_type = 4;
+  EXPECT_EQ(OptionsLoad(), 0);
+  EXPECT_TRUE(log_.Has("ComFileOpenForReadingIfExists", "Not a regular file <" + path_ + ">")) << log_.Text();
+  EXPECT_EQ(options.board_type, 0);
+  ASSERT_EQ(OptionsSave(), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path_));
+  EXPECT_EQ(ReadFile(path_).size(), (size_t)OPTIONS_RECORD_SIZE);
 }
 
 TEST_F(OptionsFileTest, OnlyTheSecondVersionWordIsChecked) {
@@ -250,6 +273,106 @@ TEST_F(OptionsFileTest, FieldsUsedLaterAreBroughtIntoTheirRanges) {
   EXPECT_TRUE(log_.HasText("out-of-range fields")) << log_.Text();
 }
 
+// A record whose fields had to be brought back is applied, and the file as it
+// was read is kept aside before the next save replaces it.
+TEST_F(OptionsFileTest, AFileThatNeededMendingIsKeptAside) {
+  auto r = ValidRecord();
+  r->screen_width = 0;
+  r->menu_sound_volume = std::numeric_limits<float>::quiet_NaN();
+  WriteFile(path_, r.get(), sizeof *r);
+  std::vector<char> bytes = ReadFile(path_);
+  ASSERT_EQ(OptionsLoad(), 1);
+  EXPECT_EQ(options.screen_width, 1024);
+  EXPECT_EQ(WIDTH, 1024);
+  EXPECT_EQ(HEIGHT, 600);
+  EXPECT_EQ(options.menu_sound_volume, 1.0f);
+  EXPECT_EQ(ReadFile(path_ + ".bad"), bytes);
+  EXPECT_TRUE(log_.Has("OptionsLoad", "2 out-of-range fields brought back into range")) << log_.Text();
+}
+
+// Each case spoils one field of a valid record; the pass changes exactly that
+// field, back to its default.
+TEST_F(OptionsFileTest, SettingsOutsideTheirRangesFallBackToTheirDefaults) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(_Options&)> spoil, want;
+  };
+  const Case cases[] = {
+      {"width 0", [](_Options& o) { o.screen_width = 0; }, [](_Options& o) { o.screen_width = 1024; }},
+      {"width", [](_Options& o) { o.screen_width = 100000; }, [](_Options& o) { o.screen_width = 1024; }},
+      {"height", [](_Options& o) { o.screen_height = -5; }, [](_Options& o) { o.screen_height = 768; }},
+      {"depth", [](_Options& o) { o.screen_depth = 64; }, [](_Options& o) { o.screen_depth = 32; }},
+      {"refresh", [](_Options& o) { o.screen_refresh = -1; }, [](_Options& o) { o.screen_refresh = 85; }},
+      {"windowed", [](_Options& o) { o.windowed = 2; }, [](_Options& o) { o.windowed = 0; }},
+      {"piece resolution", [](_Options& o) { o.piece_resolution = 3; }, [](_Options& o) { o.piece_resolution = 2; }},
+      {"title", [](_Options& o) { o.show_title = 9; }, [](_Options& o) { o.show_title = 2; }},
+      {"flip type", [](_Options& o) { o.flip_type = 2; }, [](_Options& o) { o.flip_type = 0; }},
+      {"throb type", [](_Options& o) { o.throb_type = 3; }, [](_Options& o) { o.throb_type = 1; }},
+      {"status bar mode", [](_Options& o) { o.statsbar_mode = 200; }, [](_Options& o) { o.statsbar_mode = 2; }},
+      {"sound system", [](_Options& o) { o.sound_system = 3; }, [](_Options& o) { o.sound_system = 0; }},
+      {"photo position", [](_Options& o) { o.photo_position = 3; }, [](_Options& o) { o.photo_position = 1; }},
+      {"replay flip type", [](_Options& o) { o.replay_flip_type = 2; }, [](_Options& o) { o.replay_flip_type = 0; }},
+      {"game music volume", [](_Options& o) { o.music_game_volume = 2; }, [](_Options& o) { o.music_game_volume = 80; }},
+      {"menu music volume", [](_Options& o) { o.music_menu_volume = 101; },
+       [](_Options& o) { o.music_menu_volume = 80; }},
+      {"board sound volume", [=](_Options& o) { o.board_sound_volume = nan; },
+       [](_Options& o) { o.board_sound_volume = 1.0f; }},
+      {"menu sound volume", [](_Options& o) { o.menu_sound_volume = 1.5f; },
+       [](_Options& o) { o.menu_sound_volume = 1.0f; }},
+      {"3D distance", [=](_Options& o) { o.sound_3d_distance = inf; },
+       [](_Options& o) { o.sound_3d_distance = 0.25f; }},
+      {"field of view", [=](_Options& o) { o.cameras[3].fov = nan; }, [](_Options& o) { o.cameras[3].fov = 45; }},
+      {"flat field of view", [](_Options& o) { o.cameras[9].fov = 180; },
+       [](_Options& o) { o.cameras[9].fov = 55.3125f; }},
+      {"aspect", [](_Options& o) { o.cameras[9].aspect = 0; }, [](_Options& o) { o.cameras[9].aspect = 1.4f; }},
+      {"infinite aspect", [=](_Options& o) { o.cameras[0].aspect = inf; },
+       [](_Options& o) { o.cameras[0].aspect = 1.4f; }},
+      {"look-at point", [=](_Options& o) { o.cameras[5].look_at[2] = -inf; },
+       [](_Options& o) { o.cameras[5].look_at[2] = -2.0845f; }},
+      {"camera turn", [=](_Options& o) { o.cameras[11].rotate_speed = nan; },
+       [](_Options& o) { o.cameras[11].rotate_speed = 0.0311f; }},
+      {"pick-up speed", [](_Options& o) { o.pick_up_anim_speed = 0; }, [](_Options& o) { o.pick_up_anim_speed = 0.5f; }},
+      {"computer speed", [=](_Options& o) { o.computer_play_anim_speed = nan; },
+       [](_Options& o) { o.computer_play_anim_speed = 0.5f; }},
+      {"flip speed", [=](_Options& o) { o.flip_speed = -inf; }, [](_Options& o) { o.flip_speed = 0.3f; }},
+      {"replay speed", [](_Options& o) { o.replay_move_time = 2; }, [](_Options& o) { o.replay_move_time = 0.5f; }},
+      {"replay delay", [=](_Options& o) { o.replay_delay_seconds = nan; },
+       [](_Options& o) { o.replay_delay_seconds = 0.1f; }},
+      {"replay pick-up speed", [](_Options& o) { o.replay_pick_up_speed = 0.05f; },
+       [](_Options& o) { o.replay_pick_up_speed = 0.5f; }},
+      {"replay flip speed", [=](_Options& o) { o.replay_flip_speed = inf; },
+       [](_Options& o) { o.replay_flip_speed = 0.5f; }},
+      {"mouse sensitivity", [=](_Options& o) { o.controls[1].settings[2].sensitivity = nan; },
+       [](_Options& o) { o.controls[1].settings[2].sensitivity = 1.6f; }},
+      {"photo height", [](_Options& o) { o.photo_height = 0; }, [](_Options& o) { o.photo_height = 0.15f; }},
+      {"photo transparency", [=](_Options& o) { o.photo_transparency = nan; },
+       [](_Options& o) { o.photo_transparency = 0.5f; }},
+      {"thinking bar colour", [=](_Options& o) { o.thinking_indicator_colour[2] = nan; },
+       [](_Options& o) { o.thinking_indicator_colour[2] = 0; }},
+      {"names colour", [](_Options& o) { o.statsbar_names_colour[1] = 2; },
+       [](_Options& o) { o.statsbar_names_colour[1] = 0.85f; }},
+      {"credits position", [=](_Options& o) { o.credits_position = nan; }, [](_Options& o) { o.credits_position = 0; }},
+      {"user level", [=](_Options& o) { o.user.levels[3] = nan; }, [](_Options& o) { o.user.levels[3] = 0; }},
+      {"rung level", [=](_Options& o) { o.ladder[2][4].rung_level = inf; },
+       [](_Options& o) { o.ladder[2][4].rung_level = 0; }},
+      {"flip angle", [=](_Options& o) { o.singles.stored_games[1].flip.angle = nan; },
+       [](_Options& o) { o.singles.stored_games[1].flip.angle = 0; }},
+      {"flip total", [](_Options& o) { o.demo.stored_games[0].flip.total = 1000; },
+       [](_Options& o) { o.demo.stored_games[0].flip.total = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto got = ValidRecord();
+    auto want = ValidRecord();
+    c.spoil(*got);
+    c.want(*want);
+    EXPECT_EQ(OptionsSanitise(got.get()), 1);
+    EXPECT_EQ(memcmp(got.get(), want.get(), sizeof *got), 0);
+  }
+}
+
 TEST_F(OptionsFileTest, SanitisingLeavesAValidRecordUnchanged) {
   auto r = ValidRecord();
   auto copy = std::make_unique<_Options>(*r);
@@ -261,13 +384,34 @@ TEST_F(OptionsFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   // A folder in place of the file: the rename into place fails for every user.
   std::filesystem::create_directory(path_);
   EXPECT_EQ(OptionsSave(), 0);
-  EXPECT_TRUE(log_.HasText("OptionsSave")) << log_.Text();
+  EXPECT_TRUE(log_.Has("OptionsSave", "Could not write options to file")) << log_.Text();
+  EXPECT_FALSE(log_.HasText("trying to create one"));
   EXPECT_TRUE(std::filesystem::is_directory(path_));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
     files += e.path().filename().string().rfind("Options.dat", 0) == 0;
   EXPECT_EQ(files, 1);
   std::filesystem::remove(path_);
+}
+
+// Where no file can be made at all, both tries are reported. The preferences
+// folder cannot be made (its parent is a file), so the path falls back to the
+// working folder, which has been removed: no user can create a file there.
+TEST_F(OptionsFileTest, ASaveWhereNoFileCanBeMadeReportsBothTries) {
+  std::string dir = TestMakeTempDir("nowhere");
+  WriteFile(dir + "/file", "x", 1);
+  std::string data_home = getenv("XDG_DATA_HOME");
+  std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::create_directory(dir + "/gone");
+  std::filesystem::current_path(dir + "/gone");
+  std::filesystem::remove(dir + "/gone");
+  setenv("XDG_DATA_HOME", (dir + "/file/data").c_str(), 1);
+  char saved = OptionsSave();
+  std::filesystem::current_path(cwd);
+  setenv("XDG_DATA_HOME", data_home.c_str(), 1);
+  EXPECT_EQ(saved, 0);
+  EXPECT_TRUE(log_.Has("OptionsSave", "Could not open options file - trying to create one")) << log_.Text();
+  EXPECT_TRUE(log_.Has("OptionsSave", "Could not create options file")) << log_.Text();
 }
 
 }  // namespace

@@ -27,12 +27,9 @@ TEST(OptionsLayout, RecordSizes) {
     const char* name;
     size_t size, expected;
   } sizes[] = {
-      {"_Options", sizeof(_Options), 2136060},       {"_PlayersOptions", sizeof(_PlayersOptions), 226492},
-      {"_LadderRecord", sizeof(_LadderRecord), 22660}, {"_StoredGame", sizeof(_StoredGame), 22636},
-      {"_UndoState", sizeof(_UndoState), 212},        {"_FlipState", sizeof(_FlipState), 892},
-      {"_CameraSetting", sizeof(_CameraSetting), 40}, {"_BoardDesign", sizeof(_BoardDesign), 5404},
-      {"_PlayerControls", sizeof(_PlayerControls), 568}, {"_ControlSetting", sizeof(_ControlSetting), 128},
-      {"_MpPlayerDetails", sizeof(_MpPlayerDetails), 42}, {"_UserDetails", sizeof(_UserDetails), 2176},
+      // The records of the upper layers that the profile embeds: tests/records.
+      {"_Options", sizeof(_Options), 2136060},        {"_CameraSetting", sizeof(_CameraSetting), 40},
+      {"_BoardDesign", sizeof(_BoardDesign), 5404},   {"_UserDetails", sizeof(_UserDetails), 2176},
   };
   for (const Size& s : sizes) EXPECT_EQ(s.size, s.expected) << s.name;
 }

@@ -291,6 +291,17 @@ TEST_F(ReversiBoardTest, MarkersOnlyForALocalMover) {
   EXPECT_EQ(num_markers, 4);
 }
 
+TEST_F(ReversiBoardTest, OnlyColoursZeroAndOneCanBeLocalPlayers) {
+  player_type[0] = PLAYER_TYPE_NET_LOCAL;
+  player_type[1] = PLAYER_TYPE_LOCAL;
+  game_type = GAME_TYPE_NONE;  // the word after the two player types, and a local type's value
+  EXPECT_EQ(ReversiIsLocalPlayer(0), 1);
+  EXPECT_EQ(ReversiIsLocalPlayer(1), 1);
+  for (int8_t colour : {2, 3, -1, -2, 127, -128}) EXPECT_EQ(ReversiIsLocalPlayer(colour), 0) << (int)colour;
+  player_type[1] = PLAYER_TYPE_NET_OPPONENT;
+  EXPECT_EQ(ReversiIsLocalPlayer(1), 0);
+}
+
 TEST_F(ReversiBoardTest, AnInvalidBoardTypeLeavesTheSizeUnchanged) {
   LogCapture log;
   SetBoardType(3);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -18,8 +19,7 @@
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
-#include "net/mp_messages.h"
-#include "screens/screens.h"
+#include "game/stored_game.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
@@ -32,7 +32,7 @@ struct Calls {
   std::vector<std::pair<int, int>> script;  // answers in turn; then the first legal square
   size_t next = 0;
   std::vector<std::string> midi;
-  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0, last_screen = -1;
+  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0;
   int mp_over = 0, mp_black = -1, mp_white = -1, lost = 0;
   char demo = 0;
   int demo_stops = 0;
@@ -86,10 +86,7 @@ void League() { calls.league++; }
 void Ladder() { calls.ladder++; }
 void Stats() { calls.stats++; }
 void Camera() { calls.camera++; }
-void Screen(int id) {
-  calls.screens++;
-  calls.last_screen = id;
-}
+void Screen() { calls.screens++; }
 void MpOver(int black, int white) {
   calls.mp_over++;
   calls.mp_black = black;
@@ -262,7 +259,6 @@ TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen
   EXPECT_EQ(calls.stats, 1);
   EXPECT_EQ(calls.camera, 1);
   EXPECT_EQ(calls.screens, 1);
-  EXPECT_EQ(calls.last_screen, screen_players);
   EXPECT_EQ(calls.league, 0);
 }
 
@@ -423,16 +419,20 @@ TEST_F(GameStateTest, TurnChangePause) {
   }
 }
 
+// The holder and the kind of flight (0 computer, 1 local player, 2 network
+// opponent) follow the game type and the mover.
 TEST_F(GameStateTest, MoverPieceComesFromTheHolderOfItsGameType) {
   struct Case {
     uint32_t type, black, white;
     int8_t mover;
     char only_local;
     int holder;  // -1: no flight
+    uint8_t kind;
   } cases[] = {
-      {2, 0, 1, 0, 1, 0}, {2, 1, 0, 1, 1, 0},  {2, 1, 0, 0, 1, -1}, {2, 1, 0, 0, 0, 1}, {1, 0, 1, 1, 0, 1},
-      {7, 1, 0, 1, 1, 0}, {4, 3, 2, 0, 0, 1},  {4, 3, 2, 1, 1, 0},  {3, 0, 0, 0, 1, 0}, {3, 0, 0, 1, 1, 1},
-      {5, 1, 1, 1, 0, 1}, {6, 1, 1, 0, 0, 0},  {6, 1, 1, 0, 1, -1},
+      {2, 0, 1, 0, 1, 0, 1}, {2, 1, 0, 1, 1, 0, 1}, {2, 1, 0, 0, 1, -1, 0}, {2, 1, 0, 0, 0, 1, 0},
+      {1, 0, 1, 1, 0, 1, 0}, {7, 1, 0, 1, 1, 0, 1}, {4, 3, 2, 0, 0, 1, 2},  {4, 2, 3, 1, 0, 1, 2},
+      {4, 3, 2, 1, 1, 0, 1}, {3, 0, 0, 0, 1, 0, 1}, {3, 0, 0, 1, 1, 1, 1},  {5, 1, 1, 1, 0, 1, 0},
+      {6, 1, 1, 0, 0, 0, 0}, {6, 1, 1, 0, 1, -1, 0},
   };
   for (const Case& c : cases) {
     NewGame(0, c.type, c.black, c.white);
@@ -451,6 +451,9 @@ TEST_F(GameStateTest, MoverPieceComesFromTheHolderOfItsGameType) {
     EXPECT_EQ(pre_anim_game_state, 2u);
     EXPECT_EQ(HolderPieces(c.holder), before[c.holder] - 1);
     EXPECT_EQ(HolderPieces(1 - c.holder), before[1 - c.holder]);
+    EXPECT_EQ(anim_ph.side, c.holder);
+    EXPECT_EQ(anim_ph.colour, c.mover);
+    EXPECT_EQ(anim_ph.kind, c.kind);
   }
 }
 
@@ -461,6 +464,37 @@ TEST_F(GameStateTest, AnEmptyHolderLendsThePieceOfTheOther) {
   ReversiTakePieceFromHolder(1);
   EXPECT_EQ(game_state, 9u);
   EXPECT_EQ(HolderPieces(1), 29);
+}
+
+// ---- The undo list ----
+
+// The snapshot of a move is written once the turn has changed: it records the
+// next mover, also when that colour has no square and must pass.
+TEST_F(GameStateTest, TheSnapshotAfterAMoveRecordsTheNextMover) {
+  struct Case {
+    const char* name;
+    bool next_passes;
+  } cases[] = {{"opening move", false}, {"the next mover must pass", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls = Calls();
+    NewGame(0, 6, 1, 1);
+    if (c.next_passes) {
+      SetBoard({{{0, 0}, 0}, {{1, 0}, 1}});
+      calls.script = {{2, 0}};  // takes white's only piece
+    }
+    ASSERT_TRUE(RunUntil(8));
+    ASSERT_TRUE(RunUntil(10));
+    ASSERT_EQ(moves_played, 1u);
+    ASSERT_EQ(player, 1);
+    EXPECT_EQ(CanMove(1), !c.next_passes);
+    const _UndoState& u = undo_states[1];
+    EXPECT_EQ(u.player, 1);
+    EXPECT_EQ(u.moves_played, 1u);
+    EXPECT_EQ(memcmp(u.board, board_slot, sizeof u.board), 0);
+    EXPECT_EQ(u.last_move.x, last_move.x);
+    EXPECT_EQ(u.last_move.y, last_move.y);
+  }
 }
 
 // ---- Passes ----
@@ -898,6 +932,8 @@ TEST_F(GameStateTest, NetworkMoveFliesAndIsPlayedInTheSameFrameAsItLands) {
   EXPECT_EQ(calls.lost, 0);
 }
 
+// A restored game in state 7 checks its stored move again; a refused one ends
+// the network game as lost, as in state 6, so that neither side waits for ever.
 TEST_F(GameStateTest, StoredNetworkMoveThatTheRulesRefuseIsNotPlayed) {
   NewGame(0, 4, 3, 2);
   mp_opp_move_x = 3;
@@ -906,6 +942,7 @@ TEST_F(GameStateTest, StoredNetworkMoveThatTheRulesRefuseIsNotPlayed) {
   LogCapture log;
   Tick();
   EXPECT_TRUE(log.HasText("MP Opponent made bad mode"));
+  EXPECT_EQ(calls.lost, 1);
   EXPECT_EQ(game_state, 6u);
   EXPECT_EQ(moves_played, 0u);
   EXPECT_EQ(board_slot[3 * 10 + 3], 0);

@@ -1,6 +1,7 @@
 // The GL state layer in a real context: blend cache, 2D mode, viewports, the
 // error budget, the camera, picking through GL and dimming.
 #include "graphics/com_gl_dim.h"
+#include "graphics/com_gl_matrices.h"
 #include "graphics/com_gl_misc.h"
 
 #include "core/com_mac_win.h"
@@ -10,8 +11,10 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -347,6 +350,168 @@ TEST_F(GlState, DimmingDarkensTheFrame) {
   ComGlDimTurnOff();
   EXPECT_FALSE(ComGlDimIsOn());
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Darkening keeps its own blending state: a caller's save in the shared slot
+// survives it, and the caller's restore still works.
+TEST_F(GlState, DarkeningLeavesTheCallersSaveAlone) {
+  ComGlMiscDisableBlending();
+  ASSERT_EQ(ComGlMiscSaveOrRestoreBlendingState(1), 1);
+  ComGlMiscEnableBlendingType(3);
+  ComGlDimDarkenScreen(0.5f);
+  EXPECT_FALSE(TestLogHas("Already saved")) << TestLogLines();
+  EXPECT_TRUE(On(GL_BLEND));  // as the caller had it
+  EXPECT_EQ(ComGlMiscSaveOrRestoreBlendingState(0), 1);
+  EXPECT_FALSE(On(GL_BLEND));
+  EXPECT_EQ(ComGlMiscIsBlendingEnabled(), 0);
+  EXPECT_FALSE(TestLogHas("Not saved")) << TestLogLines();
+}
+
+// ---- The modelview helpers against the CPU matrices ----
+
+_ComGlDxMatrix Translate(const _Vector3d& v) {
+  _ComGlDxMatrix m;
+  ComGlDxMatricesSetTranslateMatrix(&m, v.x, v.y, v.z);
+  return m;
+}
+_ComGlDxMatrix ScaleBy(const _Vector3d& v) {
+  _ComGlDxMatrix m;
+  ComGlDxMatricesSetScaleMatrix(&m, v.x, v.y, v.z);
+  return m;
+}
+// Rotations about axis 0, 1 or 2 by an angle in degrees or in radians.
+_ComGlDxMatrix Turn(int axis, float a, bool radians) {
+  _ComGlDxMatrix m;
+  if (!radians) a *= COM_GL_DEG_TO_RAD;
+  if (axis == 0) ComGlDxMatricesSetRotateXMatrixRad(&m, a);
+  if (axis == 1) ComGlDxMatricesSetRotateYMatrixRad(&m, a);
+  if (axis == 2) ComGlDxMatricesSetRotateZMatrixRad(&m, a);
+  return m;
+}
+std::vector<_ComGlDxMatrix> TurnsXyz(const _Vector3d& r, bool radians) {
+  return {Turn(0, r.x, radians), Turn(1, r.y, radians), Turn(2, r.z, radians)};
+}
+std::vector<_ComGlDxMatrix> Then(std::vector<_ComGlDxMatrix> a, const std::vector<_ComGlDxMatrix>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The modelview that the steps build, given in the order GL is told them (the
+// last step is applied to a vertex first): in row vectors, last x ... x first.
+_ComGlDxMatrix Built(const std::vector<_ComGlDxMatrix>& steps) {
+  _ComGlDxMatrix m;
+  ComGlDxMatricesSetIdentityMatrix(&m);
+  for (const _ComGlDxMatrix& step : steps) {
+    _ComGlDxMatrix out;
+    ComGlDxMatricesMultiplyMatrixByMatrix(&out, &m, &step);
+    m = out;
+  }
+  return m;
+}
+
+// Each helper's modelview equals the product of the translate, the rotations in
+// its order, in degrees or radians, and the scale after them; the Mult forms
+// and NoIdentity build on the matrix already loaded.
+TEST_F(GlState, ModelviewHelpersBuildTheirMatrices) {
+  static const _Vector3d pos = {1.5f, -2.0f, 0.5f}, deg = {30, -50, 70}, rad = {0.4f, -0.9f, 1.3f},
+                         scale = {2.0f, 0.5f, 3.0f};
+  static const _ComGlDxMatrix loaded = Built({Translate({5, -3, 2}), Turn(2, 20, false), Turn(0, 35, false)});
+  const _ComGlDxMatrix T = Translate(pos), S = ScaleBy(scale), L = loaded;
+  struct Case {
+    const char* name;
+    void (*call)();
+    std::vector<_ComGlDxMatrix> steps;
+  };
+  const Case cases[] = {
+      {"SetTransformMatrix", [] { ComGlMiscSetTransformMatrix(pos.x, pos.y, pos.z, deg.x, deg.y, deg.z); },
+       Then({T}, TurnsXyz(deg, false))},
+      {"Pos", [] { ComGlMiscSetTransformMatrixPos(pos.x, pos.y, pos.z); }, {T}},
+      {"PosScale", [] { ComGlMiscSetTransformMatrixPosScale(pos.x, pos.y, pos.z, scale.x, scale.y, scale.z); },
+       {T, S}},
+      {"PosRotRad", [] { ComGlMiscSetTransformMatrixPosRotRad(pos.x, pos.y, pos.z, rad.x, rad.y, rad.z); },
+       Then({T}, TurnsXyz(rad, true))},
+      {"PosRotRadScale",
+       [] {
+         ComGlMiscSetTransformMatrixPosRotRadScale(pos.x, pos.y, pos.z, rad.x, rad.y, rad.z, scale.x, scale.y,
+                                                   scale.z);
+       },
+       Then(Then({T}, TurnsXyz(rad, true)), {S})},
+      {"PosVec3", [] { ComGlMiscSetTransformMatrixPosVec3(&pos); }, {T}},
+      {"PosRotVec3", [] { ComGlMiscSetTransformMatrixPosRotVec3(&pos, &deg); }, Then({T}, TurnsXyz(deg, false))},
+      {"PosRotVec3Deg", [] { ComGlMiscSetTransformMatrixPosRotVec3Deg(&pos, &deg); },
+       Then({T}, TurnsXyz(deg, false))},
+      {"PosRotVec3Rad", [] { ComGlMiscSetTransformMatrixPosRotVec3Rad(&pos, &rad); }, Then({T}, TurnsXyz(rad, true))},
+      {"PosRotScaleVec3", [] { ComGlMiscSetTransformMatrixPosRotScaleVec3(&pos, &deg, &scale); },
+       Then(Then({T}, TurnsXyz(deg, false)), {S})},
+      {"PosRotScaleVec3Deg", [] { ComGlMiscSetTransformMatrixPosRotScaleVec3Deg(&pos, &deg, &scale); },
+       Then(Then({T}, TurnsXyz(deg, false)), {S})},
+      {"PosRotScaleVec3Rad", [] { ComGlMiscSetTransformMatrixPosRotScaleVec3Rad(&pos, &rad, &scale); },
+       Then(Then({T}, TurnsXyz(rad, true)), {S})},
+      {"Vec3YawPitchRoll", [] { ComGlMiscSetTransformMatrixVec3YawPitchRoll(&pos, &deg); },
+       {T, Turn(1, deg.y, false), Turn(0, deg.x, false), Turn(2, deg.z, false)}},
+      {"Vec3Zyx", [] { ComGlMiscSetTransformMatrixVec3Zyx(&pos, &deg); },
+       {T, Turn(2, deg.z, false), Turn(1, deg.y, false), Turn(0, deg.x, false)}},
+      {"Vec3NoIdentity",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscSetTransformMatrixVec3NoIdentity(&pos, &deg);
+       },
+       Then({L, T}, TurnsXyz(deg, false))},
+      {"ToMatrix", [] { ComGlMiscSetTransformMatrixToMatrix(&loaded); }, {L}},
+      {"MultResetToIdentity",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixResetToIdentity(0);
+       },
+       {}},
+      {"MultPos",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixPos(pos.x, pos.y, pos.z, 0);
+       },
+       {L, T}},
+      {"MultRot",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixRot(rad.x, rad.y, rad.z, 0);
+       },
+       Then({L}, TurnsXyz(rad, true))},
+      {"MultRotX",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixRotX(rad.x, 0);
+       },
+       {L, Turn(0, rad.x, true)}},
+      {"MultRotY",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixRotY(rad.y, 0);
+       },
+       {L, Turn(1, rad.y, true)}},
+      {"MultRotZ",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixRotZ(rad.z, 0);
+       },
+       {L, Turn(2, rad.z, true)}},
+      {"MultScale",
+       [] {
+         ComGlMiscSetTransformMatrixToMatrix(&loaded);
+         ComGlMiscMultTransformMatrixScale(scale.x, scale.y, scale.z, 0);
+       },
+       {L, S}},
+  };
+  glMatrixMode(GL_MODELVIEW);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    glLoadIdentity();
+    c.call();
+    _ComGlDxMatrix got;
+    glGetFloatv(GL_MODELVIEW_MATRIX, got.m);
+    _ComGlDxMatrix want = Built(c.steps);
+    for (int i = 0; i < 16; i++) EXPECT_NEAR(got.m[i], want.m[i], 2e-5f * (1 + std::fabs(want.m[i]))) << i;
+  }
+  glLoadIdentity();
 }
 
 TEST_F(GlState, ExtensionsMatchWholeNames) {

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the address sanitizer's run-time.
@@ -611,6 +614,73 @@ TEST_F(ImageReaders, BrokenAndForeignJpegsAreRefused) {
   std::string missing = dir_ + "/missing.jpg";
   EXPECT_FALSE(ComGlJpegReadFromFile(missing.c_str(), 0, 0, &image_));
   EXPECT_TRUE(TestLogHas("Cannot open file " + missing));
+}
+
+// A FIFO, a link to a device or a folder under a picture's name is refused at
+// once by every reader.
+TEST_F(ImageReaders, ReadersRefuseWhatIsNotARegularFile) {
+  ASSERT_EQ(mkfifo((dir_ + "/pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/zero").c_str()), 0);
+  std::filesystem::create_directory(dir_ + "/folder");
+  for (const char* base : {"pipe", "zero", "folder"}) {
+    for (const char* ext : {".bmp", ".tga", ".jpg"}) {
+      std::string path = dir_ + "/" + base + ext;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
+        std::filesystem::create_symlink(base, path);
+      SCOPED_TRACE(path);
+      TestLogReset();
+      char ok = std::string(ext) == ".bmp"   ? ComGlLoadImageReadBmp(path.c_str(), 0, 0, &image_)
+                : std::string(ext) == ".tga" ? ComGlLoadImageReadTga(path.c_str(), 0, 0, &image_)
+                                             : ComGlJpegReadFromFile(path.c_str(), 0, 0, &image_);
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(image_.pixels, nullptr);
+      EXPECT_TRUE(TestLogHas("Not a regular file <" + path + ">")) << TestLogLines();
+    }
+  }
+  std::string pipe = dir_ + "/pipe.jpg";
+  EXPECT_FALSE(ComJpegGetFileInfo(pipe.c_str(), nullptr, nullptr, nullptr));
+  EXPECT_FALSE(ComGlLoadImageCanTgaFileBeLoaded((dir_ + "/pipe.tga").c_str()));
+}
+
+// A progressive file with its first scan repeated (n copies after the first):
+// each copy is only a warning to the library, so the file decodes, however
+// long that takes.
+std::vector<uint8_t> JpegWithRepeatedScan(const std::vector<uint8_t>& jpeg, int copies) {
+  size_t sos = 0;
+  for (size_t i = 2; i + 1 < jpeg.size(); i++)
+    if (jpeg[i] == 0xff && jpeg[i + 1] == 0xda) {
+      sos = i;
+      break;
+    }
+  if (!sos) return {};
+  // The scan runs to the next marker that is not a stuffed byte or a restart.
+  size_t end = sos + 2 + (static_cast<size_t>(jpeg[sos + 2]) << 8 | jpeg[sos + 3]);
+  while (end + 1 < jpeg.size() &&
+         !(jpeg[end] == 0xff && jpeg[end + 1] != 0x00 && (jpeg[end + 1] < 0xd0 || jpeg[end + 1] > 0xd7)))
+    end++;
+  std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + static_cast<long>(end));
+  for (int k = 0; k < copies; k++) out.insert(out.end(), jpeg.begin() + static_cast<long>(sos), jpeg.begin() + static_cast<long>(end));
+  out.insert(out.end(), jpeg.begin() + static_cast<long>(end), jpeg.end());
+  return out;
+}
+
+TEST_F(ImageReaders, JpegWithTooManyScansIsRefused) {
+  std::vector<uint8_t> pic = RedOverBlue();
+  std::vector<uint8_t> progressive = ImageEncodeJpeg(16, 16, 3, pic.data(), 90, true);
+  std::vector<uint8_t> many = JpegWithRepeatedScan(progressive, 150);
+  ASSERT_FALSE(many.empty());
+  std::string path = Write("many.jpg", many);
+  EXPECT_TRUE(ComGlJpegReadFromFile(path.c_str(), 0, 0, &image_)) << TestLogLines();
+  ComGlLoadImageReleaseTextureImage(&image_);
+
+  TestLogReset();
+  path = Write("too_many.jpg", JpegWithRepeatedScan(progressive, 400));
+  EXPECT_FALSE(ComGlJpegReadFromFile(path.c_str(), 0, 0, &image_));
+  EXPECT_EQ(image_.pixels, nullptr);
+  EXPECT_TRUE(TestLogHas("( ComJpegReadFileToBuffer )    Picture has more than 200 scans in <" + path + ">"))
+      << TestLogLines();
+  std::vector<uint8_t> buffer(16 * 16 * 3);
+  EXPECT_FALSE(ComJpegReadFileToBuffer(path.c_str(), nullptr, nullptr, buffer.data(), buffer.size()));
 }
 
 TEST_F(ImageReaders, JpegFromATexture) {

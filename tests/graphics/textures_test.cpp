@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -82,9 +84,18 @@ TEST_F(TextureEdits, SetInvertMultiplyPower) {
     ASSERT_EQ(a_.image.pixels[4 * i + 3], 102);
     ASSERT_EQ(a_.image.pixels[4 * i], 100);
   }
-  // Values above 1 saturate.
+  // Values above 1 saturate, also far beyond any integer.
   ASSERT_TRUE(ComGlTextureSetPartColour(&a_, 0, 0, 1, 1, 1.1f, -1, -1, -1));
   EXPECT_EQ(At(&a_, 0, 0)[0], 255);
+  Make(&b_, 2, 2, 32, 100);
+  ASSERT_TRUE(ComGlTextureSetPartColour(&b_, 0, 0, 1, 1, 1e30f, 1e10f, INFINITY, NAN));
+  EXPECT_EQ(At(&b_, 0, 0)[0], 255);
+  EXPECT_EQ(At(&b_, 0, 0)[1], 255);
+  EXPECT_EQ(At(&b_, 0, 0)[2], 255);
+  EXPECT_EQ(At(&b_, 0, 0)[3], 100) << "NaN leaves the byte";
+  ASSERT_TRUE(ComGlTextureMultiplyTextPartColour(&b_, 1, 1, 1, 1, 1e30f, NAN, -1, -1));
+  EXPECT_EQ(At(&b_, 1, 1)[0], 255);
+  EXPECT_EQ(At(&b_, 1, 1)[1], 100);
 
   ASSERT_TRUE(ComGlTextureInvertTexturePart(&a_, 0, 0, -1, -1, 0.999f, 0.999f, 0.999f, 0.999f));
   EXPECT_EQ(At(&a_, 1, 1)[0], 100);
@@ -114,7 +125,11 @@ TEST_F(TextureEdits, SetInvertMultiplyPower) {
 TEST_F(TextureEdits, RectanglesOutsideTheImageAreRefused) {
   Make(&a_, 4, 4, 24, 9);
   std::vector<uint8_t> before(a_.image.pixels, a_.image.pixels + 48);
-  const int rects[][4] = {{0, 1, 4, 4}, {-1, 0, 1, 1}, {0, 0, 0, 1}, {0, 0, 5, 1}, {3, 0, 2, 1}, {0, 4, 1, 1}};
+  // The last ones would pass a check that adds in int, near its limit.
+  const int rects[][4] = {{0, 1, 4, 4},           {-1, 0, 1, 1},           {0, 0, 0, 1},
+                          {0, 0, 5, 1},           {3, 0, 2, 1},            {0, 4, 1, 1},
+                          {0, INT_MAX - 1, 4, 4}, {INT_MAX - 1, 0, 4, 4},  {1, 0, INT_MAX, 1},
+                          {0, 1, 1, INT_MAX}};
   for (const auto& r : rects) {
     TestLogReset();
     EXPECT_FALSE(ComGlTextureSetPartColour(&a_, r[0], r[1], r[2], r[3], 1, 1, 1, 1));

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/graphics/xfile_test_util.h"
 
@@ -127,20 +131,41 @@ TEST_F(XfileLoad, ReleaseDeletesTheListsAndEmptiesTheSlot) {
   EXPECT_EQ(xfile_rec.deleted, 3);
 }
 
-TEST_F(XfileLoad, IndentationByTabsHidesAMeshLine) {
-  std::string tabbed = Replace(kTriangle, "Mesh tri {", "\tMesh tri {");
-  EXPECT_EQ(Load(tabbed), 0);
-  EXPECT_TRUE(XfileTestLogHas("Could not find any meshes in model 0"));
-  EXPECT_EQ(ComGlXfileGetNumParts(0), 0);
-  XfileTestBeginCase();
-  EXPECT_EQ(Load(Replace(kTriangle, "Mesh tri {", "    Mesh tri {")), 1);
-  EXPECT_EQ(List(0).size(), 3u);
+// Every leading blank of each line replaced by the given indentation.
+std::string Indented(const std::string& text, const std::string& indent) {
+  std::string out;
+  bool leading = true;
+  for (char c : text) {
+    if (leading && c == ' ') {
+      out += indent;
+      continue;
+    }
+    leading = c == '\n';
+    out += c;
+  }
+  return out;
+}
+
+// Tabs indent like blanks: the mesh line is counted and the face lines read.
+TEST_F(XfileLoad, IndentationByTabsOrBlanksReadsTheSame) {
+  for (const char* indent : {"\t", "  ", " \t"}) {
+    SCOPED_TRACE(testing::PrintToString(indent));
+    XfileTestBeginCase();
+    std::string text = Indented(Replace(kTriangle, "Mesh tri {", " Mesh tri {"), indent);
+    ASSERT_EQ(Load(text), 1);
+    ExpectConsistent();
+    EXPECT_EQ(List(0).size(), 3u);
+    EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[0].material.diffuse[0], 1);
+    EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
+  }
 }
 
 TEST_F(XfileLoad, FormatLine) {
   char out[64];
   ComGlXfileFormatLine("   \tab\tc\r\n", out);
-  EXPECT_STREQ(out, " ab c");
+  EXPECT_STREQ(out, "ab c");
+  ComGlXfileFormatLine("\t \t\"Wood.bmp\";", out);
+  EXPECT_STREQ(out, "\"Wood.bmp\";");
   ComGlXfileFormatLine("x\r\n\r\n\r\n", out);
   EXPECT_STREQ(out, "x\r\n") << "at most four line-end characters go";
   ComGlXfileFormatLine("", out);
@@ -156,7 +181,8 @@ TEST_F(XfileLoad, QuadsAreLeftOutOfTheList) {
   ExpectConsistent();
   EXPECT_EQ(ComGlXfileGetNumParts(0), 1);
   EXPECT_TRUE(List(0).empty());
-  EXPECT_EQ(XfileTestLogCount(), 0);
+  EXPECT_TRUE(XfileTestLogHas("( ComGlXfileParseFillList )    1 four-point faces left out of part 0 of model 0"));
+  EXPECT_EQ(XfileTestLogCount(), 1);
 }
 
 TEST_F(XfileLoad, FaceIndex3999InASmallMeshFailsAtEmitting) {
@@ -316,13 +342,14 @@ TEST_F(XfileLoad, TextureLoadFailure) {
   EXPECT_EQ(ComGlXfileGetNumParts(0), 1);
 }
 
-// Top-level textured materials, referenced by name from the meshes.
+// Top-level materials, one with a texture and one without, referenced by name
+// from the meshes.
 const char* const kNamed = R"(xof 0302txt 0064
 Material Untextured {
- 1.0;1.0;1.0;1.0;;
- 0.0;
- 0.0;0.0;0.0;;
- 0.0;0.0;0.0;;
+ 0.2;0.4;0.6;0.8;;
+ 7.0;
+ 0.1;0.2;0.3;;
+ 0.0;0.5;0.0;;
 }
 Material Wood {
  1.0;1.0;1.0;1.0;;
@@ -369,15 +396,28 @@ TEST_F(XfileLoad, ReferenceToANamedMaterial) {
   EXPECT_EQ(xfile_rec.textures[0], dir_ + "/Wood.bmp");
   EXPECT_TRUE(List(0)[0].has_uv);
 
-  // An untextured material is not kept: the reference finds nothing and the part is black.
+  // A material without a texture gives the part its colours.
   XfileTestBeginCase();
   ASSERT_EQ(Load(Replace(kNamed, "REF", "Untextured")), 1);
-  EXPECT_TRUE(XfileTestLogHas("Could not find xfp_material <Untextured> in file"));
+  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
   const _ComGlXfilePart& part = com_gl_xfile[0].parts[0];
   EXPECT_EQ(part.tex_material, -1);
-  EXPECT_FLOAT_EQ(part.material.diffuse[0], 0);
-  EXPECT_FLOAT_EQ(part.material.diffuse[3], 0);
+  const float diffuse[4] = {0.2f, 0.4f, 0.6f, 0.8f};
+  for (int k = 0; k < 4; k++) {
+    EXPECT_FLOAT_EQ(part.material.diffuse[k], diffuse[k]);
+    EXPECT_FLOAT_EQ(part.material.ambient[k], diffuse[k]);
+  }
+  EXPECT_FLOAT_EQ(part.material.power, 7);
+  EXPECT_FLOAT_EQ(part.material.specular[2], 0.3f);
+  EXPECT_FLOAT_EQ(part.material.emissive[1], 0.5f);
   EXPECT_TRUE(xfile_rec.textures.empty());
+
+  // A name the file does not define is logged and the part is black with alpha 0.
+  XfileTestBeginCase();
+  ASSERT_EQ(Load(Replace(kNamed, "REF", "Nowhere")), 1);
+  EXPECT_TRUE(XfileTestLogHas("Could not find xfp_material <Nowhere> in file"));
+  EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[0].material.diffuse[0], 0);
+  EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[0].material.diffuse[3], 0);
 }
 
 TEST_F(XfileLoad, TwentiethTexturedMaterialIsTooMany) {
@@ -451,6 +491,27 @@ TEST_F(XfileLoad, FileAndPathChecks) {
   EXPECT_EQ(ComGlXfileLoadFromFile(dir.c_str(), std::string(211, 'f').c_str(), 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
   EXPECT_TRUE(XfileTestLogHas("Invalid file name <" + dir + "><"));
   EXPECT_FALSE(XfileTestLogHas("Could not open file"));
+}
+
+// A FIFO or a link to a device under the model's name is refused at once, and
+// a stream that reads on past its size (a device handed to the parser) stops.
+TEST_F(XfileLoad, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo((dir_ + "/pipe.x").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/zero.x").c_str()), 0);
+  for (const char* name : {"pipe.x", "zero.x"}) {
+    SCOPED_TRACE(name);
+    XfileTestBeginCase();
+    EXPECT_EQ(ComGlXfileLoadFromFile(dir_.c_str(), name, 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
+    EXPECT_TRUE(XfileTestLogHas("Not a regular file <" + dir_ + "/" + name + ">"));
+    EXPECT_EQ(ComGlXfileGetNumParts(0), 0);
+  }
+  XfileTestBeginCase();
+  FILE* zero = fopen("/dev/zero", "r");
+  ASSERT_NE(zero, nullptr);
+  EXPECT_EQ(ComGlXfileParseFile(0, zero, nullptr, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
+  fclose(zero);
+  EXPECT_TRUE(XfileTestLogHas("Model 0 reads on past its size"));
+  ExpectConsistent();
 }
 
 TEST_F(XfileLoad, DefaultTexturePathMustFit) {
@@ -536,7 +597,8 @@ TEST_F(XfileLoad, TableQueriesOutsideTheTable) {
   EXPECT_FLOAT_EQ(n.z, 0.8f);
 }
 
-// Broken files: each ends the reading with a logged error and the Part's result.
+// Broken files: each ends the reading with a logged error and the loader's
+// result for it (0, or 1 when the error came after the lists were made).
 TEST_F(XfileLoad, BrokenFiles) {
   struct Case {
     const char* name;
@@ -707,19 +769,24 @@ Frame Root {
 )";
 
 TEST_F(XfileLoad, ExporterStyleFile) {
-  ASSERT_EQ(Load(kExporter), 1);
-  ExpectConsistent();
-  ASSERT_EQ(ComGlXfileGetNumParts(0), 2);
-  EXPECT_EQ(List(0).size(), 6u);
-  EXPECT_EQ(List(1).size(), 3u);
-  EXPECT_FLOAT_EQ(List(0)[0].pos[0], 0) << "frame transforms are not applied";
-  EXPECT_NEAR(List(1)[0].normal[1], -0.70710678f, 1e-6);
-  EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, 0);
-  EXPECT_EQ(com_gl_xfile[0].parts[1].tex_material, 1);
-  ASSERT_EQ(xfile_rec.textures.size(), 2u);
-  EXPECT_EQ(xfile_rec.textures[0], dir_ + "/brick.bmp");
-  EXPECT_EQ(xfile_rec.textures[1], dir_ + "/tiles.bmp");
-  EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
+  // Exporters indent by blanks or tabs.
+  for (const char* indent : {" ", "\t"}) {
+    SCOPED_TRACE(testing::PrintToString(indent));
+    XfileTestBeginCase();
+    ASSERT_EQ(Load(Indented(kExporter, indent)), 1);
+    ExpectConsistent();
+    ASSERT_EQ(ComGlXfileGetNumParts(0), 2);
+    EXPECT_EQ(List(0).size(), 6u);
+    EXPECT_EQ(List(1).size(), 3u);
+    EXPECT_FLOAT_EQ(List(0)[0].pos[0], 0) << "frame transforms are not applied";
+    EXPECT_NEAR(List(1)[0].normal[1], -0.70710678f, 1e-6);
+    EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, 0);
+    EXPECT_EQ(com_gl_xfile[0].parts[1].tex_material, 1);
+    ASSERT_EQ(xfile_rec.textures.size(), 2u);
+    EXPECT_EQ(xfile_rec.textures[0], dir_ + "/brick.bmp");
+    EXPECT_EQ(xfile_rec.textures[1], dir_ + "/tiles.bmp");
+    EXPECT_EQ(XfileTestLogCount(), 0) << XfileTestLog().front();
+  }
 }
 
 TEST_F(XfileLoad, ExporterFilesOutsideTheLayoutAreRefusedCleanly) {
@@ -742,7 +809,6 @@ TEST_F(XfileLoad, ExporterFilesOutsideTheLayoutAreRefusedCleanly) {
       {"two materials in a mesh", Replace(x, "        1;\n        2;\n        0,", "        2;\n        2;\n        0,"),
        "Invalid num. mesh materials (2)"},
       {"texture coordinates first", coords_first, "Model 0 ends inside part 1"},
-      {"tab-indented faces", Replace(x, "      3;0,1,2;,\n", "\t3;0,1,2;,\n"), "point xfp_faces not supported"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "core/com_misc.h"
+#include "core/com_win_loop.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 
@@ -239,17 +240,55 @@ TEST(GlWindowPointer, WarpAndVisibility) {
   TestGlWindowClose();
 }
 
+// Where the system refuses warps, relative mode holds the hidden pointer in
+// play and is left as soon as the pointer is shown, so the menus have theirs.
+TEST(GlWindowPointer, RelativeModeOnlyHoldsAHiddenPointer) {
+  ASSERT_TRUE(TestGlWindowOpen(200, 150));
+  ComMacMiscReset();
+  static int relative = 0, switches = 0;
+  char (*saved_refused)() = plat_warps_refused;
+  int (*saved_relative)(char) = plat_set_relative_mode;
+  plat_warps_refused = [] { return static_cast<char>(1); };
+  plat_set_relative_mode = [](char on) {
+    relative = on;
+    switches++;
+    return 0;
+  };
+  ComWinTurnOffCursor();
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(100, 75), 1);
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(100, 75), 1);
+  EXPECT_EQ(relative, 1);
+  EXPECT_EQ(switches, 1) << "switched on once";
+  EXPECT_EQ(PlatCursorIsRelative(), 1);
+  ComWinTurnOnCursor();
+  EXPECT_EQ(relative, 0);
+  EXPECT_EQ(PlatCursorIsRelative(), 0);
+  // A warp of the shown pointer (the menus) leaves it free.
+  EXPECT_EQ(ComMacMiscIOSetCursorPosition(10, 10), 1);
+  EXPECT_EQ(relative, 0);
+  EXPECT_EQ(switches, 2);
+  plat_warps_refused = saved_refused;
+  plat_set_relative_mode = saved_relative;
+  ComMacMiscReset();
+  TestGlWindowClose();
+}
+
 }  // namespace
 
 namespace {
 
-TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
+// Fresh display settings for a full screen of 640 x 480 at 60 Hz.
+void AskForFullScreen() {
   TestGlWindowClose();
   ComEntryReset();
   run_windowed = 0;
   WIDTH = 640;
   HEIGHT = 480;
   FREQUENCY = 60;
+}
+
+TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
+  AskForFullScreen();
   ASSERT_TRUE(ComMacWinCreateWindow());
   EXPECT_EQ(cmw_corner_x, 0);
   EXPECT_EQ(cmw_corner_y, 0);
@@ -268,6 +307,38 @@ TEST(GlFullScreen, SwitchesInAndOutAndReadsTheSizeBack) {
   EXPECT_EQ(cmw_gl_setup, 0);
   EXPECT_EQ(cmw_cursor_on, 1) << "the pointer is shown again after the switch";
   TestGlWindowClose();
+}
+
+// A clock that steps 50 ms at each read and counts the reads: a fade reads it
+// once per step, about twenty times for its second.
+uint32_t fade_clock_now = 0;
+int fade_clock_reads = 0;
+uint32_t FadeClock() {
+  fade_clock_reads++;
+  return fade_clock_now += 50;
+}
+
+// Where the display takes no gamma ramps, the switches into and out of full
+// screen still fade: through a black overlay while a context exists.
+TEST(GlFullScreen, SwitchesFadeThroughTheOverlayWithoutGammaRamps) {
+  AskForFullScreen();
+  cmw_gamma_save = [] { return static_cast<char>(0); };
+  cmw_gamma_set_level = [](float) { return static_cast<char>(0); };
+  ASSERT_TRUE(ComMacWinCreateWindow());
+  uint32_t (*saved_clock)() = cmw_clock;
+  cmw_clock = FadeClock;
+  n3d_last_frame_time = 0;
+  fade_clock_now = 1000;
+  fade_clock_reads = 0;
+  ASSERT_TRUE(ComMacWinCreateGraphics());
+  EXPECT_GE(fade_clock_reads, 20) << "the fade back from black after the switch";
+  n3d_last_frame_time = 0;
+  fade_clock_reads = 0;
+  ComMacWinDeleteGraphics();
+  EXPECT_GE(fade_clock_reads, 20) << "the fade to black before leaving full screen";
+  cmw_clock = saved_clock;
+  TestGlWindowClose();
+  ComMacWinReset();
 }
 
 }  // namespace

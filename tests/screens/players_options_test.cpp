@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -156,6 +157,36 @@ TEST_F(SetupBlockTest, ALadderGameIsStoredInTheRecordOfItsLevelAndBoardType) {
   EXPECT_EQ(memcmp(r.saved_state, state, 4), 0);
   EXPECT_EQ(r.game.board_type, 2);
   EXPECT_EQ(options.ladder[0][2].game_saved, 0);
+}
+
+// A changed board type always starts a new game of its size and rules, also
+// when the size stays (Reversi to Anti-Reversi on the same board).
+TEST_F(SetupBlockTest, ANewBoardTypeStartsANewGameOfItsSizeAndRules) {
+  struct Case {
+    int from, to, size;
+  } cases[] = {{0, 5, 8}, {5, 0, 8}, {2, 7, 10}, {0, 2, 10}, {4, 3, 7}, {8, 9, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    options.board_type = (int8_t)c.from;
+    MiscCalcBoardType();
+    ReversiNewGame(0, 0);
+    board_slot[0] = 1;
+    moves_played = 7;
+    game_state = 8;
+    game_in_progress = 1;
+    options.board_type = (int8_t)c.to;
+    PlayersNewBoardType();
+    EXPECT_EQ(BOARD_SIZE, c.size);
+    EXPECT_EQ(calc_anti, c.to >= 5 ? 1 : 0);
+    EXPECT_EQ(space_in_holder, (c.size * c.size + 1) / 2);
+    EXPECT_EQ(moves_played, 0u);
+    EXPECT_EQ(game_state, 1u);
+    EXPECT_EQ(game_in_progress, 0);
+    EXPECT_EQ(board_slot[0], SQUARE_EMPTY);
+    int pieces = 0;
+    for (int i = 0; i < BOARD_SQUARES; i++) pieces += board_slot[i] != SQUARE_EMPTY;
+    EXPECT_EQ(pieces, c.size % 2 ? 9 : 4);
+  }
 }
 
 TEST(Controls, TheCurrentSettingIsTheShownPlayersController) {

@@ -1,7 +1,9 @@
-// Main of every test program.
+// Main of every test program. Without the shell, the log's own alert hook records
+// the alerts of the popup and exit levels; a program that links the shell has its
+// real alerts recorded instead (test_shell_alerts.cpp).
 #include "tests/support/test_support.h"
 
-#include "core/com_popup.h"
+#include "core/com_debug.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +20,13 @@ std::vector<TestAlert> alerts;
 char ok_cancel_answer = 0;
 std::string home_dir;
 
-void RecordAlert(char* title, char* text, char type) {
-  std::lock_guard<std::mutex> hold(alerts_lock);
-  alerts.push_back({title ? title : "", text ? text : "", type});
+// The alert the shell would show for a log line of a popup or exit level.
+void RecordLogAlert(int level, const char* line) {
+  const char* title = level == D_POPUP ? "Warning" : level == D_EXIT ? "Error - Exiting" : "Internal Error";
+  TestRecordAlert(title, line, 2);
 }
 
-void RecordAfterExit(char* title, char* text, char type) { RecordAlert(title, text, type); }
-
-char RecordOkCancel(const char* title, const char* text) {
-  std::lock_guard<std::mutex> hold(alerts_lock);
-  alerts.push_back({title ? title : "", text ? text : "", -1});
-  return ok_cancel_answer;
-}
+const _DebugShellHooks log_catcher = {RecordLogAlert, nullptr, nullptr};
 
 // Clears the record before each test and fails a test that ends with alerts it did
 // not take. (End events reach this listener before the result printer.)
@@ -47,6 +44,19 @@ class AlertListener : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+void (*test_install_alert_catchers)() = nullptr;
+
+void TestRecordAlert(const char* title, const char* text, int type) {
+  std::lock_guard<std::mutex> hold(alerts_lock);
+  alerts.push_back({title ? title : "", text ? text : "", type});
+}
+
+char TestRecordOkCancel(const char* title, const char* text) {
+  std::lock_guard<std::mutex> hold(alerts_lock);
+  alerts.push_back({title ? title : "", text ? text : "", -1});
+  return ok_cancel_answer;
+}
 
 std::vector<TestAlert> TestTakeAlerts() {
   std::lock_guard<std::mutex> hold(alerts_lock);
@@ -94,9 +104,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  cmw_popup_message_cb = RecordAlert;
-  cmw_after_exit_popup_cb = RecordAfterExit;
-  cmw_popup_ok_cancel_cb = RecordOkCancel;
+  DebugSetShellHooks(&log_catcher);
+  if (test_install_alert_catchers) test_install_alert_catchers();
 
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   listeners.Append(new AlertListener);

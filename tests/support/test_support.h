@@ -17,6 +17,15 @@ std::vector<TestAlert> TestTakeAlerts();
 // The answer that OK/Cancel questions get (default 0: Cancel).
 void TestSetOkCancelAnswer(char ok);
 
+// The catchers' side: an alert shown, and a question asked (recorded with type -1,
+// answered as TestSetOkCancelAnswer says).
+void TestRecordAlert(const char* title, const char* text, int type);
+char TestRecordOkCancel(const char* title, const char* text);
+// Set before main by a program that links the shell (tests/support/test_shell_alerts.cpp):
+// puts the shell's own log hooks back and catches its alerts. Without it, the
+// log's alert hook records the alerts of the popup and exit levels.
+extern void (*test_install_alert_catchers)();
+
 // The temporary folder that XDG_DATA_HOME and HOME point at for this program; the
 // program's working directory is a folder below it, so that the log's default
 // "ErrorLog.txt" never lands in the source or build tree.

@@ -1,0 +1,75 @@
+// The tables between the layers, filled at start-up. Each entry is the function
+// of the higher layer that answers the lower layer's need; the contract of each
+// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h).
+//
+// State: none (the tables belong to their modules).
+#include "app/app_tables.h"
+
+#include "competitions/ladder.h"
+#include "competitions/league.h"
+#include "core/com_win_menus.h"
+#include "game/game_callbacks.h"
+#include "game/music.h"
+#include "game/reversi_game_state.h"
+#include "mui/com_screen.h"
+#include "mui/mui.h"
+#include "net/mp_messages.h"
+#include "screens/players_options.h"
+#include "screens/screens.h"
+
+namespace {
+
+const _ComWinMenuCalls menu_calls = {
+    .mui_is_on = MuiIsOn,
+    .mui_tick = MuiTick,
+    .mui_render = MuiRender,
+    .mui_render_always_on_top = MuiRenderAlwaysOnTop,
+    .mui_key_down = MuiKeyDown,
+    .mui_key_down_char = MuiKeyDownChar,
+    .mui_key_up = MuiKeyUp,
+    .mui_double_click = MuiDoubleClick,
+    .mui_press = MuiPress,
+    .mui_move = MuiMove,
+    .mui_wheel = MuiProcessMouseWheel,
+    .screen_is_on = ComScreenIsOn,
+    .screen_tick = ComScreenTick,
+    .screen_update = ComScreenUpdate,
+    .screen_need_viewport = ComScreenNeedToChangeViewportSize,
+    .viewport_full = nullptr,  // the graphics' full-screen viewport
+    .mui_calc_ratios = MuiCalcRatios,
+    .mui_textures_pre_3d_init = MuiTexturesPre3dInit,
+    .mui_pre_3d_init = MuiPre3dInit,
+    .mui_exit = MuiExit,
+    .mui_popup_save_and_close = MuiPopupSaveStateAndTurnOffIfOn,
+    .mui_popup_restore = MuiPopupRestoreFromSavedState,
+    .screen_turn_on = ComScreenTurnOn,
+    .screen_turn_off = ComScreenTurnOff,
+    .screen_init = ComScreenInit,
+    .screen_exit = ComScreenExit,
+};
+
+void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
+
+void AppFillTables() {
+  ComWinSetMenuCalls(&menu_calls);
+
+  ReversiSetGameCalls(nullptr);
+  _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
+  game_calls.league_game_over = LeagueGameOver;
+  game_calls.ladder_game_over = LadderGameOver;
+  game_calls.players_add_game_stats = PlayersAddGameStats;
+  game_calls.players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo;
+  game_calls.show_players_screen = ShowPlayersScreen;
+  game_calls.mp_game_over = MpMainGameOver;
+  game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
+  ReversiSetGameCalls(&game_calls);
+
+  MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+}
+
+}  // namespace
+
+char AppSetup(int argc, char** argv) {
+  AppFillTables();
+  return GameSetupAll_MAC(argc, argv);
+}

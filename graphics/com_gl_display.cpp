@@ -1,0 +1,20 @@
+// The display settings; see the header. State: the settings.
+#include "graphics/com_gl_display.h"
+
+int WIDTH = 640, HEIGHT = 480;
+int WIDTH2 = 320, HEIGHT2 = 240;
+int BITDEPTH = 16;
+int FREQUENCY = 60;
+unsigned char run_windowed = 1;
+unsigned char ANTI_ALIASING = 0;
+
+void ComGlDisplayReset() {
+  WIDTH = 640;
+  HEIGHT = 480;
+  WIDTH2 = 320;
+  HEIGHT2 = 240;
+  BITDEPTH = 16;
+  FREQUENCY = 60;
+  run_windowed = 1;
+  ANTI_ALIASING = 0;
+}
