@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,12 +101,6 @@ long FirstDifference(const _Options& a, const _Options& b) {
   return -1;
 }
 
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), (std::streamsize)bytes.size());
-  FUZZ_CHECK(out.good(), "could not write %s", path.c_str());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -127,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   OptionsSetupFilename();
   const std::string path = options_file_name, bad = path + ".bad";
   std::remove(bad.c_str());
-  WriteAll(path, file);
+  FuzzWritePath(path, file.data(), file.size());
   ResetGlobals();
   // The defaults leave some fields (the ladder's stored games) as they were, so
   // the record starts as the defaults: whatever differs afterwards came from the file.

@@ -40,13 +40,17 @@ void FuzzInit() {
 
 const std::string& FuzzDir() { return fuzz_dir; }
 
-std::string FuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
-  std::string path = fuzz_dir + "/" + name;
+void FuzzWritePath(const std::string& path, const void* data, size_t size) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f || (size && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) {
     std::perror("fuzz: writing the input file");
     std::abort();
   }
+}
+
+std::string FuzzWriteFile(const char* name, const uint8_t* data, size_t size) {
+  std::string path = fuzz_dir + "/" + name;
+  FuzzWritePath(path, data, size);
   return path;
 }
 

@@ -15,6 +15,8 @@ const std::string& FuzzDir();
 
 // Stores size bytes as <scratch folder>/<name>, replacing the last input; returns the path.
 std::string FuzzWriteFile(const char* name, const uint8_t* data, size_t size);
+// The same under a full path.
+void FuzzWritePath(const std::string& path, const void* data, size_t size);
 // The whole file, or "" when it does not open.
 std::string FuzzReadFile(const std::string& path);
 
