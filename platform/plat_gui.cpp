@@ -285,7 +285,8 @@ int PlatGuiRunWindow(void* window, char modal) {
   GMainLoop* outer_app_loop = state.app_loop;
   if (!modal) state.app_loop = w->loop;
   gtk_window_set_modal(GTK_WINDOW(w->widget), modal ? TRUE : FALSE);
-  gtk_window_set_position(GTK_WINDOW(w->widget), GTK_WIN_POS_CENTER);
+  // A modal window belongs to the window it came from (placed and kept over it).
+  if (modal) gtk_window_set_transient_for(GTK_WINDOW(w->widget), Parent());
   gtk_widget_show(w->widget);
   gtk_window_present(GTK_WINDOW(w->widget));
   if (plat_gui_shown_hook) g_timeout_add(250, CallShownHook, w);
@@ -593,7 +594,14 @@ char PlatGuiClick(void* control, int value) {
 
 char PlatGuiSaveScreenshot(void* window, const char* png_path) {
   Window* w = static_cast<Window*>(window);
-  if (!w || !png_path || !gtk_widget_get_realized(w->widget)) return 0;
+  if (!w || !png_path) return 0;
+  // A few frames, so that changes made since the last one are laid out and styled.
+  const gint64 until = g_get_monotonic_time() + 300 * 1000;
+  while (g_get_monotonic_time() < until) {
+    Drain();
+    g_usleep(10 * 1000);
+  }
+  if (!gtk_widget_get_realized(w->widget)) return 0;
   const int width = gtk_widget_get_allocated_width(w->widget), height = gtk_widget_get_allocated_height(w->widget);
   if (width < 1 || height < 1) return 0;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
