@@ -55,7 +55,7 @@ class MenusLook : public testing::Test {
   }
   // A box by the layout protocol.
   static int Button(int x1, int y1, int x2, int y2, const char* bitmap, const char* text) {
-    int id = MuiAddNewScreenBox(x1, y1, x2, y2, [](char) {});
+    int id = MuiAddNewScreenBox(x1, y1, x2, y2, [](signed char) {});
     MuiSetType(id, MUI_TYPE_BUTTON);
     MuiSetBitmap(id, bitmap);
     MuiSetButtonDrawType(id, MUI_DRAW_CENTRED);
