@@ -105,64 +105,123 @@ bool StepTarget(double pos, double min, double max, double step, int up, double*
   return true;
 }
 
-// The keys of both kinds: up and page up a page towards min, down and page down
-// towards max, left and right an arrow step. Keys arm no repeat.
-void HandleKey(int id, int direction, void (*jump)(int, int), void (*step)(int, int)) {
+void ArmRepeat(void (*again)(int, int), int id, int arg) {
+  if (sb.want_repeating) MuiSetPressRepeatDetails(nullptr, again, id, arg);
+}
+
+// What tells the two kinds apart: the record, the track, the knob's size along
+// it, the drag's offset and the setter; the steps below serve both.
+struct Horizontal {
+  static constexpr int kType = MUI_TYPE_SCROLLBAR;
+  static _MuiScrollbar& Record(int id) { return mui_scrollbar[id]; }
+  static _MuiSliderTrack Track(const _MouseBox& b) {
+    return MuiScrollbarTrack(b.x1, b.w, b.margin[2], b.left_arrow != MUI_ARROW_NONE);
+  }
+  static int KnobSize() { return mui_std_dim.knob_w; }
+  static int& DragExtra() { return dragging_extra_x; }
+  static void SetPos(int id, double value, char drag) { MuiScrollbarSetPosDouble(id, value, drag, 0, 1); }
+  static void Jump(int id, int dir) { MuiScrollbarJump(id, dir); }
+  static void Step(int id, int up) { MuiScrollbarHandleArrowPress(id, up); }
+};
+
+struct Vertical {
+  static constexpr int kType = MUI_TYPE_VSCROLLBAR;
+  static _MuiVScrollbar& Record(int id) { return mui_vscrollbar[id]; }
+  // With arrows, inside the vertical margin and the arrows; without, the whole height.
+  static _MuiSliderTrack Track(const _MouseBox& b) {
+    const int kh = mui_std_dim.knob_h;
+    if (b.left_arrow == MUI_ARROW_NONE) return {b.y1, b.h - kh};
+    const int m = b.margin[3], ah = mui_std_dim.arrow_h;
+    return {b.y1 + m + ah, b.h - kh - 2 * m - 2 * ah};
+  }
+  static int KnobSize() { return mui_std_dim.knob_h; }
+  static int& DragExtra() { return dragging_extra_y; }
+  static void SetPos(int id, double value, char) { MuiVScrollbarSetPosDouble(id, value); }
+  static void Jump(int id, int dir) { MuiVScrollbarJump(id, dir); }
+  static void Step(int id, int up) { MuiVScrollbarHandleArrowPress(id, up); }
+};
+
+// The knob's leading edge along the track.
+template <class K>
+int KnobAt(int id) {
+  const auto& r = K::Record(id);
+  return MuiScrollbarKnobAt(r.pos, r.min, r.max, K::Track(mouse_box[id]));
+}
+
+// The value under a coordinate along the track, clamped.
+template <class K>
+double ValueAt(int id, int coord) {
+  const auto& r = K::Record(id);
+  double v = MuiScrollbarValueAtUnclamped(coord, K::KnobSize(), r.min, r.max, K::Track(mouse_box[id]));
+  return Clamp(v, r.min, r.max);
+}
+
+template <class K>
+void Jump(int id, int dir) {
+  if (!IsType(id, K::kType)) return;
+  const auto& r = K::Record(id);
+  K::SetPos(id, JumpTarget(r.pos, r.min, r.max, r.page_step, dir), 0);
+  ArmRepeat(K::Jump, id, dir);
+}
+
+template <class K>
+void Step(int id, int up) {
+  if (!IsType(id, K::kType)) return;
+  const auto& r = K::Record(id);
+  double target;
+  if (!StepTarget(r.pos, r.min, r.max, r.arrow_step, up, &target)) return;
+  K::SetPos(id, target, 0);
+  ArmRepeat(K::Step, id, up);
+}
+
+// On the knob a drag starts; elsewhere a jump towards the press.
+template <class K>
+void Press(int id, int coord) {
+  if (!IsType(id, K::kType)) return;
+  const int size = K::KnobSize();
+  int knob = KnobAt<K>(id);
+  if (coord >= knob && coord < knob + size) {
+    K::DragExtra() = coord - knob - size / 2;
+    dragging = 1;
+    return;
+  }
+  double v = ValueAt<K>(id, coord);
+  const auto& r = K::Record(id);
+  if (v >= r.min && v <= r.max) Jump<K>(id, v > r.pos ? 1 : -1);
+}
+
+template <class K>
+void Drag(int id, int coord) {
+  if (!IsType(id, K::kType)) {
+    dragging = 0;
+    return;
+  }
+  K::SetPos(id, ValueAt<K>(id, coord - K::DragExtra()), 1);
+}
+
+// Up and page up a page towards min, down and page down towards max, left and
+// right an arrow step. Keys arm no repeat.
+template <class K>
+void Key(int id, int direction) {
   uint8_t saved = sb.want_repeating;
   sb.want_repeating = 0;
   switch (direction) {
     case MUI_DIR_UP:
     case MUI_DIR_PAGE_UP:
-      jump(id, -1);
+      Jump<K>(id, -1);
       break;
     case MUI_DIR_DOWN:
     case MUI_DIR_PAGE_DOWN:
-      jump(id, 1);
+      Jump<K>(id, 1);
       break;
     case MUI_DIR_LEFT:
-      step(id, 0);
+      Step<K>(id, 0);
       break;
     case MUI_DIR_RIGHT:
-      step(id, 1);
+      Step<K>(id, 1);
       break;
   }
   sb.want_repeating = saved;
-}
-
-void ArmRepeat(void (*again)(int, int), int id, int arg) {
-  if (sb.want_repeating) MuiSetPressRepeatDetails(nullptr, again, id, arg);
-}
-
-// The knob's edge and the track of a horizontal slider.
-_MuiSliderTrack HTrack(const _MouseBox& b) {
-  return MuiScrollbarTrack(b.x1, b.w, b.margin[2], b.left_arrow != MUI_ARROW_NONE);
-}
-int HKnobX(int id) {
-  const _MuiScrollbar& r = mui_scrollbar[id];
-  return MuiScrollbarKnobAt(r.pos, r.min, r.max, HTrack(mouse_box[id]));
-}
-double HValueAt(int id, int x) {
-  const _MuiScrollbar& r = mui_scrollbar[id];
-  double v = MuiScrollbarValueAtUnclamped(x, mui_std_dim.knob_w, r.min, r.max, HTrack(mouse_box[id]));
-  return Clamp(v, r.min, r.max);
-}
-
-// The vertical track: with arrows, inside the vertical margin and the arrows;
-// without, the whole height.
-_MuiSliderTrack VTrack(const _MouseBox& b) {
-  const int kh = mui_std_dim.knob_h;
-  if (b.left_arrow == MUI_ARROW_NONE) return {b.y1, b.h - kh};
-  const int m = b.margin[3], ah = mui_std_dim.arrow_h;
-  return {b.y1 + m + ah, b.h - kh - 2 * m - 2 * ah};
-}
-int VKnobY(int id) {
-  const _MuiVScrollbar& r = mui_vscrollbar[id];
-  return MuiScrollbarKnobAt(r.pos, r.min, r.max, VTrack(mouse_box[id]));
-}
-double VValueAt(int id, int y) {
-  const _MuiVScrollbar& r = mui_vscrollbar[id];
-  double v = MuiScrollbarValueAtUnclamped(y, mui_std_dim.knob_h, r.min, r.max, VTrack(mouse_box[id]));
-  return Clamp(v, r.min, r.max);
 }
 
 // Text 0 with the value, when the slider shows it.
@@ -312,12 +371,7 @@ void MuiScrollbarSetAutoTextFloat(int id, char on, char decimals, char keep_labe
   WriteValueText(id);
 }
 
-void MuiScrollbarJump(int id, int dir) {
-  if (!IsType(id, MUI_TYPE_SCROLLBAR)) return;
-  const _MuiScrollbar& r = mui_scrollbar[id];
-  MuiScrollbarSetPosDouble(id, JumpTarget(r.pos, r.min, r.max, r.page_step, dir), 0, 0, 1);
-  ArmRepeat(MuiScrollbarJump, id, dir);
-}
+void MuiScrollbarJump(int id, int dir) { Jump<Horizontal>(id, dir); }
 
 void MuiScrollbarReset(int id) {
   if (id < 0 || id >= MUI_MAX_BOXES) return;
@@ -328,43 +382,17 @@ void MuiScrollbarReset(int id) {
 
 void MuiScrollbarIncludeStandardButton(int id) {
   if (!IsType(id, MUI_TYPE_SCROLLBAR)) return;
-  MuiIncludeStandardBitmap(id, MUI_STD_SCROLLBAR_BUTTON, HKnobX(id), mouse_box[id].cy - mui_std_dim.knob_h / 2);
+  MuiIncludeStandardBitmap(id, MUI_STD_SCROLLBAR_BUTTON, KnobAt<Horizontal>(id),
+                           mouse_box[id].cy - mui_std_dim.knob_h / 2);
 }
 
-void MuiScrollbarHandleArrowPress(int id, int right) {
-  if (!IsType(id, MUI_TYPE_SCROLLBAR)) return;
-  const _MuiScrollbar& r = mui_scrollbar[id];
-  double target;
-  if (!StepTarget(r.pos, r.min, r.max, r.arrow_step, right, &target)) return;
-  MuiScrollbarSetPosDouble(id, target, 0, 0, 1);
-  ArmRepeat(MuiScrollbarHandleArrowPress, id, right);
-}
+void MuiScrollbarHandleArrowPress(int id, int right) { Step<Horizontal>(id, right); }
 
-void MuiScrollbarHandlePress(int id, int x) {
-  if (!IsType(id, MUI_TYPE_SCROLLBAR)) return;
-  const int kw = mui_std_dim.knob_w;
-  int knob = HKnobX(id);
-  if (x >= knob && x < knob + kw) {
-    dragging_extra_x = x - knob - kw / 2;
-    dragging = 1;
-    return;
-  }
-  double v = HValueAt(id, x);
-  const _MuiScrollbar& r = mui_scrollbar[id];
-  if (v >= r.min && v <= r.max) MuiScrollbarJump(id, v > r.pos ? 1 : -1);
-}
+void MuiScrollbarHandlePress(int id, int x) { Press<Horizontal>(id, x); }
 
-void MuiScrollbarHandleDragging(int id, int x) {
-  if (!IsType(id, MUI_TYPE_SCROLLBAR)) {
-    dragging = 0;
-    return;
-  }
-  MuiScrollbarSetPosDouble(id, HValueAt(id, x - dragging_extra_x), 1, 0, 1);
-}
+void MuiScrollbarHandleDragging(int id, int x) { Drag<Horizontal>(id, x); }
 
-void MuiScrollbarHandleKeyPress(int id, int direction) {
-  HandleKey(id, direction, MuiScrollbarJump, MuiScrollbarHandleArrowPress);
-}
+void MuiScrollbarHandleKeyPress(int id, int direction) { Key<Horizontal>(id, direction); }
 
 void MuiScrollbarDraggingOver() {
   int id = sb.was_dragging;
@@ -432,12 +460,7 @@ void MuiVScrollbarUpdateFromRegisteredVariable(int id) {
   if (IsType(id, MUI_TYPE_VSCROLLBAR) && ReadBound(mouse_box[id], &value)) MuiVScrollbarSetPosDouble(id, value);
 }
 
-void MuiVScrollbarJump(int id, int dir) {
-  if (!IsType(id, MUI_TYPE_VSCROLLBAR)) return;
-  const _MuiVScrollbar& r = mui_vscrollbar[id];
-  MuiVScrollbarSetPosDouble(id, JumpTarget(r.pos, r.min, r.max, r.page_step, dir));
-  ArmRepeat(MuiVScrollbarJump, id, dir);
-}
+void MuiVScrollbarJump(int id, int dir) { Jump<Vertical>(id, dir); }
 
 void MuiVScrollbarReset(int id) {
   if (id >= 0 && id < MUI_MAX_BOXES) mui_vscrollbar[id] = kVScrollbarStart;
@@ -445,43 +468,16 @@ void MuiVScrollbarReset(int id) {
 
 void MuiVScrollbarIncludeStandardButton(int id) {
   if (!IsType(id, MUI_TYPE_VSCROLLBAR)) return;
-  MuiIncludeStandardBitmap(id, MUI_STD_SCROLLBAR_BUTTON, mouse_box[id].cx - mui_std_dim.knob_w / 2, VKnobY(id));
+  MuiIncludeStandardBitmap(id, MUI_STD_SCROLLBAR_BUTTON, mouse_box[id].cx - mui_std_dim.knob_w / 2, KnobAt<Vertical>(id));
 }
 
-void MuiVScrollbarHandleArrowPress(int id, int down) {
-  if (!IsType(id, MUI_TYPE_VSCROLLBAR)) return;
-  const _MuiVScrollbar& r = mui_vscrollbar[id];
-  double target;
-  if (!StepTarget(r.pos, r.min, r.max, r.arrow_step, down, &target)) return;
-  MuiVScrollbarSetPosDouble(id, target);
-  ArmRepeat(MuiVScrollbarHandleArrowPress, id, down);
-}
+void MuiVScrollbarHandleArrowPress(int id, int down) { Step<Vertical>(id, down); }
 
-void MuiVScrollbarHandlePress(int id, int y) {
-  if (!IsType(id, MUI_TYPE_VSCROLLBAR)) return;
-  const int kh = mui_std_dim.knob_h;
-  int knob = VKnobY(id);
-  if (y >= knob && y < knob + kh) {
-    dragging_extra_y = y - knob - kh / 2;
-    dragging = 1;
-    return;
-  }
-  double v = VValueAt(id, y);
-  const _MuiVScrollbar& r = mui_vscrollbar[id];
-  if (v >= r.min && v <= r.max) MuiVScrollbarJump(id, v > r.pos ? 1 : -1);
-}
+void MuiVScrollbarHandlePress(int id, int y) { Press<Vertical>(id, y); }
 
-void MuiVScrollbarHandleDragging(int id, int y) {
-  if (!IsType(id, MUI_TYPE_VSCROLLBAR)) {
-    dragging = 0;
-    return;
-  }
-  MuiVScrollbarSetPosDouble(id, VValueAt(id, y - dragging_extra_y));
-}
+void MuiVScrollbarHandleDragging(int id, int y) { Drag<Vertical>(id, y); }
 
-void MuiVScrollbarHandleKeyPress(int id, int direction) {
-  HandleKey(id, direction, MuiVScrollbarJump, MuiVScrollbarHandleArrowPress);
-}
+void MuiVScrollbarHandleKeyPress(int id, int direction) { Key<Vertical>(id, direction); }
 
 void MuiScrollbarModuleReset() {
   for (_MuiScrollbar& r : mui_scrollbar) r = kScrollbarStart;

@@ -33,12 +33,6 @@ class ColourTest : public MuiTest {
     for (int x : xs) Move(x, y);
     Release();
   }
-  Seq Callbacks() {
-    Seq out;
-    for (const std::string& e : TakeEvents())
-      if (e.rfind("sound", 0) != 0) out.push_back(e);
-    return out;
-  }
 };
 
 TEST_F(ColourTest, TheBarsOfTheBoardDesignersBox) {

@@ -114,6 +114,13 @@ class MuiTest : public testing::Test {
     Events().clear();
     return e;
   }
+  // The callbacks so far, the sounds left out; all events are dropped.
+  std::vector<std::string> Callbacks() {
+    std::vector<std::string> out;
+    for (const std::string& e : TakeEvents())
+      if (e.rfind("sound", 0) != 0) out.push_back(e);
+    return out;
+  }
 
   // A fresh log (an exit-level report of an earlier test stops later alerts),
   // then its capture.

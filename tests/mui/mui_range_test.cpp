@@ -37,12 +37,6 @@ class RangeTest : public MuiTest {
     MuiRangeGetRange(id, &lo, &hi);
     return {lo, hi};
   }
-  Seq Callbacks() {
-    Seq out;
-    for (const std::string& e : TakeEvents())
-      if (e.rfind("sound", 0) != 0) out.push_back(e);
-    return out;
-  }
 };
 
 TEST_F(RangeTest, TheIntervalIsHeldInsideTheLimitsAndWidened) {

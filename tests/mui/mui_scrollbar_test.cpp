@@ -38,13 +38,6 @@ class SliderTest : public MuiTest {
     Move(x1, y1);
     Release();
   }
-  // The callbacks so far, sounds left out.
-  Seq Callbacks() {
-    Seq out;
-    for (const std::string& e : TakeEvents())
-      if (e.rfind("sound", 0) != 0) out.push_back(e);
-    return out;
-  }
   static int KnobX(int id) {
     MuiBitmapUpdateStandardButtons();
     return mui_bitmap[id].std_pos[MUI_STD_SCROLLBAR_BUTTON][0];
