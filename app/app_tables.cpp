@@ -8,9 +8,11 @@
 #include "competitions/ladder.h"
 #include "competitions/league.h"
 #include "core/com_win_menus.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
+#include "game/user_select.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -18,6 +20,7 @@
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
 #include "net/mp_messages.h"
+#include "net/mp_system.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 
@@ -54,6 +57,11 @@ const _ComWinMenuCalls menu_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// After a jump of the camera: the Cameras screen shows the preset in use.
+void RefreshCamerasScreen() {
+  if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
+}
+
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
 
@@ -69,6 +77,10 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+
+  const _UserSelectCalls user_select_calls = {.updater = Updater};
+  UserSelectSetCalls(&user_select_calls);
+  CamerasSetScreenRefresh(RefreshCamerasScreen);
 }
 
 }  // namespace
