@@ -168,6 +168,10 @@ TEST_F(MenusLook, EverySliderKindWithTheGamesTextures) {
   LogCapture log;
   ASSERT_EQ(ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9), 1);
   MuiStartup();
+  // The knob, the arrows and the colour bars are there.
+  EXPECT_FALSE(log.HasText("Could not load tga texture")) << log.Text();
+  for (int id = MUI_STD_COLOUR_RED; id <= MUI_STD_COLOUR_BLUE_DIS; id++)
+    EXPECT_NE(MuiTexturesGetTextureFromNum(id, 0), nullptr) << id;
   int frame = MuiAddNewScreenBox(40, 30, 600, 450, nullptr);
   MuiSetBitmap(frame, "bmp_back");
   MuiSetButtonBlendType(frame, 1);
@@ -212,7 +216,6 @@ TEST_F(MenusLook, EverySliderKindWithTheGamesTextures) {
   std::vector<uint8_t> shown = Frame();
   EXPECT_EQ(ComGlMiscCheckGlError("MenusLook", "after the frame"), 1);
   TestGlSaveScreenshot("mui_sliders");
-  EXPECT_FALSE(log.HasText("not there yet")) << log.Text();
 
   // The knobs follow their values.
   for (int id : {volume, plain}) {
