@@ -171,7 +171,7 @@ void MuiRangeSetAutoText(int id, char on, char decimals, char keep_label) {
 }
 
 void MuiRangeRegisterTwoFloatVariables(int id, float* lo, float* hi, float mult, char notify) {
-  if (!IsRange(id)) return;
+  // The box table refuses another type.
   if (MuiRegisterTwoFloatVariables(id, lo, hi, mult) && lo && hi) MuiRangeSetRange(id, *lo * mult, *hi * mult, 0, notify);
 }
 
