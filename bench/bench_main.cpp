@@ -10,6 +10,7 @@
 static bool bench_small_flag = false;
 
 bool bench_small() { return bench_small_flag; }
+const char* bench_resource_dir() { return QM_BENCH_RESOURCE_DIR; }
 
 int main(int argc, char** argv) {
   std::vector<char*> args;

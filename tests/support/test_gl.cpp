@@ -4,6 +4,16 @@
 #include "core/com_entry.h"
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
+#include "graphics/com_gl_display.h"
+#include "tests/support/test_support.h"
+#include "tools/common/image_write.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 bool TestGlWindowOpen(int width, int height) {
   TestGlWindowClose();
@@ -22,4 +32,25 @@ void TestGlWindowClose() {
   ComMacWinDestroyWindow();
   ComMacWinReset();
   ComMacEventsReset();
+}
+
+std::vector<uint8_t> TestGlReadWindow() {
+  const int w = WIDTH, h = HEIGHT;
+  const size_t stride = static_cast<size_t>(w) * 3;
+  std::vector<uint8_t> up(stride * h), rows(stride * h);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, up.data());
+  for (int y = 0; y < h; y++) std::memcpy(&rows[y * stride], &up[(h - 1 - y) * stride], stride);
+  return rows;
+}
+
+std::string TestGlSaveScreenshot(const char* name) {
+  static const std::string dir = [] {
+    const char* keep = std::getenv("QM_SCREENSHOT_DIR");
+    std::string d = keep && keep[0] ? keep : TestMakeTempDir("screenshots");
+    std::error_code ec;
+    std::filesystem::create_directories(d, ec);
+    return d;
+  }();
+  std::string path = dir + "/" + name + ".bmp";
+  return ImageWriteFile(path, ImageEncodeBmp24(WIDTH, HEIGHT, TestGlReadWindow().data())) ? path : "";
 }

@@ -9,8 +9,21 @@
 //   }
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 // Opens the window and creates the graphics (ComMacWinCreateWindow and
 // ComMacWinCreateGraphics). Any window still open is closed first. true on success.
 bool TestGlWindowOpen(int width = 320, int height = 240);
 // Deletes the graphics and closes the window; display settings back to defaults.
 void TestGlWindowClose();
+
+// The window's current pixels (the back buffer, before a swap): R, G, B bytes,
+// rows from the top, WIDTH x HEIGHT.
+std::vector<uint8_t> TestGlReadWindow();
+// Saves the window's current pixels (the back buffer, before a swap) as
+// "<name>.bmp" for a person to look at: into $QM_SCREENSHOT_DIR when it is set
+// (the folder is created), else into the program's temporary folder, which goes
+// at exit. Returns the file's path, or "" when it could not be written.
+std::string TestGlSaveScreenshot(const char* name);
