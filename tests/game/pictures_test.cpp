@@ -41,6 +41,10 @@ TEST(PicturesTest, EachSideNamesThePictureOfItsPlayer) {
     for (int side = 0; side < 2; side++) EXPECT_STREQ(PicturesGetPlayerFilename((char)side), c.want[side]);
   }
   EXPECT_STREQ(PicturesGetPlayerFilename(2), "");
+  game_type = GAME_TYPE_NONE;
+  player_type[0] = PLAYER_TYPE_LOCAL;
+  player_type[1] = PLAYER_TYPE_COMPUTER;
+  computer_num[0] = computer_num[1] = 0;
 }
 
 }  // namespace

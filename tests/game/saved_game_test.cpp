@@ -11,6 +11,7 @@
 #include "game/reversi_board.h"
 #include "game/stored_game.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/single_game.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,12 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string Pattern(size_t n, int seed) {
   std::string s(n, 0);
@@ -90,15 +81,8 @@ class SavedGameTest : public testing::Test {
  protected:
   void SetUp() override {
     LangSetCurrentLanguage(0);
-    OptionsSetDefaults(2);
-    options.board_type = 0;
+    TestNewSingleGame();
     options.first_names_only = 0;
-    MiscCalcBoardType();
-    ReversiNewGame(1, 0);
-    game_type = GAME_TYPE_SINGLE;
-    player_type[0] = PLAYER_TYPE_LOCAL;
-    player_type[1] = PLAYER_TYPE_COMPUTER;
-    computer_num[1] = 13;
     snprintf(player_first_name[0], 15, "Ada");
     snprintf(player_last_name[0], 15, "Quist");
     snprintf(player_first_name[1], 15, "Daisuke");
@@ -156,11 +140,11 @@ TEST_F(SavedGameTest, AGameIsSavedWithBothPhotosAndReadsBackValid) {
   // Black is the user with a JPEG photo, white the computer opponent 13 ("n.tga").
   std::string black = Pattern(100, 1), white = Pattern(200, 2);
   std::string photo = TestMakeTempDir("photos") + "/me.jpg";
-  WriteAll(photo, black);
-  WriteAll("n.tga", white);
+  TestWriteFile(photo, black);
+  TestWriteFile("n.tga", white);
   snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", photo.c_str());
   ASSERT_EQ(MiscWriteSavedGame("My game"), SAVED_GAME_WRITTEN);
-  std::string bytes = ReadAll(RepPath("My game"));
+  std::string bytes = TestReadFile(RepPath("My game"));
   ASSERT_EQ(bytes.size(), 22968u);
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x66\x66\x06\x40", 4));  // 2.1
   const _SavedGame& h = Head(bytes);
@@ -190,11 +174,11 @@ TEST_F(SavedGameTest, APlayerWithoutAPhotoFileStoresNone) {
   game_type = GAME_TYPE_TWO_PLAYERS;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteAll("a.jp", "abcdefgh");
+    TestWriteFile("a.jp", "abcdefgh");
     snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", c.photo.c_str());
     snprintf(options.opponent.photo_file, sizeof options.opponent.photo_file, "%s", c.photo.c_str());
     ASSERT_EQ(MiscWriteSavedGame(c.name), SAVED_GAME_WRITTEN);
-    std::string bytes = ReadAll(RepPath(c.name));
+    std::string bytes = TestReadFile(RepPath(c.name));
     ASSERT_EQ(bytes.size(), 22668u);
     const _SavedGame& h = Head(bytes);
     EXPECT_EQ(h.photo_size[0] | h.photo_size[1] | h.photo_present[0] | h.photo_present[1], 0u);
@@ -208,11 +192,11 @@ TEST_F(SavedGameTest, APhotoThatCannotBeReadLeavesZeroBytes) {
   // buffer, so that the read goes to the file): ten bytes can be read.
   const size_t size = 100000;
   std::string photo = TestMakeTempDir("shrinking") + "/me.bmp";
-  WriteAll(photo, Pattern(size, 3));
+  TestWriteFile(photo, Pattern(size, 3));
   snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", photo.c_str());
-  ui.before_alloc = [&] { WriteAll(photo, Pattern(10, 3)); };
+  ui.before_alloc = [&] { TestWriteFile(photo, Pattern(10, 3)); };
   ASSERT_EQ(MiscWriteSavedGame("short photo"), SAVED_GAME_WRITTEN);
-  std::string bytes = ReadAll(RepPath("short photo"));
+  std::string bytes = TestReadFile(RepPath("short photo"));
   ASSERT_EQ(bytes.size(), 22668 + size);
   const _SavedGame& h = Head(bytes);
   EXPECT_EQ(h.photo_present[0], 0);
@@ -224,14 +208,14 @@ TEST_F(SavedGameTest, APhotoThatCannotBeReadLeavesZeroBytes) {
 
 TEST_F(SavedGameTest, ATakenNameIsNeverReplaced) {
   ASSERT_EQ(MiscWriteSavedGame("Taken"), SAVED_GAME_WRITTEN);
-  std::string first = ReadAll(RepPath("Taken"));
+  std::string first = TestReadFile(RepPath("Taken"));
   moves_played = 3;
   EXPECT_EQ(MiscWriteSavedGame("Taken"), SAVED_GAME_EXISTS);
-  EXPECT_EQ(ReadAll(RepPath("Taken")), first);
+  EXPECT_EQ(TestReadFile(RepPath("Taken")), first);
   // A file of that name that appears while the game is being written stays.
-  ui.before_alloc = [] { WriteAll(RepPath("Racing"), "someone else's"); };
+  ui.before_alloc = [] { TestWriteFile(RepPath("Racing"), "someone else's"); };
   EXPECT_EQ(MiscWriteSavedGame("Racing"), SAVED_GAME_EXISTS);
-  EXPECT_EQ(ReadAll(RepPath("Racing")), "someone else's");
+  EXPECT_EQ(TestReadFile(RepPath("Racing")), "someone else's");
   std::vector<std::string> names = FolderNames();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Racing.rep", "Taken.rep"}));  // no temporary file left
@@ -303,7 +287,7 @@ TEST_F(SavedGameTest, TheNamePopupAsksThenTheOutcomeIsShown) {
 // Each case spoils a valid file image; the checks refuse it.
 TEST_F(SavedGameTest, TheChecksRefuseABrokenFile) {
   ASSERT_EQ(MiscWriteSavedGame("Valid"), SAVED_GAME_WRITTEN);
-  const std::string valid = ReadAll(RepPath("Valid"));
+  const std::string valid = TestReadFile(RepPath("Valid"));
   ASSERT_TRUE(SavedGameIsValid(valid.data(), valid.size()));
   struct Case {
     const char* name;

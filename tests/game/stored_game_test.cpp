@@ -13,6 +13,7 @@
 #include "game/reversi_flips.h"
 #include "game/reversi_game_state.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/single_game.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,7 @@ namespace {
 class StoredGameTest : public testing::Test {
  protected:
   void SetUp() override {
-    OptionsSetDefaults(2);
-    options.board_type = 0;
-    MiscCalcBoardType();
-    ReversiNewGame(1, 0);
-    game_type = GAME_TYPE_SINGLE;
-    player_type[0] = PLAYER_TYPE_LOCAL;
-    player_type[1] = PLAYER_TYPE_COMPUTER;
-    computer_num[1] = 13;
+    TestNewSingleGame();
     computer_ai_level[0] = 1;
     computer_ai_level[1] = 7;
     computer_ai_randomness[0] = 0;

@@ -16,22 +16,12 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string Folder() { return PrefFolderGetSubFolder(SAVED_GAME_FOLDER); }
 
@@ -43,6 +33,7 @@ class LoadTest : public testing::Test {
         if (strcmp(e->d_name, ".") && strcmp(e->d_name, "..")) remove((Folder() + "/" + e->d_name).c_str());
       closedir(d);
     }
+    memset(undo_states, 0, sizeof undo_states);
     OptionsSetDefaults(2);
     options.board_type = 3;
     MiscCalcBoardType();
@@ -67,14 +58,14 @@ TEST_F(LoadTest, OnlyNamesEndingInRepAreListedWithoutTheEnding) {
   for (const std::string& n : {std::string("a.rep"), std::string(".rep"), std::string("x.REP"),
                                std::string("game.rep.bad"), std::string(".game-AB12cd.tmp"),
                                std::string("Caf\xC3\xA9.rep"), long_name + ".rep"})
-    WriteAll(Folder() + "/" + n, "x");
+    TestWriteFile(Folder() + "/" + n, "x");
   LoadGetFiles();
   std::set<std::string> listed(load_files, load_files + load_num_files);
   EXPECT_EQ(listed, (std::set<std::string>{"a", "Caf\xE9", long_name}));  // names in Windows-1252
 }
 
 TEST_F(LoadTest, AtMostFiftyNamesAreListed) {
-  for (int i = 0; i < 60; i++) WriteAll(Folder() + "/g" + std::to_string(i) + ".rep", "x");
+  for (int i = 0; i < 60; i++) TestWriteFile(Folder() + "/g" + std::to_string(i) + ".rep", "x");
   LoadGetFiles();
   EXPECT_EQ(load_num_files, LOAD_MAX_FILES);
   std::set<std::string> listed(load_files, load_files + load_num_files);
@@ -83,11 +74,11 @@ TEST_F(LoadTest, AtMostFiftyNamesAreListed) {
 
 TEST_F(LoadTest, ASavedGameWithPhotosIsReadWhole) {
   std::string photo = TestMakeTempDir("photo") + "/me.bmp";
-  WriteAll(photo, std::string(300, '\x42'));
+  TestWriteFile(photo, std::string(300, '\x42'));
   snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", photo.c_str());
   snprintf(options.opponent.photo_file, sizeof options.opponent.photo_file, "%s", photo.c_str());
   ASSERT_EQ(MiscWriteSavedGame("Caf\xE9 game"), SAVED_GAME_WRITTEN);
-  std::string bytes = ReadAll(Folder() + "/Caf\xC3\xA9 game.rep");
+  std::string bytes = TestReadFile(Folder() + "/Caf\xC3\xA9 game.rep");
   ASSERT_EQ(bytes.size(), 22668u + 600u);
   Select("Caf\xE9 game");
   ASSERT_EQ(load_panel_pos, 0);
@@ -127,7 +118,7 @@ TEST_F(LoadTest, ASelectionOutsideTheListReadsNothing) {
 // an earlier good read is let go.
 TEST_F(LoadTest, ABrokenFileIsRefusedAndKeptAside) {
   ASSERT_EQ(MiscWriteSavedGame("good"), SAVED_GAME_WRITTEN);
-  const std::string valid = ReadAll(Folder() + "/good.rep");
+  const std::string valid = TestReadFile(Folder() + "/good.rep");
   auto head = [](std::string& b) -> _SavedGame& { return *reinterpret_cast<_SavedGame*>(b.data()); };
   auto resize = [&](std::string& b, size_t n) {
     b.resize(n);
@@ -169,7 +160,7 @@ TEST_F(LoadTest, ABrokenFileIsRefusedAndKeptAside) {
     std::string broken = valid;
     c.spoil(broken);
     std::string path = Folder() + "/broken.rep";
-    WriteAll(path, broken);
+    TestWriteFile(path, broken);
     remove((path + ".bad").c_str());
     Select("good");
     ASSERT_TRUE(LoadLoadCurFile());
@@ -179,8 +170,8 @@ TEST_F(LoadTest, ABrokenFileIsRefusedAndKeptAside) {
     EXPECT_EQ(load_cur_game, nullptr);
     EXPECT_EQ(load_cur_game_size, 0u);
     EXPECT_TRUE(log.Has("LoadLoadCurFile", "Problem in game file <" + path + ">")) << log.Text();
-    EXPECT_EQ(ReadAll(path), broken);
-    EXPECT_EQ(ReadAll(path + ".bad"), broken);
+    EXPECT_EQ(TestReadFile(path), broken);
+    EXPECT_EQ(TestReadFile(path + ".bad"), broken);
   }
 }
 
