@@ -5,7 +5,7 @@
 // published with a rename that never replaces a file, so that a game saved in
 // between under the same name survives and a failed save leaves no file.
 //
-// State: misc_save_game_file and the table of outside calls.
+// State: misc_save_game_file, misc_save_game_screen and the table of outside calls.
 #include "game/saved_game.h"
 
 #include "core/com_cp1252.h"
@@ -18,6 +18,7 @@
 #include "game/pictures.h"
 #include "game/reversi_board.h"
 #include "game/stored_game.h"
+#include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_popup.h"
 
@@ -27,6 +28,7 @@
 #include <string>
 
 char misc_save_game_file[100];
+int misc_save_game_screen = -1;
 
 namespace {
 
@@ -136,6 +138,7 @@ void MiscSaveCurrentGame(char) {
     DebugError("MiscSaveCurrentGame", "Called when Mui not on");
     return;
   }
+  misc_save_game_screen = ComScreenGetCurrent();
   time_t now = time(nullptr);
   struct tm local = {};
   localtime_r(&now, &local);

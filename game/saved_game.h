@@ -3,7 +3,8 @@
 // that the browser and the replay can show a game without the photo files.
 // Asking for the name, writing the file, and the checks of a file read back.
 //
-// State: misc_save_game_file, the name being asked for; the table of the
+// State: misc_save_game_file, the name being asked for, and the screen it was
+// asked from; the table of the
 // calls this module makes of Mui and of the allocator.
 #pragma once
 
@@ -42,6 +43,8 @@ static_assert(offsetof(_SavedGame, photo_ext) == 22656);
 
 // The name asked for (Windows-1252), at most 99 characters.
 extern char misc_save_game_file[100];
+// The screen the name was asked from.
+extern int misc_save_game_screen;
 
 // What this module calls outside itself. Empty entries take the defaults: Mui's
 // on flag and popups, and a zero-filled allocation. Tests fill it with fakes.

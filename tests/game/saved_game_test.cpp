@@ -10,6 +10,7 @@
 #include "game/pictures.h"
 #include "game/reversi_board.h"
 #include "game/stored_game.h"
+#include "mui/com_screen.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/single_game.h"
 #include "tests/support/test_support.h"
@@ -243,8 +244,13 @@ TEST_F(SavedGameTest, TheNamePopupAsksThenTheOutcomeIsShown) {
   EXPECT_EQ(ui.asks, 0);
   EXPECT_TRUE(log.Has("MiscSaveCurrentGame", "Called when Mui not on"));
   ui.on = 1;
+  ComScreenAdd();
+  int screen = ComScreenAdd();
+  ComScreenSetCurrent(screen);
   MiscSaveCurrentGame(0);
+  ComScreenRemoveAll();
   ASSERT_EQ(ui.asks, 1);
+  EXPECT_EQ(misc_save_game_screen, screen);
   EXPECT_EQ(ui.title, "Save Game");
   EXPECT_EQ(ui.text, "Enter Name For Saved Game");
   EXPECT_EQ(ui.buffer, misc_save_game_file);
