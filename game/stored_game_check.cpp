@@ -107,8 +107,10 @@ void VisitRanges(Ranges& r, G& g) {
   r.Move("last_move", g.last_move);
   r.In("calc_move_x", g.calc_move_x, -1, 9, -1);
   r.In("calc_move_y", g.calc_move_y, -1, 9, -1);
-  // Not calc_move_pass: it indexes nothing, and before the engine's first
-  // answer it holds 255, which a valid game keeps.
+  // The pass flag indexes nothing, and before the engine's first answer it
+  // holds 255, which a game that can be restored keeps: only the profile's
+  // pass brings it back to a flag.
+  if (r.fix) r.In("calc_move_pass", g.calc_move_pass, 0, 1, 1);
   r.In("show_thinking", g.show_thinking, 0, 1, 1);
   r.In("flip_type", g.flip_type, 0, 1, 0);
   auto& f = g.flip;

@@ -35,6 +35,8 @@ class StoredGameTest : public testing::Test {
     computer_ai_randomness[0] = 0;
     computer_ai_randomness[1] = 4;
     calc_max_randomness = 10;
+    calc_move_x = calc_move_y = -1;
+    calc_move_pass = 1;  // the profile's pass brings the engine's 255 back to a flag
     StoredGameSetCalls(nullptr);
   }
   void TearDown() override {
@@ -151,7 +153,6 @@ TEST_F(StoredGameTest, AFillCopiesTheWholeUndoList) {
 }
 
 TEST_F(StoredGameTest, AFilledGameAndAnEmptyRecordPassUnchanged) {
-  calc_move_pass = 255;  // the engine's pass flag before its first answer
   auto filled = std::make_unique<_StoredGame>();
   MiscFillStoredGame(filled.get());
   auto empty = std::make_unique<_StoredGame>();
@@ -193,6 +194,7 @@ TEST_F(StoredGameTest, EachFieldOutsideItsRangeIsBroughtBack) {
        [](_StoredGame& g) { g.pre_anim_game_state = 2; }},
       {"answer column", [](_StoredGame& g) { g.calc_move_x = 10; }, [](_StoredGame& g) { g.calc_move_x = -1; }},
       {"answer row", [](_StoredGame& g) { g.calc_move_y = -100; }, [](_StoredGame& g) { g.calc_move_y = -1; }},
+      {"answer pass flag", [](_StoredGame& g) { g.calc_move_pass = 2; }, [](_StoredGame& g) { g.calc_move_pass = 1; }},
       {"last move", [](_StoredGame& g) { g.last_move.x = 12; }, [](_StoredGame& g) { g.last_move.x = -1; }},
       {"last move pass flag", [](_StoredGame& g) { g.last_move.pass = 7; }, [](_StoredGame& g) { g.last_move.pass = 1; }},
       {"thinking indicator", [](_StoredGame& g) { g.show_thinking = 2; }, [](_StoredGame& g) { g.show_thinking = 1; }},
