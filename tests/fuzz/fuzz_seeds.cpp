@@ -14,6 +14,7 @@
 #include "qm_config.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/game/game_helpers.h"
 #include "tools/common/image_write.h"
 #include "tools/common/xfile_write.h"
 
@@ -247,23 +248,6 @@ void Records() {
   std::filesystem::remove(path);
 }
 
-// The mover plays its first legal square, as the game does it (flips at once).
-void PlayFirstLegal() {
-  for (int x = 0; x < BOARD_SIZE; x++)
-    for (int y = 0; y < BOARD_SIZE; y++)
-      if (ReversiCheckIfValidMove(x, y)) {
-        ReversiCalcPiecesTaken(x, y, 0);
-        board_slot[x * 10 + y] = player;
-        last_move = {(int8_t)x, (int8_t)y, 0};
-        FlipTick();
-        moves_played++;
-        game_in_progress = 1;
-        player = (int8_t)(1 - player);
-        ReversiAddMoveToUndoList();
-        return;
-      }
-}
-
 // A new game of board type t and game type, after some moves.
 void GameOf(int t, uint32_t type, int moves) {
   options.board_type = (int8_t)t;
@@ -272,7 +256,7 @@ void GameOf(int t, uint32_t type, int moves) {
   game_type = type;
   player_type[0] = 0;
   player_type[1] = type == GAME_TYPE_TWO_PLAYERS ? 0 : 1;
-  for (int i = 0; i < moves; i++) PlayFirstLegal();
+  for (int i = 0; i < moves; i++) TestPlayFirstLegal();
 }
 
 // Saved-game files written by the game's own writer.

@@ -12,7 +12,7 @@
 #include "game/stored_game.h"
 #include "mui/com_screen.h"
 #include "tests/core/log_capture.h"
-#include "tests/game/single_game.h"
+#include "tests/game/game_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "game/reversi_flips.h"
 #include "game/reversi_game_state.h"
 #include "tests/core/log_capture.h"
-#include "tests/game/single_game.h"
+#include "tests/game/game_helpers.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -44,24 +44,7 @@ class StoredGameTest : public testing::Test {
     ReversiSetGameCalls(nullptr);
   }
 
-  // The mover plays its first legal square; the flips end and the turn passes,
-  // as the game-state machine does it.
-  static void PlayFirstLegal() {
-    for (int x = 0; x < BOARD_SIZE; x++)
-      for (int y = 0; y < BOARD_SIZE; y++)
-        if (ReversiCheckIfValidMove(x, y)) {
-          ReversiCalcPiecesTaken(x, y, 0);
-          board_slot[x * 10 + y] = player;
-          last_move = {(int8_t)x, (int8_t)y, 0};
-          FlipTick();
-          moves_played++;
-          game_in_progress = 1;
-          player = (int8_t)(1 - player);
-          ReversiAddMoveToUndoList();
-          return;
-        }
-    FAIL() << "no legal square";
-  }
+  static void PlayFirstLegal() { ASSERT_TRUE(TestPlayFirstLegal()) << "no legal square"; }
 
   // A 7x7 game after three moves, stopped while the fourth move's single
   // captured piece is half turned, with every other stored field set.
