@@ -9,6 +9,7 @@
 #include "competitions/ladder.h"
 #include "competitions/league.h"
 #include "core/com_win_menus.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
@@ -56,6 +57,11 @@ const _ComWinMenuCalls menu_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// After a jump of the camera: the Cameras screen shows the preset in use.
+void RefreshCamerasScreen() {
+  if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
+}
+
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
 
@@ -71,6 +77,7 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+  CamerasSetScreenRefresh(RefreshCamerasScreen);
 
   const _StoredGameCalls stored_game_calls = {
       .players_new_board_type = PlayersNewBoardType,
