@@ -14,6 +14,7 @@
 #include "game/music.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
+#include "game/user_select.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -21,6 +22,7 @@
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
 #include "net/mp_messages.h"
+#include "net/mp_system.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 
@@ -77,6 +79,9 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+
+  const _UserSelectCalls user_select_calls = {.updater = Updater};
+  UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
 
   const _StoredGameCalls stored_game_calls = {
