@@ -8,12 +8,15 @@
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_charts.h"
+#include "mui/mui_checkbox.h"
+#include "mui/mui_colour.h"
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
-#include "mui/mui_checkbox.h"
 #include "mui/mui_picture.h"
-#include "mui/mui_popup.h"
 #include "mui/mui_platform.h"
+#include "mui/mui_popup.h"
+#include "mui/mui_range.h"
+#include "mui/mui_scrollbar.h"
 #include "mui/mui_statsbar.h"
 #include "mui/mui_text.h"
 #include "mui/mui_text_entry.h"
@@ -337,6 +340,9 @@ void MuiResetAll() {
   MuiBitmapPre3dInit();
   MuiTexturesReset();
   MuiTextReset();
+  MuiScrollbarModuleReset();
+  MuiRangeModuleReset();
+  MuiColourModuleReset();
   MuiPopupResetAll();
   MuiTextEntryResetAll();
   MuiCheckboxResetAll();

@@ -20,7 +20,7 @@ void MuiCheckboxSet(int id, int value, char notify) {
   mui_checkbox[id] = static_cast<uint8_t>(value);
   if (b.bound_kind == MUI_BOUND_CHAR && b.bound_char) *b.bound_char = static_cast<char>(value);
   if (b.bound_kind == MUI_BOUND_INT && b.bound_int) *b.bound_int = value;
-  if (notify && b.callback) b.callback(static_cast<char>(value));
+  if (notify && b.callback) b.callback(static_cast<signed char>(value));
   MuiBitmapSetCheckbox(id, value);
 }
 

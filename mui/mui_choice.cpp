@@ -80,7 +80,7 @@ void MuiChoiceSetSel(int id, int sel, char notify) {
   _MouseBox& b = mouse_box[id];
   if (b.bound_kind == MUI_BOUND_CHAR && b.bound_char) *b.bound_char = static_cast<char>(sel);
   if (b.bound_kind == MUI_BOUND_INT && b.bound_int) *b.bound_int = sel;
-  if (notify && b.callback) b.callback(static_cast<char>(sel));
+  if (notify && b.callback) b.callback(static_cast<signed char>(sel));
 }
 
 int MuiChoiceGetSel(int id) { return MuiIsValidId(id) ? mui_choice[id].sel : -1; }

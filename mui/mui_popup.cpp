@@ -548,11 +548,11 @@ void MuiPopupFinished(int button) {
   if (result >= 0) cb(static_cast<char>(result));
 }
 
-void MuiPopupButton1CB(char) { MuiPopupFinished(1); }
-void MuiPopupButton2CB(char) { MuiPopupFinished(2); }
-void MuiPopupButton3CB(char) { MuiPopupFinished(3); }
+void MuiPopupButton1CB(signed char) { MuiPopupFinished(1); }
+void MuiPopupButton2CB(signed char) { MuiPopupFinished(2); }
+void MuiPopupButton3CB(signed char) { MuiPopupFinished(3); }
 
-void MuiPopupGetTextCB(char commit) {
+void MuiPopupGetTextCB(signed char commit) {
   if (commit) MuiPopupFinished(1);
 }
 

@@ -97,11 +97,11 @@ void MuiPopupClose(char flag);
 void MuiPopupUpdateTexts(const char* title, const char* message);
 // The common end: 1..3 the buttons, or one of MUI_POPUP_END_*.
 void MuiPopupFinished(int button);
-void MuiPopupButton1CB(char);
-void MuiPopupButton2CB(char);
-void MuiPopupButton3CB(char);
+void MuiPopupButton1CB(signed char);
+void MuiPopupButton2CB(signed char);
+void MuiPopupButton3CB(signed char);
 // The entry's callback: a committing end (Enter) ends the popup with button 1.
-void MuiPopupGetTextCB(char commit);
+void MuiPopupGetTextCB(signed char commit);
 // Ends a shown popup without its callback, the box count back to the screen's
 // (the table is being emptied).
 void MuiPopupEndSilently();

@@ -137,7 +137,7 @@ void MuiTextEntryTurnOnEditing(int id) {
 void MuiTextEntryTurnOffEditing(int id, char commit) {
   if (id < 0 || id >= MUI_MAX_BOXES || !mui_text_entry[id].editing) return;
   EndEditing(id);
-  if (MuiIsValidId(id) && mouse_box[id].callback) mouse_box[id].callback(commit);
+  if (MuiIsValidId(id) && mouse_box[id].callback) mouse_box[id].callback(static_cast<signed char>(commit));
 }
 
 void MuiTextEntryEndEditingSilently() {

@@ -60,7 +60,7 @@ int Add(int x1, int y1, int x2, int y2, MuiBoxCallback cb, int type, const char*
   return id;
 }
 
-void Nothing(char) {}
+void Nothing(signed char) {}
 
 // The screen's Create callback: the layout, then what its Starting callback would set.
 void CreateOptionsBoxes() {
