@@ -2,28 +2,20 @@
 // drawn without blending (its colour as it is) or with a blend type (mixed with
 // the face under it), the caller's blending state left as it was, a part of the
 // picture by its texture coordinates, and a detached picture not drawn.
-#include <GL/gl.h>
-
 #include <array>
 
-#include "graphics/com_gl_misc.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_render.h"
-#include "tests/mui/mui_fixture.h"
-#include "tests/support/test_gl.h"
+#include "tests/mui/mui_gl_fixture.h"
 
 namespace {
 
 using Rgb = std::array<int, 3>;
 
-class PictureGl : public MuiTest {
+class PictureGl : public MuiGlTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(TestGlWindowOpen(640, 480)); }
-  static void TearDownTestSuite() { TestGlWindowClose(); }
   void SetUp() override {
-    MuiTest::SetUp();
-    ComGlMiscResetState();
-    ComGlMiscSetDefaultGraphicParamaters();
+    MuiGlTest::SetUp();
     Start();
     // A picture: its left half blue at half alpha, its right half opaque green.
     int w = 8, h = 8;
@@ -33,8 +25,7 @@ class PictureGl : public MuiTest {
   }
   void TearDown() override {
     ComGlTextureRelease(&picture_);
-    MuiShutdown();
-    MuiTest::TearDown();
+    MuiGlTest::TearDown();
   }
   // A red frame under the picture's box.
   static void Frame(int id) {
@@ -44,11 +35,6 @@ class PictureGl : public MuiTest {
     ComGlMiscPrepareFor2DIfNeeded(1, &entered);
     MuiPictureDraw(id);
     if (entered) ComGlMiscRestoreAfter2D();
-  }
-  static Rgb At(int x, int y_top) {
-    unsigned char px[3] = {0, 0, 0};
-    glReadPixels(x, HEIGHT - 1 - y_top, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
-    return {px[0], px[1], px[2]};
   }
   _ComGlDxTexture picture_ = {};
 };
