@@ -7,10 +7,14 @@
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_mac_win.h"
+#include "core/com_sound_al.h"
+#include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
+#include "graphics/com_splash.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -52,6 +56,17 @@ const _ComWinMenuCalls menu_calls = {
     .screen_exit = ComScreenExit,
 };
 
+const _SplashCalls splash_calls = {
+    .tick_count = ComWinGetTickCount,
+    .swap_buffers = ComMacAglSwapBuffers,
+    .sound_load = ComSoundAlLoadSoundFromWavFile,
+    .sound_play = ComSoundAlPlay,
+    .sound_stop = ComSoundAlStop,
+    .sound_set_volume = ComSoundAlSetVolume,
+    .sound_set_pitch = ComSoundAlSetPitch,
+    .sound_release = ComSoundAlReleaseSound,
+};
+
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
 void AppFillTables() {
@@ -69,6 +84,7 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+  SplashSetCalls(&splash_calls);
 }
 
 }  // namespace

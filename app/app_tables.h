@@ -3,6 +3,7 @@
 #pragma once
 
 // Fills the shell's menu table (Mui and the screen manager) and the game-state
-// machine's outside calls (competitions, set-up screens, network), then runs the
+// machine's outside calls (competitions, set-up screens, network), the intro's
+// clock, swap and sounds (the shell), then runs the
 // game's set-up and returns its result (the entry's convention, core/com_entry.h).
 char AppSetup(int argc, char** argv);
