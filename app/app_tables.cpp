@@ -11,6 +11,7 @@
 #include "core/com_sound_al.h"
 #include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
@@ -69,6 +70,11 @@ const _SplashCalls splash_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// After a jump of the camera: the Cameras screen shows the preset in use.
+void RefreshCamerasScreen() {
+  if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
+}
+
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
 
@@ -84,6 +90,7 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+  CamerasSetScreenRefresh(RefreshCamerasScreen);
   SplashSetCalls(&splash_calls);
 }
 
