@@ -4,8 +4,10 @@
 #include "core/com_frame_clock.h"
 #include "core/com_misc_utils.h"
 #include "game/cameras.h"
+#include "game/game_models.h"
 #include "game/options.h"
 #include "graphics/com_gl_lights.h"
+#include "graphics/com_gl_matrices.h"
 #include "graphics/com_gl_misc.h"
 #include "graphics/xfile/com_gl_xfile.h"
 
@@ -21,7 +23,6 @@ const uint8_t misc_title_wheel[TITLE_NUM_WHEEL_COLOURS][3] = {
 
 namespace {
 
-constexpr int kTitleModel = 6;  // the game's model slot of the title
 constexpr float kTitleX = 0, kTitleY = 0.95f, kTitleZ = 0.05f;
 constexpr float kColourRate = 0.25f;  // per second
 constexpr float kSweepTop = 29, kSweepBottom = -14;
@@ -116,15 +117,15 @@ float LetterTurn(int i, float spin) {
 }
 
 void DrawPart(int part, const float* colour, float alpha, float x_scale, float angle) {
-  ComGlXfileSetPartColourWithAlpha(kTitleModel, part, colour[0], colour[1], colour[2], alpha);
+  ComGlXfileSetPartColourWithAlpha(MODEL_TITLE, part, colour[0], colour[1], colour[2], alpha);
   ComGlMiscSetTransformMatrixPosScale(kTitleX, kTitleY, kTitleZ, x_scale, x_scale, 1);
-  if (angle != 0) ComGlMiscMultTransformMatrixRotX(angle, 0);
-  ComGlXfileRenderPart(kTitleModel, part, 0, 0, 1, 1, nullptr, nullptr);
+  if (angle != 0) ComGlMiscMultTransformMatrixRotX(angle * COM_GL_DEG_TO_RAD, 0);  // takes radians
+  ComGlXfileRenderPart(MODEL_TITLE, part, 0, 0, 1, 1, nullptr, nullptr);
 }
 
 void DrawBar() {
   _ComMaterial m;
-  if (!ComGlXfileGetPartMaterial(kTitleModel, 0, &m)) return;
+  if (!ComGlXfileGetPartMaterial(MODEL_TITLE, 0, &m)) return;
   DrawPart(0, misc_title_col, m.diffuse[3], 1, 0);
 }
 
