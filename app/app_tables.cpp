@@ -15,6 +15,7 @@
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
@@ -79,6 +80,22 @@ void RefreshCamerasScreen() {
   if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
 }
 
+// The demo starts over the screens from the main menu to the user-details
+// screen, never over the credits.
+char DemoMayStartOver(int screen) {
+  return screen_main >= 0 && screen >= screen_main && screen <= screen_user_details && screen != screen_credits;
+}
+
+void DemoShowScreen(char demo_type) { ScreensGoto(demo_type == DEMO_TYPE_GAME ? screen_demo_play : screen_credits); }
+
+const _DemoCalls demo_calls = {
+    .may_start_over = DemoMayStartOver,
+    .show_screen = DemoShowScreen,
+    .go_back = ScreensGoBack,
+    .players_setup_for_game = PlayersSetupForGame,
+    .players_new_board_type = PlayersNewBoardType,
+};
+
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
 
@@ -99,6 +116,7 @@ void AppFillTables() {
   UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
   SplashSetCalls(&splash_calls);
+  DemoSetCalls(&demo_calls);
 
   const _StoredGameCalls stored_game_calls = {
       .players_new_board_type = PlayersNewBoardType,
