@@ -1,16 +1,18 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h).
+// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h, graphics/com_gl_menu.h).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
+#include "graphics/com_gl_menu.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "net/mp_messages.h"
@@ -48,10 +50,15 @@ const _ComWinMenuCalls menu_calls = {
     .screen_exit = ComScreenExit,
 };
 
+const _ComMenuShellCalls gl_menu_calls = {
+    .set_tick_hook = ComMacWinSetComMenuTickCallback,
+};
+
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
+  ComMenuSetShellCalls(&gl_menu_calls);
 
   ReversiSetGameCalls(nullptr);
   _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
