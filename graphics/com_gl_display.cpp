@@ -7,6 +7,8 @@ int BITDEPTH = 16;
 int FREQUENCY = 60;
 unsigned char run_windowed = 1;
 unsigned char ANTI_ALIASING = 0;
+float x_ratio = 1.0f, y_ratio = 1.0f;
+float x_ratio_inv = 1.0f, y_ratio_inv = 1.0f;
 
 void ComGlDisplayReset() {
   WIDTH = 640;
@@ -17,4 +19,6 @@ void ComGlDisplayReset() {
   FREQUENCY = 60;
   run_windowed = 1;
   ANTI_ALIASING = 0;
+  x_ratio = y_ratio = 1.0f;
+  x_ratio_inv = y_ratio_inv = 1.0f;
 }

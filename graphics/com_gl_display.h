@@ -13,5 +13,11 @@ extern int FREQUENCY;                // 60
 extern unsigned char run_windowed;   // 1 window, 0 full screen
 extern unsigned char ANTI_ALIASING;  // 0 off, 4 four samples, other two samples
 
-// Back to the start values (for tests and the window's reset).
+// The virtual 640x480 screen in window pixels: x_ratio = WIDTH / 640, y_ratio =
+// HEIGHT / 480, and the inverses (1.0 for a zero size). Written by Mui whenever
+// the size changes (MuiCalcRatios); 1.0 until then.
+extern float x_ratio, y_ratio;
+extern float x_ratio_inv, y_ratio_inv;
+
+// Back to the start values, ratios included (for tests and the window's reset).
 void ComGlDisplayReset();

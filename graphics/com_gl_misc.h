@@ -198,6 +198,6 @@ void ComGlMiscPopTransformMatrix();
 // Push remembers whether lighting is on; pop with restore_lighting sets it back.
 void ComGlMiscPushPopMatricesAndLighting(char push, char restore_lighting);
 
-// The window pixels per virtual unit (WIDTH / 640, HEIGHT / 480).
+// The window pixels per virtual unit: x_ratio and y_ratio (com_gl_display.h).
 float ComGlMiscGetXRatio();
 float ComGlMiscGetYRatio();

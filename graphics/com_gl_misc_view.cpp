@@ -7,8 +7,8 @@
 
 #include <GL/gl.h>
 
-float ComGlMiscGetXRatio() { return static_cast<float>(WIDTH) / 640.0f; }
-float ComGlMiscGetYRatio() { return static_cast<float>(HEIGHT) / 480.0f; }
+float ComGlMiscGetXRatio() { return x_ratio; }
+float ComGlMiscGetYRatio() { return y_ratio; }
 
 void ComGlMiscSetViewportFullScreen() {
   glViewport(0, 0, WIDTH, HEIGHT);

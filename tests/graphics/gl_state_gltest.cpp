@@ -1,6 +1,7 @@
 // The GL state layer in a real context: blend cache, 2D mode, viewports, the
 // error budget, the camera, picking through GL and dimming.
 #include "graphics/com_gl_dim.h"
+#include "graphics/com_gl_display.h"
 #include "graphics/com_gl_matrices.h"
 #include "graphics/com_gl_misc.h"
 
@@ -218,7 +219,9 @@ TEST_F(GlState, ViewportsFromTheTopLeft) {
   glGetIntegerv(GL_VIEWPORT, v);
   EXPECT_EQ(v[1], 240 - 30 - 50);
 
-  // Virtual units: x_ratio = y_ratio = 0.5 here; halves round toward zero.
+  // Virtual units with the ratios Mui writes for this 320x240 window (0.5);
+  // halves round toward zero.
+  x_ratio = y_ratio = 0.5f;
   ComGlMiscSetViewportToSizeRatioed(10, 20, 101, 61);
   glGetIntegerv(GL_VIEWPORT, v);
   EXPECT_EQ(v[0], 5);

@@ -1,6 +1,6 @@
-// The common main of the sound, music and jingle generators: takes the
-// resource folder as the one argument, makes the files and writes each one
-// under a temporary name, renamed into place. No state.
+// The common main of the generators: takes the resource folder as the one
+// argument, makes the files and writes each one under a temporary name,
+// renamed into place. No state.
 #pragma once
 
 #include <cstdint>

@@ -562,3 +562,14 @@ bool RasterWriteJpeg(const std::string& path, const RasterCanvas& canvas, int qu
   std::vector<uint8_t> bytes = ImageEncodeJpeg(canvas.w, canvas.h, 3, rgb.data(), quality, false);
   return !bytes.empty() && ImageWriteFile(path, bytes);
 }
+
+std::vector<uint8_t> RasterToBytesPremultiplied(const RasterCanvas& canvas, bool dither) {
+  std::vector<uint8_t> rgb = RasterToBytes(canvas, 3, {0, 0, 0, 1}, dither);
+  std::vector<uint8_t> out(static_cast<size_t>(canvas.w) * canvas.h * 4);
+  for (size_t i = 0, n = out.size() / 4; i < n; i++) {
+    uint8_t a = ToByte(canvas.px[i * 4 + 3], 0.0f);
+    for (size_t k = 0; k < 3; k++) out[i * 4 + k] = std::min(rgb[i * 3 + k], a);  // never brighter than opaque
+    out[i * 4 + 3] = a;
+  }
+  return out;
+}

@@ -209,6 +209,11 @@ std::vector<uint8_t> RasterToBytes(const RasterCanvas& canvas, int channels, Ras
                                    bool dither = true);
 // A canvas from such bytes (channels 3 or 4, rows from the top).
 RasterCanvas RasterFromBytes(int w, int h, int channels, const uint8_t* bytes);
+// R, G, B, A bytes, rows from the top, whose colour is premultiplied by its
+// alpha (the colour over black, beside the alpha): the form of textures that
+// are drawn opaque (transparent parts show black) or blended with (one, one
+// minus source alpha).
+std::vector<uint8_t> RasterToBytesPremultiplied(const RasterCanvas& canvas, bool dither = true);
 
 // Files through tools/common/image_write.h (written under a temporary name,
 // then renamed). BMP is 24 bits over black; TGA is 32 bits with alpha or 24

@@ -356,3 +356,22 @@ void RasterDrawLine(RasterCanvas& canvas, float x0, float y0, float x1, float y1
   RasterPathLineTo(path, x1, y1);
   RasterStrokePath(canvas, path, width, RasterSolid(colour));
 }
+
+RasterPath RasterPathSpline(const std::vector<RasterPoint>& points, bool closed, float tension) {
+  RasterPath path;
+  const int n = static_cast<int>(points.size());
+  if (n == 0) return path;
+  auto at = [&](int i) {
+    if (closed) return points[static_cast<size_t>(((i % n) + n) % n)];
+    return points[static_cast<size_t>(std::clamp(i, 0, n - 1))];
+  };
+  const float k = (1.0f - tension) / 6.0f;
+  RasterPathMoveTo(path, points[0].x, points[0].y);
+  for (int i = 0, segments = closed ? n : n - 1; i < segments; i++) {
+    RasterPoint p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
+    RasterPathCubicTo(path, p1.x + (p2.x - p0.x) * k, p1.y + (p2.y - p0.y) * k, p2.x - (p3.x - p1.x) * k,
+                      p2.y - (p3.y - p1.y) * k, p2.x, p2.y);
+  }
+  if (closed) RasterPathClose(path);
+  return path;
+}

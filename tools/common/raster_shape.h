@@ -60,6 +60,10 @@ RasterPath RasterPathPolygon(const std::vector<RasterPoint>& points);
 RasterPath RasterPathCapsule(RasterPoint a, RasterPoint b, float w0, float w1);
 // A star or regular polygon: points tips at radius outer, between them inner.
 RasterPath RasterPathStar(float cx, float cy, float outer, float inner, int points, float angle = 0);
+// A smooth curve through every point (a Catmull-Rom spline as cubic Bezier
+// segments), closed into a loop or open from the first point to the last.
+// tension 0 gives the plain spline, toward 1 the segments straighten.
+RasterPath RasterPathSpline(const std::vector<RasterPoint>& points, bool closed, float tension = 0.0f);
 
 // An affine transform: (x, y) becomes (a x + c y + e, b x + d y + f).
 struct RasterAffine {

@@ -207,6 +207,30 @@ TEST(RasterShapes, StrokesAndCurves) {
   EXPECT_NEAR(b.y1, 15, 1e-4f);
 }
 
+TEST(RasterShapes, SplinesPassThroughTheirPoints) {
+  const std::vector<RasterPoint> square = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
+  RasterPath loop = RasterPathSpline(square, true);
+  ASSERT_EQ(loop.contours.size(), 1u);
+  EXPECT_TRUE(loop.contours[0].closed);
+  auto passes = [](const RasterPath& p, RasterPoint q) {
+    for (const RasterPoint& v : p.contours[0].points)
+      if (std::hypot(v.x - q.x, v.y - q.y) < 1e-3f) return true;
+    return false;
+  };
+  for (const RasterPoint& q : square) EXPECT_TRUE(passes(loop, q));
+  // The loop bulges past the square's sides but stays inside its circumcircle.
+  float area = MaskSum(RasterPathFillMask(loop, 100, 100));
+  EXPECT_GT(area, 3600.0f);
+  EXPECT_LT(area, kPi * 1800.0f);
+  // Full tension gives the polygon itself; an open spline ends at its last point.
+  EXPECT_NEAR(MaskSum(RasterPathFillMask(RasterPathSpline(square, true, 1.0f), 100, 100)), 3600.0f, 1.0f);
+  RasterPath open = RasterPathSpline(square, false);
+  EXPECT_FALSE(open.contours[0].closed);
+  EXPECT_NEAR(open.contours[0].points.back().x, 20.0f, 1e-4f);
+  EXPECT_NEAR(open.contours[0].points.back().y, 80.0f, 1e-4f);
+  EXPECT_TRUE(RasterPathSpline({}, true).contours.empty());
+}
+
 TEST(RasterPaints, GradientsAndPatterns) {
   RasterGradient g = {{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}};
   ExpectColour(RasterGradientAt(g, -1), {1, 0, 0, 1});
@@ -409,6 +433,19 @@ TEST(RasterConversion, BytesAndBack) {
   }
   EXPECT_NEAR(got / (256 * 16), want / (256 * 16), 0.05);
   EXPECT_GE(std::count_if(std::begin(levels), std::end(levels), [](int n) { return n > 0; }), 3);
+}
+
+TEST(RasterConversion, PremultipliedBytesAreTheColourOverBlack) {
+  RasterCanvas c = RasterCanvasMake(4, 1);
+  RasterSetPixel(c, 0, 0, {1, 0.5f, 0, 0.5f});
+  RasterSetPixel(c, 1, 0, {0.2f, 0.4f, 0.6f, 1});
+  RasterSetPixel(c, 2, 0, {1, 1, 1, 0});
+  RasterSetPixel(c, 3, 0, {1.6f, 1.6f, 1.6f, 0.5f});  // light painted past the alpha: never brighter than it
+  EXPECT_EQ(RasterToBytesPremultiplied(c, false),
+            (std::vector<uint8_t>{128, 64, 0, 128, 51, 102, 153, 255, 0, 0, 0, 0, 128, 128, 128, 128}));
+  // Where the canvas is opaque, the bytes are the plain RGBA ones.
+  RasterCanvas opaque = RasterCanvasMake(8, 8, {0.3f, 0.6f, 0.9f, 1});
+  EXPECT_EQ(RasterToBytesPremultiplied(opaque), RasterToBytes(opaque, 4));
 }
 
 TEST(RasterText, OutlinesFromTheResourceFont) {

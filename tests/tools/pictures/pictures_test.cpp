@@ -7,6 +7,7 @@
 #include "graphics/com_gl_load_image.h"
 #include "graphics/com_jpeg.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/tools_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,6 @@
 #include <string>
 
 namespace {
-
-// A picture as the game's readers give it: R, G, B(, A), bottom row first.
-struct Loaded {
-  _ComGlTextureImage image = {};
-  Loaded() = default;
-  Loaded(const Loaded&) = delete;
-  Loaded& operator=(const Loaded&) = delete;
-  ~Loaded() { ComGlLoadImageReleaseTextureImage(&image); }
-  // Pixel (x, y) with y counted from the top of the picture.
-  const uint8_t* At(int x, int y) const {
-    return image.pixels + (static_cast<size_t>(image.height - 1 - y) * image.width + x) * (image.bpp / 8);
-  }
-};
 
 std::string PathOf(const char* name) { return TestResourceDir() + "/" + name; }
 
@@ -63,7 +51,7 @@ void FileHeader(const PictureEntry& e, int* w, int* h, int* bits) {
 
 // Reads the picture as the game loads its textures (alpha by the automatic
 // mode: the file's own in a 32-bit TGA, else opaque).
-void Load(const PictureEntry& e, Loaded& out) {
+void Load(const PictureEntry& e, TestImage& out) {
   std::string path = PathOf(e.name);
   char ok = 0;
   switch (e.format) {
@@ -97,7 +85,7 @@ TEST(GeneratedPictures, EveryPictureLoadsAtItsSizeAndFormat) {
     EXPECT_EQ(w, e.w);
     EXPECT_EQ(h, e.h);
     EXPECT_EQ(bits, e.format == PictureFormat::kTga32 ? 32 : 24);
-    Loaded p;
+    TestImage p;
     Load(e, p);
     EXPECT_EQ(p.image.width, e.w);  // a power of two is kept
     EXPECT_EQ(p.image.height, e.h);
@@ -109,7 +97,7 @@ TEST(GeneratedPictures, WhatTheGameReliesOn) {
   // The blank surface is white throughout, so that a plain-colour design
   // shows exactly its colour.
   {
-    Loaded blank;
+    TestImage blank;
     Load(Entry("Blank.bmp"), blank);
     int off = 0;
     for (int i = 0; i < blank.image.width * blank.image.height * 3; i++) off += blank.image.pixels[i] != 255;
@@ -117,7 +105,7 @@ TEST(GeneratedPictures, WhatTheGameReliesOn) {
   }
   // The glow is bright in the middle and black at the edges.
   {
-    Loaded glow;
+    TestImage glow;
     Load(Entry("NormalEffect.bmp"), glow);
     EXPECT_GT(glow.At(32, 32)[0], 200);
     EXPECT_EQ(glow.At(0, 0)[0], 0);
@@ -127,7 +115,7 @@ TEST(GeneratedPictures, WhatTheGameReliesOn) {
   // in the middle; the corner grip is clear at its top left.
   for (const char* name : {"L_English.tga", "L_French.tga", "L_German.tga", "Logo.tga", "WinCorner.tga"}) {
     SCOPED_TRACE(name);
-    Loaded p;
+    TestImage p;
     Load(Entry(name), p);
     EXPECT_EQ(p.At(0, 0)[3], 0);
     if (std::string(name) != "WinCorner.tga") EXPECT_EQ(p.At(p.image.width / 2, p.image.height / 2)[3], 255);
@@ -138,9 +126,9 @@ TEST(GeneratedPictures, WhatTheGameReliesOn) {
 TEST(GeneratedPictures, SplashQuartersJoinIntoOnePicture) {
   // Drawn as a 2 x 2 mosaic: the pixels either side of each seam agree, and
   // the seams run through the picture, not through an empty field.
-  Loaded q[4];
+  TestImage q[4];
   for (int i = 0; i < 4; i++) Load(Entry(("Splash" + std::to_string(i + 1) + ".jpg").c_str()), q[i]);
-  auto seam = [](const Loaded& a, const Loaded& b, bool across) {
+  auto seam = [](const TestImage& a, const TestImage& b, bool across) {
     double sum = 0;
     for (int i = 0; i < 256; i++) {
       const uint8_t* p = across ? a.At(255, i) : a.At(i, 255);
@@ -161,7 +149,7 @@ TEST(GeneratedPictures, SplashQuartersJoinIntoOnePicture) {
 TEST(GeneratedPictures, LowResolutionPicturesShowTheSamePicture) {
   for (const char* name : {"Rose", "Mystic", "Angel", "Discobol"}) {
     SCOPED_TRACE(name);
-    Loaded full, low;
+    TestImage full, low;
     Load(Entry((std::string(name) + ".jpg").c_str()), full);
     Load(Entry((std::string(name) + "_lowres.jpg").c_str()), low);
     ASSERT_EQ(low.image.width * 2, full.image.width);

@@ -1,0 +1,76 @@
+// Box texts, drawn with the one TrueType font attached to Mui (MuiSetFreeTypeFont):
+// each box scales the font by its text size (text_w / 8, text_h / 10), lays out
+// its two texts by its draw type (one line centred, left or right and shrunk to
+// fit; two lines; or a text box with word wrap and a heading), and keeps them
+// clear of its arrows and check mark. Also the word wrap that popups size
+// themselves by. Coordinates are virtual units; the font draws in its virtual-
+// screen mode.
+//
+// The font is reached through a table (the text sheets' functions by default),
+// so that layout and measurement can be tested with a font of fixed metrics.
+//
+// State: the wrap buffers, the preparation flags, the saved scale. Main thread,
+// in the frame's render step.
+#pragma once
+
+struct _ComFreeTypeFont;
+struct _MouseBox;
+
+#define MUI_WRAP_MAX_LINES 20
+#define MUI_WRAP_LINE_SIZE 512
+
+// What the text drawing needs of a font.
+struct _MuiFontCalls {
+  void (*get_scale)(_ComFreeTypeFont* font, float* sx, float* sy);
+  void (*set_scale)(_ComFreeTypeFont* font, float sx, float sy);
+  // Width of a string at the font's current scale.
+  float (*string_width)(_ComFreeTypeFont* font, const char* text);
+  // The character height, times the vertical scale when use_scale is set.
+  float (*font_height)(_ComFreeTypeFont* font, char use_scale);
+  char (*is_ready)();
+  // Into drawing mode (mode 1: the virtual 640x480 screen) and out of it.
+  void (*prepare)(int mode);
+  void (*restore)();
+  void (*set_colour)(_ComFreeTypeFont* font, float r, float g, float b, float a);
+  // halign 0 left, 1 centre, 2 right at x; valign 1 puts the baseline half a line
+  // height below y.
+  void (*draw_string_align)(_ComFreeTypeFont* font, float x, float y, int halign, int valign, const char* text,
+                            char prepare);
+};
+
+// Copies the table; null puts the text sheets' functions back.
+void MuiSetFontCalls(const _MuiFontCalls* calls);
+
+// The lines of the last wrap.
+extern char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
+
+void MuiPrepareAndDrawText(int id);
+void MuiTextPrepareToDrawTexts(const _MouseBox* box);
+void MuiTextRestoreAfterDrawingTexts(const _MouseBox* box);
+// The texts of a box, inside the bracket above.
+void MuiDrawText(int id);
+// The text area of a box (ids below 500, the scratch record included).
+void MuiGetButtonTextXLimits(int id, int* xl, int* xr);
+// One line between x1 and x2, centred on the middle of y1..y2.
+void MuiDrawTextStringFloat(float x1, float y1, float x2, float y2, float r, float g, float b, int draw_type,
+                            char ignored, const char* text);
+void MuiDrawTextStringInt(int x1, int y1, int x2, int y2, float r, float g, float b, int draw_type, char ignored,
+                          const char* text);
+// Word wrap at max_width into muigl_wrapped_text; returns the number of lines
+// (1..20; 0 without font). widest may be null.
+int MuiWrapText(const char* text, int ignored, float max_width, float* widest);
+// A wrapped block centred between y1 and y2; 1 on success, 0 when there is
+// nothing to lay out. Each out-pointer may be null.
+char MuiTextDrawMultilinedString(float x1, float y1, float x2, float y2, int draw_type, float r, float g, float b,
+                                 const char* text, char draw, int* lines, int* reserved, float* line_height,
+                                 float* width, float* height);
+// The text-box layout of a box (draw types 1 to 4).
+void MuiTextDrawButtonsMultilinedText(int id, float r0, float g0, float b0, float r1, float g1, float b1, char draw,
+                                      float* width, float* height);
+// With set: saves the font's scale and sets (sx, sy); without: restores it.
+void MuiTextSetOrRestoreScale(char set, float sx, float sy);
+float MuiTextGetStringWidth(int id, const char* text);
+float MuiTextGetTextBoxStringsHeight(int id, char resize);
+
+// The module back to its start (tests; MuiResetAll).
+void MuiTextReset();
