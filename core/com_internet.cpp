@@ -66,7 +66,7 @@ signed char ComInternetConnectAndReadURL(const char* url, char* buffer, unsigned
   PlatHttpResult result;
   if (PlatHttpGet(url, size, &answer, &result)) {
     if (answer.size() >= size) return Fail(error_text, "Downloaded size too big");  // an empty answer, size 0
-    std::memcpy(buffer, answer.data(), answer.size());
+    if (!answer.empty()) std::memcpy(buffer, answer.data(), answer.size());
     buffer[answer.size()] = '\0';
     if (length) *length = answer.size();
     return 1;
