@@ -1,8 +1,10 @@
 // The engine's search: a mailbox board with a one-cell border, ten search variants
 // (board sizes 6 to 10, Reversi and Anti-Reversi) built from the constant tables,
-// and a fixed-depth negamax with alpha-beta cut-offs over a stack of boards.
-// State: the board stack, the best square per depth, the variants' writable
-// tables, the search's inputs and the progress counters (module globals).
+// and a fixed-depth negamax with alpha-beta cut-offs. The entry points take the
+// mailbox boards; the search converts its root board to bitboards once and runs on
+// those, visiting exactly the nodes the mailbox rules define, in the same order.
+// State: the board stack, the best square per depth, the variants' tables, the
+// search's inputs and the progress counters (module globals).
 #pragma once
 
 #include <atomic>
@@ -20,7 +22,7 @@ enum { AI_CELL_BORDER = 0, AI_CELL_EMPTY = 1, AI_CELL_BLACK = 2, AI_CELL_WHITE =
 
 typedef uint8_t _AiBoard[AI_BOARD_CELLS];
 
-// One search variant: its geometry and its own tables.
+// One search variant: its geometry and its own tables, in the mailbox layout.
 struct _AiVariant {
   int n;                      // board size
   int w;                      // mailbox width n + 2
@@ -29,8 +31,10 @@ struct _AiVariant {
   int32_t direc[9];           // eight offsets, then 0
   int32_t moves[97];          // move order, then 0
   int32_t value[120];         // weights of squares first..last, then 32767
-  int32_t value2[120];        // the same, with the corner neighbours rewritten per use
-  int32_t minmax_randomness;  // factor drawn at each node for its leaf [1]
+  int32_t value2[120];        // the same; the twelve corner neighbours are re-weighted
+                              // by the corners' state at each evaluation
+  int32_t minmax_randomness;  // factor drawn at each node for its leaf [1]; the last
+                              // one drawn by a search
 };
 
 // Variant indexes, in the order of the names the variants go by.
@@ -42,7 +46,8 @@ enum {
 
 extern _AiVariant ai_variants[AI_NUM_VARIANTS];
 
-// The board stack: board 0 is the position searched; depth d works on board d + 1.
+// The board stack: board 0 is the position searched. MinMax reads board `depth`
+// (the root's board); the search below it runs on bitboards of its own.
 extern _AiBoard ai_board[AI_STACK_BOARDS];
 extern int32_t ai_depth;      // depth at which nodes are evaluated, 1..21
 extern int32_t best_move[24]; // best square found at each depth, 2000 while none
@@ -65,11 +70,14 @@ void AiSeedRandom(uint32_t seed);
 int32_t AiRandom();
 void AiSetRandomSource(int32_t (*source)());
 
+// The final score of a finished game won by d pieces (d < 0: lost, 0: drawn).
+inline int AiFinalScore(int d) { return d > 0 ? AI_WIN + d : d < 0 ? d - AI_WIN : 0; }
+
 // The variant of a board size and game, or -1 when the size is not 6..10.
 int AiVariantIndex(int board_size, char anti);
 // Sets the depth (clamped to 1..21; a depth outside is logged under caller with
-// "Invalid Depth Specified (%d)"), the randomness and its maximum (at least 1) for
-// the next search, and clears the node count.
+// "Invalid Depth Specified (%d)"), the randomness (at most the maximum) and its
+// maximum (at least 1) for the next search, and clears the node count.
 void AiSetSearch(int depth, int randomness, int max_randomness, const char* caller);
 // Runs the root search of a variant on ai_board: last is the square of the last
 // move (2000 for a pass or none), me the side that just moved. Returns the root
@@ -80,7 +88,9 @@ int AiSearchRoot(int variant, int last, uint8_t me, uint8_t opp);
 int AiSquare(int n, int x, int y);
 void AiSquareToXY(int n, int sq, int* x, int* y);
 
-// The five functions of each variant, by the variant's name suffix.
+// The five functions of each variant, by the variant's name suffix, on a mailbox
+// board. MinMax searches from board `depth` of the stack, as the root call does;
+// a depth outside 0..ai_depth searches nothing and gives 0.
 #define AI_DECLARE_VARIANT(S)                                                          \
   int LegalCheck##S(const uint8_t* board, int sq, uint8_t me, uint8_t opp);            \
   void MakeMove##S(uint8_t* board, int sq, uint8_t me, uint8_t opp);                   \

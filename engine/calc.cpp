@@ -33,8 +33,9 @@ int8_t calc_move_y = -1;
 uint8_t calc_move_pass = 255;
 char calc_threads_available = 1;
 
+int32_t calc_task_weight = 5000;
+
 static std::thread calc_task;
-static int calc_task_weight = 5000;
 
 // A task still running when the program ends is stopped before its thread object
 // goes (a joinable std::thread would end the program at exit).

@@ -33,6 +33,9 @@ extern uint8_t calc_finished;       // 1 when the answer is in calc_move_*  [0]
 extern int8_t calc_move_x;          // the answer as the game reads it [255]
 extern int8_t calc_move_y;          // [255]
 extern uint8_t calc_move_pass;      // [255]
+// Weight of the last task started: 50 (thinks at a lower priority than the game)
+// or 5000 [5000].
+extern int32_t calc_task_weight;
 // Test seam: 0 makes every search run in line, as when no thread can be made [1].
 extern char calc_threads_available;
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -349,6 +350,31 @@ TEST_F(CalcTest, MaximumRandomnessOfZeroStillSearches) {
   EXPECT_TRUE(LegalFor(g, calc_move_x, calc_move_y));
 }
 
+TEST_F(CalcTest, RandomnessAboveTheMaximumSearchesAtTheMaximum) {
+  // INT_MAX asked for, maximum 5: the search draws factors 1..5 as for randomness 5
+  // (unclamped, the factors went far below 0 and the leaf products overflowed).
+  Game g = PositionGame(8);
+  calc_max_randomness = 5;
+  calc_threads_available = 0;
+  _PlayMove answers[2];
+  uint64_t nodes[2];
+  const int asked[2] = {INT_MAX, 5};
+  for (int i = 0; i < 2; i++) {
+    std::srand(31);
+    CalcSetLevel(3, asked[i]);
+    calc_finished = 0;
+    Start(g);
+    ASSERT_EQ(calc_finished, 1);
+    EXPECT_EQ(ai_randomness, 5);
+    answers[i] = {calc_move_x, calc_move_y, calc_move_pass};
+    nodes[i] = ai_nodes;
+  }
+  EXPECT_EQ(answers[0].x, answers[1].x);
+  EXPECT_EQ(answers[0].y, answers[1].y);
+  EXPECT_EQ(nodes[0], nodes[1]);
+  EXPECT_TRUE(LegalFor(g, answers[0].x, answers[0].y));
+}
+
 TEST_F(CalcTest, ComputerWithoutASquareGetsThePass) {
   // Black to move has no square; white could play (0, 4).
   Game g = GameOf(oracle::BlackMustPass(), 0, 5, {1, 0, 0});
@@ -415,23 +441,20 @@ TEST_F(CalcTest, BoardAndMoveConversions) {
   EXPECT_EQ(m.pass, 1);
 }
 
-TEST_F(CalcTest, DeepestBoardKeepsNothingOfALargerBoard) {
-  // A depth-21 search on 10 x 10 reaches the last board of the stack at once; stop
-  // it there. A later 6 x 6 search walks past its last square onto cells that must
-  // read as border, on that board too.
+TEST_F(CalcTest, ConversionKeepsNothingOfALargerBoard) {
+  // Cells past a 6 x 6 board's last square, written on any board of the stack by
+  // an earlier 10 x 10 game, must read as border again: walks step onto them.
   Game big = PositionGame(10);
-  CalcSetLevel(21, 0);
+  big.moves_played = 0;  // the random path converts the board and starts nothing
   Start(big);
-  ASSERT_NE(calc_task_data, nullptr);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  CalcCleanup();
-  const uint8_t* deepest = ai_board[AI_STACK_BOARDS - 1];
   int left = 0;
-  for (int i = 55; i < AI_BOARD_CELLS; i++)
-    left += deepest[i] != 0;
-  ASSERT_GT(left, 0);  // the 10 x 10 search wrote there
+  for (int k = 0; k < AI_STACK_BOARDS - 1; k++)
+    for (int i = 55; i < AI_BOARD_CELLS; i++)
+      left += ai_board[k][i] != 0;
+  ASSERT_GT(left, 0);
+  std::memset(ai_board[AI_STACK_BOARDS - 1], AI_CELL_WHITE, AI_BOARD_CELLS);
   Game g = PositionGame(6);
-  g.moves_played = 0;  // the random path converts the board and starts nothing
+  g.moves_played = 0;
   Start(g);
   for (int k = 0; k < AI_STACK_BOARDS; k++)
     for (int i = 55; i < AI_BOARD_CELLS; i++)

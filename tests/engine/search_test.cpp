@@ -4,14 +4,17 @@
 
 #include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
+#include "tests/engine/mailbox_search.h"
 #include "tests/engine/search_oracle.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +59,39 @@ EngineResult EngineSearch(const oracle::Board& b, char anti, int to_move, bool l
   int v = AiSearchRoot(AiVariantIndex(b.n, anti), last_known ? AiSquare(b.n, 0, 0) : AI_PASS,
                        SideCell(1 - to_move), SideCell(to_move));
   return {v, best_move[0], ai_nodes};
+}
+
+// One search of a position with everything it leaves behind.
+struct Tree {
+  int value;
+  uint64_t nodes;
+  int32_t best[24];
+  int32_t pos1, pos2;
+};
+
+// Searches the position of board size n (last move on the board, the computer to
+// move) with the engine or with the plain mailbox search; randomness above 1 draws
+// from the engine's generator seeded with seed.
+Tree SearchTree(int n, char anti, int depth, bool plain_mailbox, int randomness = 0,
+                uint32_t seed = 0) {
+  const EnginePosition& p = EnginePositionOfSize(n);
+  LoadStack(PositionBoard(n));
+  calc_abort = 0;
+  calc_cur_thinking_pos1 = 0;
+  calc_cur_thinking_pos2 = 0;
+  std::fill(best_move, best_move + 24, -1);
+  AiSetSearch(depth, randomness, 5, "test");
+  AiSeedRandom(seed);
+  const int variant = AiVariantIndex(n, anti), last = AiSquare(n, p.last_x, p.last_y);
+  const uint8_t computer = SideCell(p.player), mover = SideCell(1 - p.player);
+  Tree t;
+  t.value = plain_mailbox ? mailbox::SearchRoot(variant, last, mover, computer)
+                          : AiSearchRoot(variant, last, mover, computer);
+  t.nodes = ai_nodes;
+  std::copy(best_move, best_move + 24, t.best);
+  t.pos1 = calc_cur_thinking_pos1.load();
+  t.pos2 = calc_cur_thinking_pos2.load();
+  return t;
 }
 
 int OracleAnswerSquare(const oracle::Searcher& s) {
@@ -134,6 +170,101 @@ TEST_F(SearchTest, PerftOfEverySizeMatchesTheOracle) {
   }
 }
 
+// Positions of board size n that lead the rules along edges and corners, over long
+// runs, and past the ends of lines, where a shift that wrapped onto the next line
+// would find a square or a flip that is not there.
+std::vector<oracle::Board> RulePositions(int n) {
+  std::vector<oracle::Board> out = {oracle::StartBoard(n), PositionBoard(n)};
+  // Full edge lines of one colour with the other at one end.
+  oracle::Board edges = oracle::EmptyBoard(n);
+  for (int i = 1; i < n - 1; i++)
+    edges.cell[0][i] = edges.cell[n - 1][i] = edges.cell[i][0] = edges.cell[i][n - 1] = 1;
+  edges.cell[0][0] = edges.cell[n - 1][n - 1] = 0;
+  out.push_back(edges);
+  // Every square white but a few: runs over the whole board.
+  oracle::Board full = oracle::EmptyBoard(n);
+  for (int x = 0; x < n; x++)
+    for (int y = 0; y < n; y++)
+      full.cell[x][y] = 1;
+  full.cell[0][0] = full.cell[n - 1][0] = full.cell[n / 2][n / 2] = oracle::EMPTY;
+  full.cell[0][n - 1] = full.cell[n - 1][n - 1] = full.cell[n / 2][0] = 0;
+  out.push_back(full);
+  // Line ends: black next to white pieces that reach the end of each line, and
+  // empty squares at the start of the next line.
+  oracle::Board ends = oracle::EmptyBoard(n);
+  for (int x = 0; x < n; x += 2) {
+    ends.cell[x][n - 3] = 0;
+    ends.cell[x][n - 2] = ends.cell[x][n - 1] = 1;
+    if (x + 1 < n) {
+      ends.cell[x + 1][2] = 0;
+      ends.cell[x + 1][1] = ends.cell[x + 1][0] = 1;
+    }
+  }
+  out.push_back(ends);
+  oracle::Board columns = oracle::EmptyBoard(n);
+  for (int x = 0; x < n; x++)
+    for (int y = 0; y < n; y++)
+      columns.cell[x][y] = x == n - 1 || x == 0 ? 1 : (y % 3 == 0 ? 0 : oracle::EMPTY);
+  out.push_back(columns);
+  // Random positions, sparse to nearly full.
+  uint32_t state = 99u + uint32_t(n);
+  for (int empty_in_8 : {1, 3, 5}) {
+    for (int k = 0; k < 30; k++) {
+      oracle::Board b = oracle::EmptyBoard(n);
+      for (int x = 0; x < n; x++)
+        for (int y = 0; y < n; y++) {
+          state = state * 1664525u + 1013904223u;
+          int r = int(state >> 24);
+          b.cell[x][y] = r % 8 < empty_in_8 ? oracle::EMPTY : (r / 8) % 2;
+        }
+      out.push_back(b);
+    }
+  }
+  return out;
+}
+
+TEST_F(SearchTest, LegalSquaresAndFlipsMatchTheMailboxRules) {
+  for (const VariantCase& v : all_variants) {
+    const int variant = AiVariantIndex(v.n, v.anti);
+    int legal = 0, flipped = 0;
+    for (const oracle::Board& b : RulePositions(v.n)) {
+      LoadStack(b);
+      for (uint8_t me : {AI_CELL_BLACK, AI_CELL_WHITE}) {
+        const uint8_t opp = me == AI_CELL_BLACK ? AI_CELL_WHITE : AI_CELL_BLACK;
+        for (int sq = 0; sq < AI_BOARD_CELLS; sq++) {
+          const bool expected = mailbox::Legal(v.n, ai_board[0], sq, me, opp);
+          ASSERT_EQ(AiLegalCheck(variant, ai_board[0], sq, me, opp), expected ? 1 : 0)
+              << v.n << "x" << v.n << " square " << sq;
+          legal += expected;
+        }
+        for (int x = 0; x < v.n; x++)
+          for (int y = 0; y < v.n; y++) {
+            const int sq = AiSquare(v.n, x, y);
+            _AiBoard ours, theirs;
+            std::memcpy(ours, ai_board[0], sizeof ours);
+            std::memcpy(theirs, ai_board[0], sizeof theirs);
+            switch (v.n) {
+              case 6: v.anti ? MakeMove6R(ours, sq, me, opp) : MakeMove6(ours, sq, me, opp); break;
+              case 7: v.anti ? MakeMove7R(ours, sq, me, opp) : MakeMove7(ours, sq, me, opp); break;
+              case 8: v.anti ? MakeMoveR(ours, sq, me, opp) : MakeMove(ours, sq, me, opp); break;
+              case 9: v.anti ? MakeMove9R(ours, sq, me, opp) : MakeMove9(ours, sq, me, opp); break;
+              default: v.anti ? MakeMove10R(ours, sq, me, opp) : MakeMove10(ours, sq, me, opp); break;
+            }
+            mailbox::Play(v.n, theirs, sq, me, opp);
+            ASSERT_EQ(std::memcmp(ours, theirs, sizeof ours), 0)
+                << v.n << "x" << v.n << " move " << x << "," << y;
+            int changed = 0;
+            for (int i = 0; i < AI_BOARD_CELLS; i++)
+              changed += i != sq && theirs[i] != ai_board[0][i];
+            flipped += changed > 0;
+          }
+      }
+    }
+    EXPECT_GT(legal, 500) << v.n;  // the positions do lead somewhere
+    EXPECT_GT(flipped, 500) << v.n;
+  }
+}
+
 TEST_F(SearchTest, Depth1AnswerOnThe8x8OpeningIsTheBestWeightedSquare) {
   // Black has played (2, 4); white's replies (2,3), (2,5), (4,5) score 0, 3, 0.
   oracle::Board b = oracle::StartBoard(8);
@@ -182,6 +313,29 @@ TEST_F(SearchTest, AnswersAndNodeCountsMatchTheOracleOnMiddleGamePositions) {
       EXPECT_EQ(r.answer, OracleAnswerSquare(s));
       EXPECT_EQ(r.value, ov);
       EXPECT_EQ(r.nodes, s.nodes);
+    }
+  }
+}
+
+TEST_F(SearchTest, EngineVisitsTheMailboxSearchTreeOfEveryVariant) {
+  // Node for node: the count, the root value, the best square of every depth and
+  // the progress counters, deeper than the oracle goes, plain and with randomness 3
+  // from a fixed seed.
+  for (const VariantCase& v : all_variants) {
+    for (int randomness : {0, 3}) {
+      for (int depth = 1; depth <= 12; depth++) {
+        SCOPED_TRACE(testing::Message() << v.n << "x" << v.n << (v.anti ? " anti" : "") << " R "
+                                        << randomness << " depth " << depth);
+        Tree m = SearchTree(v.n, v.anti, depth, true, randomness, 1234);
+        Tree e = SearchTree(v.n, v.anti, depth, false, randomness, 1234);
+        EXPECT_EQ(e.nodes, m.nodes);
+        EXPECT_EQ(e.value, m.value);
+        EXPECT_TRUE(std::equal(e.best, e.best + 24, m.best));
+        EXPECT_EQ(e.pos1, m.pos1);
+        EXPECT_EQ(e.pos2, m.pos2);
+        if (m.nodes > 100000)
+          break;
+      }
     }
   }
 }
@@ -326,6 +480,57 @@ TEST_F(SearchTest, RandomSearchMatchesTheOracleDrawForDraw) {
       EXPECT_EQ(r.nodes, s.nodes);
     }
   }
+}
+
+int EngineDraw() { return AiRandom(); }
+
+TEST_F(SearchTest, SeededRandomSearchMatchesTheOracle) {
+  // The engine's own generator from a fixed seed, drawn by the engine and then by
+  // the oracle: the same factors at the same nodes give the same tree.
+  for (const VariantCase& v : all_variants) {
+    const EnginePosition& p = EnginePositionOfSize(v.n);
+    oracle::Board b = PositionBoard(v.n);
+    for (int depth = 1; depth <= 4; depth++) {
+      AiSeedRandom(2024);
+      EngineResult r = EngineSearch(b, v.anti, p.player, true, depth, 3, 5);
+      AiSeedRandom(2024);
+      oracle::Searcher s(v.n, v.anti);
+      s.randomness = 3;
+      s.max_randomness = 5;
+      s.draw = EngineDraw;
+      int ov = s.Root(b, p.player, true, depth);
+      SCOPED_TRACE(testing::Message() << v.n << (v.anti ? " anti" : "") << " depth " << depth);
+      EXPECT_EQ(r.answer, OracleAnswerSquare(s));
+      EXPECT_EQ(r.value, ov);
+      EXPECT_EQ(r.nodes, s.nodes);
+    }
+  }
+}
+
+int32_t DrawSeven() { return 7; }
+
+TEST_F(SearchTest, RandomnessAboveTheMaximumIsClampedToIt) {
+  // Randomness 8 with maximum 5: unclamped, a draw of 7 makes the factor 5 - 7 = -2
+  // and the search prefers its worst squares. Clamped to 5 the factor is 3.
+  AiSetRandomSource(DrawSeven);
+  for (const VariantCase& v : all_variants) {
+    oracle::Board b = PositionBoard(v.n);
+    int player = EnginePositionOfSize(v.n).player;
+    SCOPED_TRACE(testing::Message() << v.n << (v.anti ? " anti" : ""));
+    for (int depth : {1, 3}) {
+      EngineResult clamped = EngineSearch(b, v.anti, player, true, depth, 8, 5);
+      EXPECT_EQ(ai_randomness, 5);
+      EngineResult at_max = EngineSearch(b, v.anti, player, true, depth, 5, 5);
+      EXPECT_EQ(clamped.answer, at_max.answer);
+      EXPECT_EQ(clamped.value, at_max.value);
+      EXPECT_EQ(clamped.nodes, at_max.nodes);
+    }
+  }
+  // On 8x8 the depth-1 answer takes the empty corner, as without randomness.
+  EngineResult r = EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 1, 8, 5);
+  EXPECT_EQ(r.answer, AiSquare(8, 0, 0));
+  EXPECT_EQ(EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 1).answer,
+            AiSquare(8, 0, 0));
 }
 
 TEST_F(SearchTest, SearchDrawsDoNotTouchTheProgramGenerator) {

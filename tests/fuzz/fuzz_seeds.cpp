@@ -1,0 +1,260 @@
+// Writes the seed corpus of every fuzz harness with the project's own writers:
+// "fuzz_seeds <folder>" fills <folder>/fuzz_<reader>/ with small valid files and
+// a few that the readers refuse. Deterministic.
+#include "core/com_file.h"
+#include "core/com_mac_win.h"
+#include "core/com_pref.h"
+#include "core/com_text.h"
+#include "game/options.h"
+#include "qm_config.h"
+#include "tests/fuzz/fuzz_options_input.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tools/common/image_write.h"
+#include "tools/common/xfile_write.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string out_dir;
+
+void Seed(const char* harness, const std::string& name, const std::string& bytes) {
+  const std::string dir = out_dir + "/" + harness;
+  std::filesystem::create_directories(dir);
+  if (!ImageWriteFile(dir + "/" + name, std::vector<uint8_t>(bytes.begin(), bytes.end()))) {
+    std::fprintf(stderr, "fuzz_seeds: could not write %s/%s\n", dir.c_str(), name.c_str());
+    std::exit(1);
+  }
+}
+
+void Seed(const char* harness, const std::string& name, const std::vector<uint8_t>& bytes) {
+  Seed(harness, name, std::string(bytes.begin(), bytes.end()));
+}
+
+// A picture of soft colour bands, R, G, B (and A) per pixel, rows from the top.
+std::vector<uint8_t> Pattern(int w, int h, int components) {
+  std::vector<uint8_t> p;
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      for (int c = 0; c < components; c++) p.push_back((uint8_t)((x * 37 + y * 11 + c * 85) & 0xFF));
+  return p;
+}
+
+XfileWriteMesh Cube(const std::string& name, float size) {
+  XfileWriteMesh m;
+  m.name = name;
+  for (int i = 0; i < 8; i++) {
+    float x = (i & 1) ? size : -size, y = (i & 2) ? size : -size, z = (i & 4) ? size : -size;
+    m.vertices.push_back({x, y, z});
+    m.normals.push_back({x / size * 0.577f, y / size * 0.577f, z / size * 0.577f});
+  }
+  XfileWriteAddQuad(&m, 0, 2, 3, 1);
+  XfileWriteAddQuad(&m, 4, 5, 7, 6);
+  XfileWriteAddQuad(&m, 0, 1, 5, 4);
+  XfileWriteAddQuad(&m, 2, 6, 7, 3);
+  XfileWriteAddQuad(&m, 0, 4, 6, 2);
+  XfileWriteAddQuad(&m, 1, 3, 7, 5);
+  m.material.diffuse[0] = 0.8f;
+  m.material.power = 20;
+  m.material.specular[0] = m.material.specular[1] = m.material.specular[2] = 0.5f;
+  return m;
+}
+
+XfileWriteMesh TexturedQuad() {
+  XfileWriteMesh m;
+  m.name = "Board";
+  m.vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+  m.normals = {{0, 1, 0}};
+  XfileWriteAddQuad(&m, 0, 3, 2, 1);
+  m.normal_faces = {{0, 0, 0}, {0, 0, 0}};
+  m.texture = "board.bmp";
+  m.tex_coords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  return m;
+}
+
+void Models() {
+  const std::vector<std::vector<XfileWriteMesh>> models = {
+      {Cube("Cube", 1)},
+      {Cube("Body", 2), Cube("Lid", 0.5f)},
+      {TexturedQuad(), Cube("Frame", 1)},
+  };
+  int n = 0;
+  for (const auto& meshes : models) {
+    std::string error;
+    std::string text = XfileEncode(meshes, &error);
+    if (text.empty()) {
+      std::fprintf(stderr, "fuzz_seeds: model %d: %s\n", n, error.c_str());
+      std::exit(1);
+    }
+    Seed("fuzz_xfile", "model" + std::to_string(n++) + ".x", text);
+  }
+}
+
+void Pictures() {
+  const std::vector<uint8_t> rgb = Pattern(5, 3, 3), rgba = Pattern(5, 3, 4);
+  Seed("fuzz_bmp", "rgb24.bmp", ImageEncodeBmp24(5, 3, rgb.data()));
+  ImageBmpOptions v5;
+  v5.info_header_size = 124;
+  Seed("fuzz_bmp", "rgb24_v5.bmp", ImageEncodeBmp24(5, 3, rgb.data(), v5));
+  ImageBmpOptions top_down;
+  top_down.top_down = true;
+  Seed("fuzz_bmp", "top_down.bmp", ImageEncodeBmp24(5, 3, rgb.data(), top_down));
+  const std::vector<uint8_t> indexes = Pattern(7, 2, 1), palette = Pattern(16, 1, 3);
+  ImageBmpOptions sixteen;
+  sixteen.colours_used = 16;
+  std::vector<uint8_t> small_indexes;
+  for (uint8_t i : indexes) small_indexes.push_back(i & 15);
+  Seed("fuzz_bmp", "indexed16.bmp", ImageEncodeBmp8(7, 2, small_indexes.data(), palette.data(), sixteen));
+  const std::vector<uint8_t> full_palette = Pattern(256, 1, 3);
+  Seed("fuzz_bmp", "indexed256.bmp", ImageEncodeBmp8(7, 2, indexes.data(), full_palette.data()));
+
+  Seed("fuzz_tga", "rgb24.tga", ImageEncodeTga(5, 3, 24, rgb.data()));
+  Seed("fuzz_tga", "rgba32.tga", ImageEncodeTga(5, 3, 32, rgba.data()));
+  ImageTgaOptions rle;
+  rle.rle = true;
+  Seed("fuzz_tga", "rle.tga", ImageEncodeTga(5, 3, 24, rgb.data(), rle));
+  ImageTgaOptions tga_top;
+  tga_top.top_down = true;
+  Seed("fuzz_tga", "top_down.tga", ImageEncodeTga(5, 3, 32, rgba.data(), tga_top));
+
+  const std::vector<uint8_t> big = Pattern(24, 17, 3), grey = Pattern(9, 9, 1), cmyk = Pattern(9, 9, 4);
+  Seed("fuzz_jpeg", "baseline.jpg", ImageEncodeJpeg(24, 17, 3, big.data(), 75, false));
+  Seed("fuzz_jpeg", "progressive.jpg", ImageEncodeJpeg(24, 17, 3, big.data(), 60, true));
+  Seed("fuzz_jpeg", "tiny.jpg", ImageEncodeJpeg(1, 1, 3, big.data(), 90, false));
+  Seed("fuzz_jpeg", "grey.jpg", ImageEncodeJpeg(9, 9, 1, grey.data(), 75, false));
+  Seed("fuzz_jpeg", "cmyk.jpg", ImageEncodeJpeg(9, 9, 4, cmyk.data(), 75, false));
+}
+
+template <typename T>
+void Patch(std::string* input, const T& field) {
+  const size_t offset =
+      (size_t)(reinterpret_cast<const uint8_t*>(&field) - reinterpret_cast<const uint8_t*>(&options));
+  FuzzOptionsAddPatch(input, offset, &field, sizeof field);
+}
+
+// Options inputs over the defaults: a played profile in range, one with
+// indexes out of range, an old version, and each refused shape.
+void Profiles() {
+  LangSetCurrentLanguage(0);
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  WIDTH = 640;
+  HEIGHT = 480;
+  run_windowed = 1;
+  OptionsSetDefaults(2);
+  const _Options defaults = options;
+  const std::string whole(1, (char)FUZZ_OPTIONS_WHOLE);
+  Seed("fuzz_options", "defaults", whole);
+
+  std::string played = whole;
+  options.board_type = 7;
+  options.language = 2;
+  options.current_camera = CAMERA_NUM_PRESETS - 1;
+  options.num_board_designs = BOARD_NUM_BUILT_IN + 1;
+  options.current_board_design = BOARD_NUM_BUILT_IN;
+  options.singles.computer2 = 23;
+  options.singles.stored_games[3].moves_played = 12;
+  options.singles.stored_games[3].board[27] = 1;
+  options.ladder[2][4].opponent = 24;
+  options.ladder[2][4].direction = -1;
+  options.user.holder_layout = 6;
+  std::snprintf(options.user.first_name, sizeof options.user.first_name, "Morwenna");
+  Patch(&played, options.board_type);
+  Patch(&played, options.language);
+  Patch(&played, options.current_camera);
+  Patch(&played, options.num_board_designs);
+  Patch(&played, options.current_board_design);
+  Patch(&played, options.singles.computer2);
+  Patch(&played, options.singles.stored_games[3].moves_played);
+  Patch(&played, options.singles.stored_games[3].board);
+  Patch(&played, options.ladder[2][4].opponent);
+  Patch(&played, options.ladder[2][4].direction);
+  Patch(&played, options.user.holder_layout);
+  Patch(&played, options.user.first_name);
+  Seed("fuzz_options", "played", played);
+
+  std::string wild = whole;
+  options = defaults;
+  options.board_type = 42;
+  options.num_board_designs = 0;
+  options.current_board_design = -3;
+  options.two_players.stored_games[9].player = 7;
+  options.two_players.stored_games[9].flip.line_index = 99;
+  options.demo.demo_camera = 16;
+  options.ladder[3][9].saved_state[0] = 0x80;
+  std::memset(options.user.country, 'x', sizeof options.user.country);
+  Patch(&wild, options.board_type);
+  Patch(&wild, options.num_board_designs);
+  Patch(&wild, options.current_board_design);
+  Patch(&wild, options.two_players.stored_games[9].player);
+  Patch(&wild, options.two_players.stored_games[9].flip.line_index);
+  Patch(&wild, options.demo.demo_camera);
+  Patch(&wild, options.ladder[3][9].saved_state);
+  Patch(&wild, options.user.country);
+  Seed("fuzz_options", "out_of_range", wild);
+
+  std::string old = whole;
+  options = defaults;
+  options.version_check = 2.0f;
+  Patch(&old, options.version_check);
+  Seed("fuzz_options", "old_version", old);
+  Seed("fuzz_options", "empty", std::string(1, (char)FUZZ_OPTIONS_EMPTY));
+  Seed("fuzz_options", "short", std::string(1, (char)FUZZ_OPTIONS_SHORT));
+  Seed("fuzz_options", "long", std::string(1, (char)FUZZ_OPTIONS_LONG));
+  options = defaults;
+}
+
+// Records written by the file layer's enciphering writers, behind the harness's
+// header (the layer of each record and their sizes).
+void Records() {
+  if (!ComFileInitEncryptionStrong(QM_STARTUP_KEY)) std::exit(1);
+  const std::string path = out_dir + "/records.tmp";
+  struct Layout {
+    const char* name;
+    uint8_t scrambled;
+    std::vector<uint16_t> sizes;
+  };
+  const std::vector<Layout> layouts = {
+      {"strong_blocks", 0x0, {64, 16, 8, 40}},
+      {"strong_tail", 0x0, {21, 13, 100, 9}},
+      {"scrambled", 0xF, {33, 7, 1, 120}},
+      {"mixed", 0x5, {50, 24, 30, 8}},
+  };
+  for (const Layout& l : layouts) {
+    void* f = ComFileOpenForWriting(path.c_str());
+    if (!f) std::exit(1);
+    std::string input(1, (char)l.scrambled);
+    for (size_t r = 0; r < l.sizes.size(); r++) {
+      input.push_back((char)(l.sizes[r] & 0xFF));
+      input.push_back((char)(l.sizes[r] >> 8));
+      std::vector<uint8_t> clear = Pattern(l.sizes[r], 1, 1);
+      const bool scrambled = (l.scrambled >> r) & 1;
+      char ok = scrambled ? ComFileEncryptAndWrite(f, clear.data(), clear.size())
+                          : ComFileEncryptAndWriteStrong(f, clear.data(), clear.size());
+      if (!ok) std::exit(1);
+    }
+    ComFileClose(f);
+    Seed("fuzz_crypt", l.name, input + FuzzReadFile(path));
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+    return 2;
+  }
+  FuzzInit();
+  out_dir = argv[1];
+  std::filesystem::create_directories(out_dir);
+  Models();
+  Pictures();
+  Profiles();
+  Records();
+  return 0;
+}
