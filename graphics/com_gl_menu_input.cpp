@@ -151,7 +151,8 @@ char ComMenuMousePress(int button, char down) {
     return taken;
   }
   cms.press_in_menu = 0;
-  const int caption = CaptionAt(true);
+  // A hidden bar's captions answer only under auto-hide, which shows the bar.
+  const int caption = cms.hidden && !cms.auto_hide ? -1 : CaptionAt(true);
   if (caption >= 0) {
     if (caption == cms.open_col)
       ComMenuCloseColumn();
