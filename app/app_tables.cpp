@@ -9,6 +9,7 @@
 #include "competitions/league.h"
 #include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
@@ -60,6 +61,11 @@ const _ComMenuShellCalls gl_menu_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// After a jump of the camera: the Cameras screen shows the preset in use.
+void RefreshCamerasScreen() {
+  if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
+}
+
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
   ComMenuSetShellCalls(&gl_menu_calls);
@@ -76,6 +82,7 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+  CamerasSetScreenRefresh(RefreshCamerasScreen);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The game's callbacks (placeholders until they are built): the set-up names the
 // window and fills a minimal slot table that clears the screen every frame; the
-// window's close ends the program; the scene is never set up yet.
+// window's close ends the program; the graphics are never created yet.
 //
-// State: none.
+// State: game_3d_is_setup.
 #include "game/game_callbacks.h"
 
 #include "core/com_entry.h"
@@ -29,7 +29,6 @@ char GameSetupAll_MAC(int, char**) {
   return 1;
 }
 
-char GameIs3dSetup() {
-  QM_PLACEHOLDER("GameIs3dSetup");
-  return 0;
-}
+uint8_t game_3d_is_setup = 0;
+
+char GameIs3dSetup() { return game_3d_is_setup; }

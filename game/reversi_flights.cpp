@@ -27,3 +27,5 @@ char AnimTick() {
 void AnimRender() { QM_PLACEHOLDER("AnimRender"); }
 
 void AnimTurnOffAll() { anim_state = 0; }
+
+void AnimUpdateLogoBlend() { QM_PLACEHOLDER("AnimUpdateLogoBlend"); }

@@ -29,3 +29,5 @@ char AnimTick();
 void AnimRender();
 // Ends any flight.
 void AnimTurnOffAll();
+// Writes the logo's opacity to every part of the logo model.
+void AnimUpdateLogoBlend();

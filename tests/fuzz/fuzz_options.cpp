@@ -19,6 +19,7 @@
 #include "game/options.h"
 #include "tests/fuzz/fuzz_options_fields.h"
 #include "tests/fuzz/fuzz_options_input.h"
+#include "tests/fuzz/fuzz_profile.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cstdio>
@@ -32,74 +33,8 @@
 
 namespace {
 
-// The first field found outside its range, by name: the checking visitor of
-// fuzz_options_fields.h.
-struct Ranges {
-  char first[200] = "";
-  bool ok() const { return first[0] == 0; }
-  void Out(const char* what, int index, long value) {
-    if (ok()) std::snprintf(first, sizeof first, "%s [%d] = %ld", what, index, value);
-  }
-  template <typename T>
-  void In(const char* what, int index, const T& value, long lo, long hi) {
-    if ((long)value < lo || (long)value > hi) Out(what, index, (long)value);
-  }
-  template <typename T>
-  void Not(const char* what, int index, const T& value, long excluded) {
-    if ((long)value == excluded) Out(what, index, (long)value);
-  }
-  void Float(const char* what, int index, const float& value, float lo, float hi) {
-    if (!(value >= lo && value <= hi)) OutFloat(what, index, value);
-  }
-  void Above(const char* what, int index, const float& value, float lo, float hi) {
-    if (!(value > lo && value < hi)) OutFloat(what, index, value);
-  }
-  void OutFloat(const char* what, int index, float value) {
-    if (ok()) std::snprintf(first, sizeof first, "%s [%d] = %g", what, index, (double)value);
-  }
-  template <size_t N>
-  void Squares(const char* what, int index, const int8_t (&squares)[N]) {
-    for (size_t i = 0; i < N; i++)
-      if (squares[i] < SQUARE_EMPTY || squares[i] > 1) Out(what, index * 1000 + (int)i, squares[i]);
-  }
-  void Cell(const char* what, int index, const int8_t (&cell)[2]) {
-    const bool none = cell[0] == -1 && cell[1] == -1;
-    const bool square = cell[0] >= 0 && cell[0] <= 9 && cell[1] >= 0 && cell[1] <= 9;
-    if (!none && !square) Out(what, index, cell[0] * 100 + cell[1]);
-  }
-  template <size_t N>
-  void Text(const char* what, int index, const char (&text)[N], size_t size = N) {
-    if (!std::memchr(text, 0, size)) Out(what, index, (long)size);
-  }
-};
-
-Ranges InRange(const _Options& o) {
-  Ranges r;
-  FuzzOptionsVisit(r, o);
-  return r;
-}
-
 std::unique_ptr<_Options> defaults;
 std::vector<FuzzOptionsSpan> fields;
-
-// What the defaults depend on besides the record: the computer opponents are
-// drawn with rand() and a name is the current language's (a load sets it).
-void ResetGlobals() {
-  std::srand(1);
-  LangSetCurrentLanguage(0);
-  WIDTH = 640;
-  HEIGHT = 480;
-  run_windowed = 1;
-}
-
-// The first byte at which two records differ, or -1.
-long FirstDifference(const _Options& a, const _Options& b) {
-  const uint8_t* x = reinterpret_cast<const uint8_t*>(&a);
-  const uint8_t* y = reinterpret_cast<const uint8_t*>(&b);
-  for (size_t i = 0; i < sizeof a; i++)
-    if (x[i] != y[i]) return (long)i;
-  return -1;
-}
 
 }  // namespace
 
@@ -107,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
     FuzzInit();
     PrefFolderSetup("Quillmere", 0, nullptr);
-    ResetGlobals();
+    FuzzProfileResetGlobals();
     OptionsSetDefaults(2);
     defaults = std::make_unique<_Options>(options);
     fields = FuzzOptionsFieldSpans(*defaults);
@@ -121,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = options_file_name, bad = path + ".bad";
   std::remove(bad.c_str());
   FuzzWritePath(path, file.data(), file.size());
-  ResetGlobals();
+  FuzzProfileResetGlobals();
   // The defaults leave some fields (the ladder's stored games) as they were, so
   // the record starts as the defaults: whatever differs afterwards came from the file.
   options = *defaults;

@@ -155,8 +155,16 @@ void Patch(std::string* input, const T& field) {
   FuzzOptionsAddPatch(input, offset, &field, sizeof field);
 }
 
-// Options inputs over the defaults: a played profile in range, one with
-// indexes out of range, an old version, and each refused shape.
+// A profile input, for both files that hold a whole record: "Options.dat" and
+// the ".usr" user files.
+void SeedProfile(const std::string& name, const std::string& bytes) {
+  Seed("fuzz_options", name, bytes);
+  Seed("fuzz_usr", name, bytes);
+}
+
+// Profile inputs over the defaults: a played profile in range, one with
+// indexes out of range, one from before the music setting, an old version,
+// and each refused shape.
 void Profiles() {
   LangSetCurrentLanguage(0);
   PrefFolderSetup("Quillmere", 0, nullptr);
@@ -166,7 +174,7 @@ void Profiles() {
   OptionsSetDefaults(2);
   const _Options defaults = options;
   const std::string whole(1, (char)FUZZ_OPTIONS_WHOLE);
-  Seed("fuzz_options", "defaults", whole);
+  SeedProfile("defaults", whole);
 
   std::string played = whole;
   options.board_type = 7;
@@ -193,7 +201,7 @@ void Profiles() {
   Patch(&played, options.ladder[2][4].direction);
   Patch(&played, options.user.holder_layout);
   Patch(&played, options.user.first_name);
-  Seed("fuzz_options", "played", played);
+  SeedProfile("played", played);
 
   std::string wild = whole;
   options = defaults;
@@ -213,16 +221,22 @@ void Profiles() {
   Patch(&wild, options.demo.demo_camera);
   Patch(&wild, options.ladder[3][9].saved_state);
   Patch(&wild, options.user.country);
-  Seed("fuzz_options", "out_of_range", wild);
+  SeedProfile("out_of_range", wild);
+
+  std::string unset = whole;
+  options = defaults;
+  options.music_spare = 0;
+  Patch(&unset, options.music_spare);
+  SeedProfile("no_music_spare", unset);
 
   std::string old = whole;
   options = defaults;
   options.version_check = 2.0f;
   Patch(&old, options.version_check);
-  Seed("fuzz_options", "old_version", old);
-  Seed("fuzz_options", "empty", std::string(1, (char)FUZZ_OPTIONS_EMPTY));
-  Seed("fuzz_options", "short", std::string(1, (char)FUZZ_OPTIONS_SHORT));
-  Seed("fuzz_options", "long", std::string(1, (char)FUZZ_OPTIONS_LONG));
+  SeedProfile("old_version", old);
+  SeedProfile("empty", std::string(1, (char)FUZZ_OPTIONS_EMPTY));
+  SeedProfile("short", std::string(1, (char)FUZZ_OPTIONS_SHORT));
+  SeedProfile("long", std::string(1, (char)FUZZ_OPTIONS_LONG));
   options = defaults;
 }
 

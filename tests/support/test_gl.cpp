@@ -5,6 +5,9 @@
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "graphics/com_gl_display.h"
+#include "graphics/com_gl_lights.h"
+#include "graphics/com_gl_misc.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "tests/support/test_support.h"
 #include "tools/common/image_write.h"
 
@@ -25,6 +28,24 @@ bool TestGlWindowOpen(int width, int height) {
   cmw_style_can_resize = 0;
   if (!ComMacWinCreateWindow()) return false;
   return ComMacWinCreateGraphics() != 0;
+}
+
+bool TestGlWindowOpenForModels(int width, int height) {
+  ComGlLightsPre3dInit();
+  if (!TestGlWindowOpen(width, height)) return false;
+  ComGlMiscSetDefaultGraphicParamaters();
+  ComGlXfileSetListSink(nullptr);
+  ComGlXfileResetSettings();
+  ComGlMaterialsUseAdvancedMaterials(1);
+  ComGlMaterialsApplyAdvancedMaterialsSetting();
+  ComGlXfileUseAdvancedMaterials(1);
+  return true;
+}
+
+void TestGlWindowCloseForModels() {
+  ComGlXfileResetSettings();
+  ComGlMaterialsUseAdvancedMaterials(0);
+  TestGlWindowClose();
 }
 
 void TestGlWindowClose() {
