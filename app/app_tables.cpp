@@ -13,6 +13,7 @@
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
+#include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -21,6 +22,7 @@
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
 #include "net/mp_messages.h"
+#include "net/mp_system.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 
@@ -82,6 +84,9 @@ void AppFillTables() {
   ReversiSetGameCalls(&game_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+
+  const _UserSelectCalls user_select_calls = {.updater = Updater};
+  UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
 }
 

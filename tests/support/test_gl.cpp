@@ -64,7 +64,7 @@ std::vector<uint8_t> TestGlReadWindow() {
   return rows;
 }
 
-std::string TestGlSaveScreenshot(const char* name) {
+std::string TestScreenshotPath(const std::string& file) {
   static const std::string dir = [] {
     const char* keep = std::getenv("QM_SCREENSHOT_DIR");
     std::string d = keep && keep[0] ? keep : TestMakeTempDir("screenshots");
@@ -72,6 +72,10 @@ std::string TestGlSaveScreenshot(const char* name) {
     std::filesystem::create_directories(d, ec);
     return d;
   }();
-  std::string path = dir + "/" + name + ".bmp";
+  return dir + "/" + file;
+}
+
+std::string TestGlSaveScreenshot(const char* name) {
+  std::string path = TestScreenshotPath(std::string(name) + ".bmp");
   return ImageWriteFile(path, ImageEncodeBmp24(WIDTH, HEIGHT, TestGlReadWindow().data())) ? path : "";
 }

@@ -35,3 +35,5 @@ std::vector<uint8_t> TestGlReadWindow();
 // (the folder is created), else into the program's temporary folder, which goes
 // at exit. Returns the file's path, or "" when it could not be written.
 std::string TestGlSaveScreenshot(const char* name);
+// Where a screenshot named file goes (the folder above, created).
+std::string TestScreenshotPath(const std::string& file);
