@@ -1,6 +1,7 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h, graphics/com_gl_menu.h).
+// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
+// game/stored_game.h, graphics/com_gl_menu.h).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
@@ -13,6 +14,7 @@
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
+#include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
 #include "mui/com_screen.h"
@@ -88,6 +90,12 @@ void AppFillTables() {
   const _UserSelectCalls user_select_calls = {.updater = Updater};
   UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
+
+  const _StoredGameCalls stored_game_calls = {
+      .players_new_board_type = PlayersNewBoardType,
+      .players_after_loaded_game = PlayersAfterLoadedGame,
+  };
+  StoredGameSetCalls(&stored_game_calls);
 }
 
 }  // namespace
