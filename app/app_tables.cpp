@@ -8,15 +8,19 @@
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_mac_win.h"
+#include "core/com_sound_al.h"
 #include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
+#include "graphics/com_splash.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -63,12 +67,39 @@ const _ComMenuShellCalls gl_menu_calls = {
     .set_tick_hook = ComMacWinSetComMenuTickCallback,
 };
 
+const _SplashCalls splash_calls = {
+    .tick_count = ComWinGetTickCount,
+    .swap_buffers = ComMacAglSwapBuffers,
+    .sound_load = ComSoundAlLoadSoundFromWavFile,
+    .sound_play = ComSoundAlPlay,
+    .sound_stop = ComSoundAlStop,
+    .sound_set_volume = ComSoundAlSetVolume,
+    .sound_set_pitch = ComSoundAlSetPitch,
+    .sound_release = ComSoundAlReleaseSound,
+};
+
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
 // After a jump of the camera: the Cameras screen shows the preset in use.
 void RefreshCamerasScreen() {
   if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
 }
+
+// The demo starts over the screens from the main menu to the user-details
+// screen, never over the credits.
+char DemoMayStartOver(int screen) {
+  return screen_main >= 0 && screen >= screen_main && screen <= screen_user_details && screen != screen_credits;
+}
+
+void DemoShowScreen(char demo_type) { ScreensGoto(demo_type == DEMO_TYPE_GAME ? screen_demo_play : screen_credits); }
+
+const _DemoCalls demo_calls = {
+    .may_start_over = DemoMayStartOver,
+    .show_screen = DemoShowScreen,
+    .go_back = ScreensGoBack,
+    .players_setup_for_game = PlayersSetupForGame,
+    .players_new_board_type = PlayersNewBoardType,
+};
 
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
@@ -90,6 +121,8 @@ void AppFillTables() {
   const _UserSelectCalls user_select_calls = {.updater = Updater};
   UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
+  SplashSetCalls(&splash_calls);
+  DemoSetCalls(&demo_calls);
 
   const _StoredGameCalls stored_game_calls = {
       .players_new_board_type = PlayersNewBoardType,
