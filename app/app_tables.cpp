@@ -12,6 +12,7 @@
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_scene.h"
 #include "game/user_select.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -57,6 +58,12 @@ const _ComWinMenuCalls menu_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// The board alone behind the menus: the main menu, or the options opened from it.
+char MainMenuShown() {
+  const int current = ScreensGetCurrent();
+  return current == screen_main || (current == screen_options && options_pre_screen == screen_main);
+}
+
 // After a jump of the camera: the Cameras screen shows the preset in use.
 void RefreshCamerasScreen() {
   if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
@@ -81,6 +88,8 @@ void AppFillTables() {
   const _UserSelectCalls user_select_calls = {.updater = Updater};
   UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
+  const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
+  RenderSetCalls(&render_calls);
 }
 
 }  // namespace
