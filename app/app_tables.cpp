@@ -1,19 +1,26 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h).
+// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
+// game/stored_game.h).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_mac_win.h"
+#include "core/com_sound_al.h"
+#include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/reversi_scene.h"
+#include "game/stored_game.h"
 #include "game/user_select.h"
+#include "graphics/com_splash.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -56,6 +63,17 @@ const _ComWinMenuCalls menu_calls = {
     .screen_exit = ComScreenExit,
 };
 
+const _SplashCalls splash_calls = {
+    .tick_count = ComWinGetTickCount,
+    .swap_buffers = ComMacAglSwapBuffers,
+    .sound_load = ComSoundAlLoadSoundFromWavFile,
+    .sound_play = ComSoundAlPlay,
+    .sound_stop = ComSoundAlStop,
+    .sound_set_volume = ComSoundAlSetVolume,
+    .sound_set_pitch = ComSoundAlSetPitch,
+    .sound_release = ComSoundAlReleaseSound,
+};
+
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
 // The board alone behind the menus: the main menu, or the options opened from it.
@@ -68,6 +86,22 @@ char MainMenuShown() {
 void RefreshCamerasScreen() {
   if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
 }
+
+// The demo starts over the screens from the main menu to the user-details
+// screen, never over the credits.
+char DemoMayStartOver(int screen) {
+  return screen_main >= 0 && screen >= screen_main && screen <= screen_user_details && screen != screen_credits;
+}
+
+void DemoShowScreen(char demo_type) { ScreensGoto(demo_type == DEMO_TYPE_GAME ? screen_demo_play : screen_credits); }
+
+const _DemoCalls demo_calls = {
+    .may_start_over = DemoMayStartOver,
+    .show_screen = DemoShowScreen,
+    .go_back = ScreensGoBack,
+    .players_setup_for_game = PlayersSetupForGame,
+    .players_new_board_type = PlayersNewBoardType,
+};
 
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
@@ -88,6 +122,14 @@ void AppFillTables() {
   const _UserSelectCalls user_select_calls = {.updater = Updater};
   UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
+  SplashSetCalls(&splash_calls);
+  DemoSetCalls(&demo_calls);
+
+  const _StoredGameCalls stored_game_calls = {
+      .players_new_board_type = PlayersNewBoardType,
+      .players_after_loaded_game = PlayersAfterLoadedGame,
+  };
+  StoredGameSetCalls(&stored_game_calls);
   const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
   RenderSetCalls(&render_calls);
 }

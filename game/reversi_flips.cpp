@@ -1,15 +1,28 @@
 // Flips (placeholder until the animated flips land): keeps the captured
 // squares of the last move and turns them all on the first tick.
-// State: the list of squares waiting to turn.
+// State: the flip record and the list of squares waiting to turn.
 #include "game/reversi_flips.h"
 
 #include "core/com_placeholder.h"
+#include "game/options.h"
 #include "game/reversi_board.h"
+
+#include <cstring>
+
+_FlipState flip;
 
 static int8_t flip_pending_x[100], flip_pending_y[100];
 static int flip_pending_count;
 
-void FlipInit() { flip_pending_count = 0; }
+// The cells and the turning entries keep what they held.
+void FlipInit() {
+  flip.flip_type = options.flip_type;
+  flip.turning = 0;
+  flip.angle = 0;
+  memset(flip.line_count, 0, sizeof flip.line_count);
+  flip.lines = flip.total = flip.line_index = flip.position = flip.now_count = flip.done = 0;
+  flip_pending_count = 0;
+}
 
 void FlipSetPieces(int x, int y, const int8_t* dx, const int8_t* dy, const int* counts,
                    const int8_t* ended, const int8_t* open) {

@@ -1,9 +1,14 @@
 // Flips: the captured pieces of a move turn over before the turn passes.
 #pragma once
 
+#include "records/flip_state.h"
+
 #include <cstdint>
 
-// Empties the flip record.
+// The flip record of the move being played; stored games carry it.
+extern _FlipState flip;
+
+// Empties the flip record and sets its type from the profile.
 void FlipInit();
 // Takes the capturing runs of a move at (x, y): for each of the eight
 // directions its step (dx, dy), its run count and its ended and open flags;
