@@ -1,7 +1,7 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
 // entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
-// game/stored_game.h).
+// game/stored_game.h, graphics/com_gl_menu.h).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
@@ -20,6 +20,7 @@
 #include "game/reversi_scene.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
+#include "graphics/com_gl_menu.h"
 #include "graphics/com_splash.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -61,6 +62,10 @@ const _ComWinMenuCalls menu_calls = {
     .screen_turn_off = ComScreenTurnOff,
     .screen_init = ComScreenInit,
     .screen_exit = ComScreenExit,
+};
+
+const _ComMenuShellCalls gl_menu_calls = {
+    .set_tick_hook = ComMacWinSetComMenuTickCallback,
 };
 
 const _SplashCalls splash_calls = {
@@ -105,6 +110,7 @@ const _DemoCalls demo_calls = {
 
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
+  ComMenuSetShellCalls(&gl_menu_calls);
 
   ReversiSetGameCalls(nullptr);
   _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
