@@ -30,6 +30,7 @@
 #include "mui/mui_textures.h"
 #include "net/mp_messages.h"
 #include "net/mp_system.h"
+#include "net/updater.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 

@@ -24,6 +24,7 @@ const _ComMacGuiBackend kToolkit = {
     PlatGuiMakePicture, PlatGuiSetPicture,   PlatGuiReleasePicture,  PlatGuiEnable,        PlatGuiEnableMenu,
     PlatGuiIsEnabled,
     PlatGuiSetDefault,  PlatGuiFocus,        PlatGuiRedraw,
+    PlatGuiSetVisible,  PlatGuiAddTimer,     PlatGuiRemoveTimer,
 };
 
 struct GuiState {
@@ -327,4 +328,23 @@ void ComMacGuiQtReleasePicture(void** picture) {
   if (!picture || !*picture) return;
   B().release_picture(*picture);
   *picture = nullptr;
+}
+
+void ComMacGuiShowControl(void* control) {
+  if (control && B().set_visible) B().set_visible(control, 1);
+}
+
+void ComMacGuiHideControl(void* control) {
+  if (control && B().set_visible) B().set_visible(control, 0);
+}
+
+unsigned ComMacGuiInstallEventLoopTimer(double first_seconds, double interval_seconds, void (*action)(void* user),
+                                        void* user) {
+  if (!action || !B().add_timer) return 0;
+  auto ms = [](double s) { return s <= 0 ? 0u : s >= 86400 ? 86400000u : static_cast<unsigned>(s * 1000 + 0.5); };
+  return B().add_timer(ms(first_seconds), ms(interval_seconds), action, user);
+}
+
+void ComMacGuiRemoveEventLoopTimer(unsigned timer) {
+  if (timer && B().remove_timer) B().remove_timer(timer);
 }

@@ -111,6 +111,17 @@ int ComMacGuiGetEditableTextString(void* control, char* buffer, int size);
 int ComMacGuiGetEditableTextInt(void* control);
 void ComMacGuiSetBevelButtonTextString(void* control, const char* text);
 
+// Shows or hides a control; null is ignored.
+void ComMacGuiShowControl(void* control);
+void ComMacGuiHideControl(void* control);
+
+// A timer on the dialogs' event loop (it fires inside a running dialog too):
+// action(user) after first_seconds, then every interval_seconds until removed.
+// Returns the timer (0 when none could be made).
+unsigned ComMacGuiInstallEventLoopTimer(double first_seconds, double interval_seconds, void (*action)(void* user),
+                                        void* user);
+void ComMacGuiRemoveEventLoopTimer(unsigned timer);
+
 // Check boxes.
 void ComMacGuiCheckButton(void* control, char checked);
 char ComMacGuiIsButtonChecked(void* control);
@@ -155,6 +166,9 @@ struct _ComMacGuiBackend {
   void (*set_default)(void* window, void* control);
   void (*focus)(void* window, void* control);
   void (*redraw)(void* control);
+  void (*set_visible)(void* control, char on);
+  unsigned (*add_timer)(unsigned first_ms, unsigned interval_ms, void (*cb)(void* user), void* user);
+  void (*remove_timer)(unsigned id);
 };
 // The table is copied; null puts the toolkit's back.
 void ComMacGuiSetBackend(const _ComMacGuiBackend* backend);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 void (*plat_gui_shown_hook)(void* window) = nullptr;
@@ -549,6 +550,66 @@ void PlatGuiFocus(void* window, void* control) {
 
 void PlatGuiRedraw(void* control) {
   if (GtkWidget* w = Widget(control)) gtk_widget_queue_draw(w);
+}
+
+void PlatGuiSetVisible(void* control, char on) {
+  if (GtkWidget* w = Widget(control)) gtk_widget_set_visible(w, on ? TRUE : FALSE);
+}
+
+char PlatGuiIsVisible(void* control) {
+  GtkWidget* w = Widget(control);
+  return (w && gtk_widget_get_visible(w)) ? 1 : 0;
+}
+
+namespace {
+
+// Timer ids as handed out -> the GLib source that runs them now.
+std::map<unsigned, guint>& TimerIds() {
+  static std::map<unsigned, guint> ids;
+  return ids;
+}
+
+struct GuiTimer {
+  void (*cb)(void*);
+  void* user;
+  unsigned interval_ms;
+  guint id;
+};
+
+gboolean TimerRepeat(gpointer data) {
+  GuiTimer* t = static_cast<GuiTimer*>(data);
+  t->cb(t->user);
+  return G_SOURCE_CONTINUE;
+}
+
+// The first firing: later ones run on a source of the interval, which takes the
+// record over (the id stays the same record's).
+gboolean TimerFirst(gpointer data) {
+  GuiTimer* t = static_cast<GuiTimer*>(data);
+  GuiTimer* next = new GuiTimer(*t);
+  next->id = g_timeout_add_full(G_PRIORITY_DEFAULT, t->interval_ms, TimerRepeat, next,
+                                [](gpointer p) { delete static_cast<GuiTimer*>(p); });
+  TimerIds()[t->id] = next->id;
+  t->cb(t->user);
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+unsigned PlatGuiAddTimer(unsigned first_ms, unsigned interval_ms, void (*cb)(void* user), void* user) {
+  if (!cb || !PlatGuiStart()) return 0;
+  GuiTimer* t = new GuiTimer{cb, user, interval_ms ? interval_ms : 1, 0};
+  t->id = g_timeout_add_full(G_PRIORITY_DEFAULT, first_ms, TimerFirst, t,
+                             [](gpointer p) { delete static_cast<GuiTimer*>(p); });
+  TimerIds()[t->id] = t->id;
+  return t->id;
+}
+
+void PlatGuiRemoveTimer(unsigned id) {
+  auto it = TimerIds().find(id);
+  if (it == TimerIds().end()) return;
+  g_source_remove(it->second);
+  TimerIds().erase(it);
 }
 
 int PlatGuiMessageBox(int kind, const char* title, const char* text, char ok_cancel, char cancel_default) {

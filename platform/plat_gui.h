@@ -83,6 +83,13 @@ void PlatGuiSetDefault(void* window, void* control);
 char PlatGuiIsDefault(void* control);
 void PlatGuiFocus(void* window, void* control);
 void PlatGuiRedraw(void* control);
+// Shows or hides a control (and what it holds).
+void PlatGuiSetVisible(void* control, char on);
+char PlatGuiIsVisible(void* control);
+// Calls cb(user) on the toolkit's loop (inside a running window's loop too)
+// every interval_ms, the first time after first_ms; a timer id (0 on failure).
+unsigned PlatGuiAddTimer(unsigned first_ms, unsigned interval_ms, void (*cb)(void* user), void* user);
+void PlatGuiRemoveTimer(unsigned id);
 
 // A modal message dialog over the loaded windows: kind as PlatMessageBox
 // (platform/plat_dialogs.h), the title (when not empty) as the message and the

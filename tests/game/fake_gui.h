@@ -215,6 +215,6 @@ class FakeGui {
       OpenFile, CloseFile, LoadWindow, DestroyWindow, RunWindow,   QuitWindow,   QuitApplication, FindControl,
       IsPopup,  GetValue,  SetValue,   GetRange,      SetRange,    ItemCount,    RemoveItems,     AppendItem,
       ItemText, SetItemText, GetText,  SetText,       MakePicture, SetPicture,   ReleasePicture,  Enable,
-      EnableMenu, IsEnabled, SetDefault, Focus,       Redraw,
+      EnableMenu, IsEnabled, SetDefault, Focus,       Redraw,    nullptr,  nullptr,  nullptr,
   };
 };
