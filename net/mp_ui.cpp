@@ -1,6 +1,7 @@
 // The menus as the network modules reach them. State: the table.
 #include "net/mp_ui.h"
 
+#include "core/com_entry.h"
 #include "game/saved_game.h"
 #include "mui/mui.h"
 #include "screens/screens.h"
@@ -21,6 +22,8 @@ const _MpUiCalls kProgram = {
     },
     .save_current_game = [] { MiscSaveCurrentGame(0); },
     .menus_on = []() -> char { return mouseui_on ? 1 : 0; },
+    .set_after_exit = ComWinSetAfterExitCallback,
+    .close_program = ComWinCloseProgram,
 };
 
 _MpUiCalls calls = kProgram;

@@ -1,5 +1,5 @@
-// What the network modules ask of the menus: screen changes, popups and the
-// save of the current game. The table starts with the program's functions
+// What the network modules ask of the menus and the shell: screen changes,
+// popups, the save of the current game, and the program's end. The table starts with the program's functions
 // (screens/, mui/, game/); tests put recorders in its place.
 #pragma once
 
@@ -14,6 +14,10 @@ struct _MpUiCalls {
   void (*popup_ok_cancel)(const char* title, const char* message, MuiPopupCallback cb);
   void (*save_current_game)();           // asks for a name and saves
   char (*menus_on)();                    // 1 while Mui is on
+  // The shell's first after-exit function (run once the program has ended and
+  // left full screen), and the request to end the program.
+  void (*set_after_exit)(void (*f)());
+  void (*close_program)();
 };
 
 const _MpUiCalls& MpUi();

@@ -29,6 +29,7 @@ struct FakeControl {
   bool enabled = true, menu_enabled = true;
   bool is_default = false, focused = false;
   int picture = 0;  // the picture shown, 0 none
+  bool visible = true;
 };
 
 struct FakeWindow {
@@ -95,6 +96,23 @@ class FakeGui {
   }
 
   int pictures_made = 0, pictures_released = 0;
+
+  // Timers as a script would see them fire: each due one runs once (and again
+  // at its interval's next firings while it stays installed).
+  struct FakeTimer {
+    unsigned id;
+    unsigned first_ms, interval_ms;
+    void (*cb)(void*);
+    void* user;
+  };
+  std::vector<FakeTimer> timers;
+  int timers_added = 0;
+  void FireTimers() {
+    std::vector<FakeTimer> now = timers;
+    for (const FakeTimer& t : now)
+      if (std::any_of(timers.begin(), timers.end(), [&](const FakeTimer& u) { return u.id == t.id; })) t.cb(t.user);
+  }
+  static bool Visible(FakeWindow& w, const std::string& id) { return Control(w, id).visible; }
 
  private:
   std::vector<std::unique_ptr<FakeWindow>> windows_;
@@ -210,11 +228,21 @@ class FakeGui {
     C(c)->focused = true;
   }
   static void Redraw(void*) {}
+  static void SetVisible(void* c, char on) { C(c)->visible = on; }
+  static unsigned AddTimer(unsigned first_ms, unsigned interval_ms, void (*cb)(void*), void* user) {
+    unsigned id = static_cast<unsigned>(++Get().timers_added);
+    Get().timers.push_back({id, first_ms, interval_ms, cb, user});
+    return id;
+  }
+  static void RemoveTimer(unsigned id) {
+    auto& t = Get().timers;
+    t.erase(std::remove_if(t.begin(), t.end(), [&](const FakeTimer& x) { return x.id == id; }), t.end());
+  }
 
   static constexpr _ComMacGuiBackend kBackend = {
       OpenFile, CloseFile, LoadWindow, DestroyWindow, RunWindow,   QuitWindow,   QuitApplication, FindControl,
       IsPopup,  GetValue,  SetValue,   GetRange,      SetRange,    ItemCount,    RemoveItems,     AppendItem,
       ItemText, SetItemText, GetText,  SetText,       MakePicture, SetPicture,   ReleasePicture,  Enable,
-      EnableMenu, IsEnabled, SetDefault, Focus,       Redraw,    nullptr,  nullptr,  nullptr,
+      EnableMenu, IsEnabled, SetDefault, Focus,       Redraw,    SetVisible, AddTimer, RemoveTimer,
   };
 };

@@ -130,9 +130,10 @@ inline bool PumpUntil(const std::function<bool()>& done) {
 
 // What the network modules asked of the menus.
 struct UiRecord {
-  std::vector<std::string> calls;  // "goto N", "start N", "message T|M", "yesno T|M", "okcancel T|M", "save"
+  std::vector<std::string> calls;  // "goto N", "start N", "message T|M", "yesno T|M", "okcancel T|M", "save", "close"
   MuiPopupCallback last_cb = nullptr;
   char menus_on = 0;
+  void (*after_exit)() = nullptr;
 };
 inline UiRecord& Ui() {
   static UiRecord r;
@@ -160,6 +161,8 @@ inline void InstallUiRecorder() {
           },
       .save_current_game = [] { Ui().calls.push_back("save"); },
       .menus_on = []() -> char { return Ui().menus_on; },
+      .set_after_exit = [](void (*f)()) { Ui().after_exit = f; },
+      .close_program = [] { Ui().calls.push_back("close"); },
   };
   MpUiSetCalls(&recorder);
 }
