@@ -12,6 +12,7 @@
 #include "game/saved_game.h"
 #include "game/stored_game.h"
 #include "graphics/com_tga.h"
+#include "net/mp_messages.h"
 #include "qm_config.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -352,6 +353,69 @@ void SavedGames() {
   ReversiNewGame(1, 0);
 }
 
+// Peer messages as the other program sends them (byte 0 picks the board size:
+// 2 is 8 x 8), and a few that the dispatcher refuses.
+void PeerMessages() {
+  auto seed = [](const std::string& name, const std::string& message) {
+    Seed("fuzz_peer_messages", name, std::string(1, '\x02') + message);
+  };
+  auto bytes = [](const auto& record) { return std::string(reinterpret_cast<const char*>(&record), sizeof record); };
+  for (int n : {1, 2, 5, 9, 10, 12, 13, 14, 16}) seed("short" + std::to_string(n), std::string(1, (char)n));
+  _MpMsgOppDetails details = {};
+  details.number = MP_MSG_OPP_DETAILS;
+  std::snprintf(details.details.first_name, sizeof details.details.first_name, "%s", "Ann");
+  std::snprintf(details.details.last_name, sizeof details.details.last_name, "%s", "Lee");
+  details.details.colour_choice = MP_COLOUR_ALTERNATE;
+  details.details.game_type = 4;
+  seed("details", bytes(details));
+  _MpMsgChatText chat = {};
+  chat.number = MP_MSG_CHAT_TEXT;
+  std::snprintf(chat.name, sizeof chat.name, "%s", "Ann");
+  std::snprintf(chat.text, sizeof chat.text, "%s", "Good game");
+  seed("chat", bytes(chat));
+  seed("move", bytes(_MpMsgMove{MP_MSG_MOVE, 2, 3, 0}));
+  seed("move_off_board", bytes(_MpMsgMove{MP_MSG_MOVE, 8, 3, 0}));
+  _MpMsgCursorPos cursor = {};
+  cursor.number = MP_MSG_CURSOR_POS;
+  cursor.x = 0.5f;
+  cursor.y = -1.25f;
+  seed("cursor", bytes(cursor));
+  _MpMsgPhoto photo = {};
+  photo.number = MP_MSG_PHOTO;
+  photo.file_size = 16;
+  std::snprintf(photo.extension, sizeof photo.extension, "%s", ".jpg");
+  seed("photo", bytes(photo) + std::string(16, '\x7f') + std::string(4, '\0'));
+  _MpMsgWantToLoad load = {};
+  load.number = MP_MSG_WANT_TO_LOAD;
+  std::snprintf(load.name, sizeof load.name, "%s", "Sunday game");
+  seed("want_to_load", bytes(load));
+  GameOf(0, GAME_TYPE_NETWORK, 4);
+  static _MpMsgLoadedGame game = {};
+  game.number = MP_MSG_LOADED_GAME;
+  MiscFillStoredGame(&game.game);
+  seed("loaded_game", bytes(game));
+  seed("details_short", bytes(details).substr(0, 42));
+  ReversiNewGame(1, 0);
+}
+
+void OnlineReplies() {
+  auto matchup = [](const std::string& name, int which, const std::string& reply) {
+    Seed("fuzz_matchup", name, std::string(1, (char)which) + std::string(1, '\x14') + reply);
+  };
+  matchup("check", 0, "Y 0060 0030");
+  matchup("check_old", 0, " V");
+  matchup("list", 1, " LE 1 M Tiger Peru 42 0 0 10_0_0_7 3001 NULL\n LE 2 W Ann Peru 7 42 2 1_2_3_4 3002 NULL\n");
+  matchup("list_code", 1, " LE 1 W Zo-21032Lee France 9 0 0 127_0_0_2 4000 NULL\n");
+  matchup("list_error", 1, " XService down");
+  matchup("status", 2, " UOID 17 UOS 2");
+  matchup("request", 3, " Y");
+  matchup("check_request", 4, " OA");
+  matchup("confirm", 5, " YY");
+  Seed("fuzz_updater", "links", "Version 2.2 is out.\n#L1:<http://a.invalid/get>#L2:<http://a.invalid/news>");
+  Seed("fuzz_updater", "plain", "You have the latest version.");
+  Seed("fuzz_updater", "long_link", "Hi #L1:<" + std::string(300, 'x'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -367,5 +431,7 @@ int main(int argc, char** argv) {
   Profiles();
   Records();
   SavedGames();
+  PeerMessages();
+  OnlineReplies();
   return 0;
 }
