@@ -10,6 +10,9 @@
 #include "mui/mui_charts.h"
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
+#include "mui/mui_list.h"
+#include "mui/mui_multisel.h"
+#include "mui/mui_panel.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_platform.h"
 #include "mui/mui_text.h"
@@ -333,5 +336,8 @@ void MuiResetAll() {
   MuiBitmapPre3dInit();
   MuiTexturesReset();
   MuiTextReset();
+  MuiListResetAll();
+  MuiPanelResetAll();
+  MuiMultiselResetAll();
   MuiSetPlatformCalls(nullptr);
 }
