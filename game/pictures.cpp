@@ -3,6 +3,7 @@
 // State: pic_file_str, mp_opp_pic_file.
 #include "game/pictures.h"
 
+#include "core/com_placeholder.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -36,3 +37,5 @@ char* PicturesGetPlayerFilename(char side) {
   snprintf(pic_file_str, sizeof pic_file_str, "%.*s", (int)sizeof pic_file_str - 1, file);
   return pic_file_str;
 }
+
+void PicturesDrawTollbrook(char) { QM_PLACEHOLDER("PicturesDrawTollbrook"); }

@@ -13,3 +13,7 @@ extern char mp_opp_pic_file[1024];
 // for the other), the network opponent's received picture; "" otherwise. The
 // result lives in a buffer of this module until the next call.
 char* PicturesGetPlayerFilename(char side);
+
+// The maker's logo over the demo screen: with reset (a demo starts) its corner
+// is chosen anew; without, it is drawn there.
+void PicturesDrawTollbrook(char reset);

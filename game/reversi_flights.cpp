@@ -29,3 +29,5 @@ void AnimRender() { QM_PLACEHOLDER("AnimRender"); }
 void AnimTurnOffAll() { anim_state = 0; }
 
 void AnimUpdateLogoBlend() { QM_PLACEHOLDER("AnimUpdateLogoBlend"); }
+
+void AnimStopLogo(char) { QM_PLACEHOLDER("AnimStopLogo"); }

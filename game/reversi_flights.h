@@ -31,3 +31,5 @@ void AnimRender();
 void AnimTurnOffAll();
 // Writes the logo's opacity to every part of the logo model.
 void AnimUpdateLogoBlend();
+// Stops the logo over the menus; with instant its opacity is 0 at once.
+void AnimStopLogo(char instant);

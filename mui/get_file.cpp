@@ -227,7 +227,7 @@ void GetFileExit() {
 
 void GetFileRestoreCurrentDirectory() { gf.gf_save_cd.clear(); }
 
-void GetFileFilesCB(char how) {
+void GetFileFilesCB(signed char how) {
   int n = MuiPanelGetPos(gf.gf_files_button_id);
   if (n < 0 || n >= static_cast<int>(gf.gf_files.size())) return;
   const _GetFileEntry e = gf.gf_files[n];
@@ -252,13 +252,13 @@ void GetFileFilesCB(char how) {
   Finish(GET_FILE_CHOSEN);
 }
 
-void GetFileCancelCB(char) {
+void GetFileCancelCB(signed char) {
   // Nothing is chosen after a cancel.
   gf.gf_cur_file = -1;
   Finish(GET_FILE_CANCELLED);
 }
 
-void GetFileDriveCB(char) {}
+void GetFileDriveCB(signed char) {}
 
 char GetFileUpdateFiles() {
   const char* fn = "GetFileUpdateFiles";

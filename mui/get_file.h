@@ -91,9 +91,9 @@ void GetFileExit();
 void GetFileRestoreCurrentDirectory();
 
 // The layout's box callbacks.
-void GetFileFilesCB(char how);  // 0 a click or a key move, 1 Enter or a double click
-void GetFileCancelCB(char how);
-void GetFileDriveCB(char how);
+void GetFileFilesCB(signed char how);  // 0 a click or a key move, 1 Enter or a double click
+void GetFileCancelCB(signed char how);
+void GetFileDriveCB(signed char how);
 
 // The screen's Starting callback.
 void GetFileStartingCB();

@@ -99,7 +99,7 @@ void MuiPanelSetPos(int id, int pos, char notify) {
   p.display_pos = MuiRowsScrollIntoView(p.display_pos, pos, p.num_per_page);
   MuiUpdate(id);
   MuiRowsWriteBinding(id, pos);
-  if (notify && mouse_box[id].callback) mouse_box[id].callback(static_cast<char>(notify - 1));
+  if (notify && mouse_box[id].callback) mouse_box[id].callback(static_cast<signed char>(notify - 1));
 }
 
 int MuiPanelGetPos(int id) { return MuiIsValidId(id) ? mui_panel[id].pos : -1; }

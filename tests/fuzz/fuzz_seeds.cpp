@@ -11,6 +11,7 @@
 #include "game/reversi_game_state.h"
 #include "game/saved_game.h"
 #include "game/stored_game.h"
+#include "graphics/com_tga.h"
 #include "qm_config.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -126,6 +127,24 @@ void Pictures() {
   ImageTgaOptions tga_top;
   tga_top.top_down = true;
   Seed("fuzz_tga", "top_down.tga", ImageEncodeTga(5, 3, 32, rgba.data(), tga_top));
+
+  // The TGA data module's own files, saved by it; and the shapes it refuses.
+  _ComTgaData words = {};
+  ComTgaCreateDataForFile(5, 3, 32, &words);
+  std::memcpy(words.pixels, rgba.data(), rgba.size());
+  const std::string data_dir = out_dir + "/fuzz_tga_data";
+  std::filesystem::create_directories(data_dir);
+  if (!ComTgaSaveToFileFromData((data_dir + "/words32.tga").c_str(), &words)) {
+    std::fprintf(stderr, "fuzz_seeds: could not write %s/words32.tga\n", data_dir.c_str());
+    std::exit(1);
+  }
+  ComTgaFreeData(&words);
+  Seed("fuzz_tga_data", "rgba32.tga", ImageEncodeTga(5, 3, 32, rgba.data()));
+  Seed("fuzz_tga_data", "rgb24.tga", ImageEncodeTga(5, 3, 24, rgb.data()));
+  Seed("fuzz_tga_data", "rle.tga", ImageEncodeTga(5, 3, 32, rgba.data(), rle));
+  std::vector<uint8_t> cut = ImageEncodeTga(5, 3, 32, rgba.data());
+  cut.resize(40);
+  Seed("fuzz_tga_data", "cut.tga", cut);
 
   const std::vector<uint8_t> big = Pattern(24, 17, 3), grey = Pattern(9, 9, 1), cmyk = Pattern(9, 9, 4);
   Seed("fuzz_jpeg", "baseline.jpg", ImageEncodeJpeg(24, 17, 3, big.data(), 75, false));

@@ -21,7 +21,7 @@ const char* Numbered(int n) {
 
 // The open id each callback saw.
 std::vector<int> open_at_callback;
-void CbOpen(char v) {
+void CbOpen(signed char v) {
   open_at_callback.push_back(mui_list_open_id);
   CbA(v);
 }
