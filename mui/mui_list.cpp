@@ -84,7 +84,19 @@ void StepPreview(int id, int direction) {
   SelectPreview(id, target);
 }
 
-void Store(int id, int count, MuiValueCallback value_cb, MuiStringTable strings) {
+// A new list of count entries from value_cb or strings (one of them set), each
+// refusal logged under fn with its message.
+void SetUpEntries(const char* fn, int id, int count, MuiValueCallback value_cb, MuiStringTable strings,
+                  const char* count_msg, const char* null_msg) {
+  if (!CheckList(fn, id)) return;
+  if (count <= 0) {
+    DebugError(fn, count_msg, count, id);
+    return;
+  }
+  if (!value_cb && !strings) {
+    DebugError(fn, null_msg, id);
+    return;
+  }
   _MuiList& l = mui_list[id];
   l.pos = 0;
   l.count = count;
@@ -109,31 +121,12 @@ void MuiListResetAll() {
 }
 
 void MuiListSetStrings(int id, int count, MuiStringTable strings) {
-  const char* fn = "MuiListSetStrings";
-  if (!CheckList(fn, id)) return;
-  if (count <= 0) {
-    DebugError(fn, "invalid num %d (ID: %d)", count, id);
-    return;
-  }
-  if (!strings) {
-    DebugError(fn, "Null strings (ID: %d)", id);
-    return;
-  }
-  Store(id, count, nullptr, strings);
+  SetUpEntries("MuiListSetStrings", id, count, nullptr, strings, "invalid num %d (ID: %d)", "Null strings (ID: %d)");
 }
 
 void MuiListSetValues(int id, int count, MuiValueCallback value_cb) {
-  const char* fn = "MuiListSetValues";
-  if (!CheckList(fn, id)) return;
-  if (count <= 0) {
-    DebugError(fn, "invalid num entries %d (ID: %d)", count, id);
-    return;
-  }
-  if (!value_cb) {
-    DebugError(fn, "Null callback entry (ID: %d)", id);
-    return;
-  }
-  Store(id, count, value_cb, nullptr);
+  SetUpEntries("MuiListSetValues", id, count, value_cb, nullptr, "invalid num entries %d (ID: %d)",
+               "Null callback entry (ID: %d)");
 }
 
 void MuiListSetPos(int id, int pos) {

@@ -105,14 +105,10 @@ int MuiMultiselIsItemSelected(int id, int item) {
 int MuiMultiselGetNumEntries(int id) { return MuiIsValidId(id) ? mui_multisel[id].count : -1; }
 
 char MuiMultiselGetSidebarDimensions(int id, _SideBarInfo* out) {
-  if (!out) return 0;
-  *out = {};
-  if (!MuiIsValidId(id)) return 0;
+  const _MuiMultisel* rec = MuiIsValidId(id) ? &mui_multisel[id] : nullptr;
+  if (!MuiRowsSidebarFrame(id, rec ? rec->num_per_page : 0, rec ? rec->count : 0, out)) return 0;
+  const _MuiMultisel& m = *rec;
   const _MouseBox& b = mouse_box[id];
-  const _MuiMultisel& m = mui_multisel[id];
-  out->list_w = b.w;
-  if (m.num_per_page <= 0 || m.num_per_page >= m.count) return 0;
-  MuiRowsSidebarFrame(b, m.num_per_page, out);
   out->knob_x = out->x + 3;
   out->knob_w = out->w - 6;
   out->knob_h = std::max(out->rows_h * m.num_per_page / m.count, 3);
@@ -158,11 +154,7 @@ void MuiMultiselHandleMousePress(int id, int x, int y) {
   if (MuiRowsHeight(b, m.num_per_page) <= 0) return;
   _SideBarInfo s;
   if (MuiMultiselGetSidebarDimensions(id, &s) && x >= s.x) {
-    if (y < s.knob_y1) {
-      multisel_display_pos = std::max(multisel_display_pos - m.num_per_page, 0);
-      MuiUpdate(id);
-    } else if (y > s.knob_y2) {
-      multisel_display_pos = MuiRowsClampFirst(multisel_display_pos + m.num_per_page, m.count, m.num_per_page);
+    if (MuiRowsPageAt(s, y, m.count, m.num_per_page, &multisel_display_pos)) {
       MuiUpdate(id);
     } else {
       int n = m.count - m.num_per_page + 1;

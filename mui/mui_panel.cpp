@@ -159,14 +159,10 @@ void MuiPanelRefresh(int id) {
 }
 
 char MuiPanelGetSidebarDimensions(int id, _SideBarInfo* out) {
-  if (!out) return 0;
-  *out = {};
-  if (!MuiIsValidId(id)) return 0;
+  const _MuiPanel* rec = MuiIsValidId(id) ? &mui_panel[id] : nullptr;
+  if (!MuiRowsSidebarFrame(id, rec ? rec->num_per_page : 0, rec ? rec->count : 0, out)) return 0;
+  const _MuiPanel& p = *rec;
   const _MouseBox& b = mouse_box[id];
-  const _MuiPanel& p = mui_panel[id];
-  out->list_w = b.w;
-  if (p.num_per_page <= 0 || p.num_per_page >= p.count) return 0;
-  MuiRowsSidebarFrame(b, p.num_per_page, out);
   const int sw = mui_std_dim.sidebar_w, kw = mui_std_dim.sidebar_knob_w, m = b.margin[3];
   out->knob_x = out->x + sw / 2 - kw / 2;
   out->knob_w = kw;
@@ -241,11 +237,7 @@ void MuiPanelHandleMousePress(int id, int x, int y) {
   _SideBarInfo s;
   if (MuiPanelGetSidebarDimensions(id, &s) && x >= s.x) {
     // Paging moves the rows, not the selection.
-    if (y < s.knob_y1) {
-      p.display_pos = std::max(p.display_pos - p.num_per_page, 0);
-      MuiUpdate(id);
-    } else if (y > s.knob_y2) {
-      p.display_pos = MuiRowsClampFirst(p.display_pos + p.num_per_page, p.count, p.num_per_page);
+    if (MuiRowsPageAt(s, y, p.count, p.num_per_page, &p.display_pos)) {
       MuiUpdate(id);
     } else {
       dragging_extra_y = y - KnobTrackY(p, s) - s.knob_h / 2;

@@ -68,8 +68,13 @@ int MuiRowsClampFirst(int first, int count, int rows) { return std::max(std::min
 
 int MuiRowsHeight(const _MouseBox& b, int rows) { return rows > 0 ? b.h / rows : 0; }
 
-void MuiRowsSidebarFrame(const _MouseBox& b, int rows, _SideBarInfo* out) {
+char MuiRowsSidebarFrame(int id, int rows, int count, _SideBarInfo* out) {
+  if (!out) return 0;
   *out = {};
+  if (!MuiIsValidId(id)) return 0;
+  const _MouseBox& b = mouse_box[id];
+  out->list_w = b.w;
+  if (rows <= 0 || rows >= count) return 0;
   const int sw = mui_std_dim.sidebar_w;
   out->list_w = b.w - sw;
   out->x = b.x2 - sw;
@@ -78,6 +83,17 @@ void MuiRowsSidebarFrame(const _MouseBox& b, int rows, _SideBarInfo* out) {
   out->rows_h = rows * MuiRowsHeight(b, rows);
   out->right = b.x2;
   out->bottom = b.y1 + out->rows_h;
+  return 1;
+}
+
+bool MuiRowsPageAt(const _SideBarInfo& s, int y, int count, int rows, int* first) {
+  if (y < s.knob_y1)
+    *first = std::max(*first - rows, 0);
+  else if (y > s.knob_y2)
+    *first = MuiRowsClampFirst(*first + rows, count, rows);
+  else
+    return false;
+  return true;
 }
 
 int MuiRowsRowAt(const _MouseBox& b, int rows, int y) {

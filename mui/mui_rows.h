@@ -11,7 +11,7 @@
 // Returns the text of entry n; the list keeps the function, not the texts.
 typedef const char* (*MuiValueCallback)(int n);
 // A caller's table of 512-byte strings, kept by pointer: it must outlive the box.
-typedef char (*MuiStringTable)[MUI_TEXT_SIZE];
+typedef const char (*MuiStringTable)[MUI_TEXT_SIZE];
 
 // The text of entry n: the callback's when set, else the table's; null with
 // neither (or a null answer).
@@ -48,9 +48,13 @@ struct _SideBarInfo {
 
 // The row height of a box of rows rows (0 when rows <= 0).
 int MuiRowsHeight(const _MouseBox& b, int rows);
-// The fields a side bar of a box of rows rows has whatever its knob: list width,
-// x, width, top, rows height, right and bottom.
-void MuiRowsSidebarFrame(const _MouseBox& b, int rows, _SideBarInfo* out);
+// out cleared, its list width the box's; then, when the list of count entries is
+// longer than its rows, the fields of a side bar whatever its knob (x, width,
+// top, rows height, right, bottom, list width) and 1; else 0.
+char MuiRowsSidebarFrame(int id, int rows, int count, _SideBarInfo* out);
+// A press at y on a side bar: first (of count entries in rows rows) paged up
+// above the knob or down below it, and true; false on the knob.
+bool MuiRowsPageAt(const _SideBarInfo& s, int y, int count, int rows, int* first);
 // The row a press at y falls in, -1 below the last whole row.
 int MuiRowsRowAt(const _MouseBox& b, int rows, int y);
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-char board_types[10][MUI_TEXT_SIZE] = {"8x8 Reversi", "9x9 Reversi", "10x10 Reversi", "7x7 Reversi",
+const char board_types[10][MUI_TEXT_SIZE] = {"8x8 Reversi", "9x9 Reversi", "10x10 Reversi", "7x7 Reversi",
                                        "6x6 Reversi", "8x8 Anti",    "9x9 Anti",      "10x10 Anti",
                                        "7x7 Anti",    "6x6 Anti"};
 

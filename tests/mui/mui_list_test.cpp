@@ -11,7 +11,7 @@ namespace {
 
 using Seq = std::vector<std::string>;
 
-char names[5][MUI_TEXT_SIZE] = {"Zero", "One", "Two", "Three", "Four"};
+const char names[5][MUI_TEXT_SIZE] = {"Zero", "One", "Two", "Three", "Four"};
 
 const char* Numbered(int n) {
   static char text[32];
