@@ -17,6 +17,7 @@
 #include "game/music.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_scene.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
@@ -80,6 +81,12 @@ const _SplashCalls splash_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// The board alone behind the menus: the main menu, or the options opened from it.
+char MainMenuShown() {
+  const int current = ScreensGetCurrent();
+  return current == screen_main || (current == screen_options && options_pre_screen == screen_main);
+}
+
 // After a jump of the camera: the Cameras screen shows the preset in use.
 void RefreshCamerasScreen() {
   if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
@@ -129,6 +136,8 @@ void AppFillTables() {
       .players_after_loaded_game = PlayersAfterLoadedGame,
   };
   StoredGameSetCalls(&stored_game_calls);
+  const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
+  RenderSetCalls(&render_calls);
 }
 
 }  // namespace
