@@ -12,3 +12,5 @@ void DemoStop(char) {
 }
 
 char DemoIsOn() { return demo_on; }
+
+void DemoTurnOn() { QM_PLACEHOLDER("DemoTurnOn"); }

@@ -9,3 +9,5 @@ extern uint8_t demo_on;  // 1 while the demo runs
 // comes after 20 s instead of 60 s.
 void DemoStop(char sooner);
 char DemoIsOn();
+// Starts the demo at once (the menus' Ctrl+D).
+void DemoTurnOn();
