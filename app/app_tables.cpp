@@ -1,19 +1,27 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h).
+// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
+// game/stored_game.h, graphics/com_gl_menu.h).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_mac_win.h"
+#include "core/com_sound_al.h"
+#include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/cameras.h"
 #include "game/game_input.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
+#include "game/stored_game.h"
 #include "game/user_select.h"
+#include "graphics/com_gl_menu.h"
+#include "graphics/com_splash.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -57,6 +65,21 @@ const _ComWinMenuCalls menu_calls = {
     .screen_exit = ComScreenExit,
 };
 
+const _ComMenuShellCalls gl_menu_calls = {
+    .set_tick_hook = ComMacWinSetComMenuTickCallback,
+};
+
+const _SplashCalls splash_calls = {
+    .tick_count = ComWinGetTickCount,
+    .swap_buffers = ComMacAglSwapBuffers,
+    .sound_load = ComSoundAlLoadSoundFromWavFile,
+    .sound_play = ComSoundAlPlay,
+    .sound_stop = ComSoundAlStop,
+    .sound_set_volume = ComSoundAlSetVolume,
+    .sound_set_pitch = ComSoundAlSetPitch,
+    .sound_release = ComSoundAlReleaseSound,
+};
+
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
 // After a jump of the camera: the Cameras screen shows the preset in use.
@@ -91,8 +114,25 @@ void StartScreen(int screen) {
 
 char SendMove(int x, int y, char pass) { return MpMainSendMove((char)x, (char)y, pass); }
 
+// The demo starts over the screens from the main menu to the user-details
+// screen, never over the credits.
+char DemoMayStartOver(int screen) {
+  return screen_main >= 0 && screen >= screen_main && screen <= screen_user_details && screen != screen_credits;
+}
+
+void DemoShowScreen(char demo_type) { ScreensGoto(demo_type == DEMO_TYPE_GAME ? screen_demo_play : screen_credits); }
+
+const _DemoCalls demo_calls = {
+    .may_start_over = DemoMayStartOver,
+    .show_screen = DemoShowScreen,
+    .go_back = ScreensGoBack,
+    .players_setup_for_game = PlayersSetupForGame,
+    .players_new_board_type = PlayersNewBoardType,
+};
+
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
+  ComMenuSetShellCalls(&gl_menu_calls);
 
   ReversiSetGameCalls(nullptr);
   _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
@@ -114,7 +154,6 @@ void AppFillTables() {
       .controls_key_pressed = ControlsKeyPressed,
       .league_usergame_paused = LeagueUsergamePaused,
       .ladder_save = LadderSave,
-      .splash_is_on = nullptr,
   };
   GameSetInputCalls(&input_calls);
 
@@ -123,6 +162,14 @@ void AppFillTables() {
   const _UserSelectCalls user_select_calls = {.updater = Updater};
   UserSelectSetCalls(&user_select_calls);
   CamerasSetScreenRefresh(RefreshCamerasScreen);
+  SplashSetCalls(&splash_calls);
+  DemoSetCalls(&demo_calls);
+
+  const _StoredGameCalls stored_game_calls = {
+      .players_new_board_type = PlayersNewBoardType,
+      .players_after_loaded_game = PlayersAfterLoadedGame,
+  };
+  StoredGameSetCalls(&stored_game_calls);
 }
 
 }  // namespace

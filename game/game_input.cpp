@@ -12,6 +12,7 @@
 #include "game/reversi_game_state.h"
 #include "game/reversi_moves.h"
 #include "graphics/com_gl_display.h"
+#include "graphics/com_splash.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
 #include "mui/mui_text_entry.h"
@@ -30,7 +31,8 @@ void StopDemo() { ReversiGetGameCalls()->demo_stop(0); }
 
 bool ScreenIs(int screen) { return input_calls.screen_is && input_calls.screen_is(screen); }
 
-bool SplashRuns() { return input_calls.splash_is_on && input_calls.splash_is_on(); }
+// Keys are ignored while the intro splash runs.
+bool SplashRuns() { return SplashIsOn(); }
 
 bool TextEdited() { return box_editing != -1; }
 

@@ -36,8 +36,6 @@ struct _GameInputCalls {
   void (*league_usergame_paused)() = nullptr;
   // Before the ladder screen opens: the ladder keeps its state.
   void (*ladder_save)() = nullptr;
-  // 1 while the intro splash runs: keys are ignored meanwhile.
-  char (*splash_is_on)() = nullptr;
 };
 
 // Replaces the table; null empties it.

@@ -8,10 +8,13 @@
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_charts.h"
+#include "mui/mui_colour.h"
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_platform.h"
+#include "mui/mui_range.h"
+#include "mui/mui_scrollbar.h"
 #include "mui/mui_text.h"
 #include "mui/mui_textures.h"
 
@@ -333,5 +336,8 @@ void MuiResetAll() {
   MuiBitmapPre3dInit();
   MuiTexturesReset();
   MuiTextReset();
+  MuiScrollbarModuleReset();
+  MuiRangeModuleReset();
+  MuiColourModuleReset();
   MuiSetPlatformCalls(nullptr);
 }

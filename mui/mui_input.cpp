@@ -23,7 +23,7 @@
 namespace {
 
 struct PressRepeat {
-  void (*repeat_cb)(char) = nullptr;
+  MuiBoxCallback repeat_cb = nullptr;
   void (*repeat_cb2)(int, int) = nullptr;
   int32_t repeat_arg = 0;
   int32_t repeat_arg2 = 0;
@@ -64,7 +64,7 @@ void Revalidate() {
   if (box_editing >= 0 && !MuiIsValidId(box_editing)) box_editing = -1;
 }
 
-void CallBox(const _MouseBox& b, char value) {
+void CallBox(const _MouseBox& b, signed char value) {
   if (!b.callback) return;
   b.callback(value);
   Revalidate();
@@ -111,7 +111,7 @@ char PressButtonZone(int id, int zone) {
   // (a new screen) drops it again.
   if (b.left_arrow == MUI_ARROW_ON || b.right_arrow == MUI_ARROW_ON)
     MuiSetPressRepeatDetails(b.callback, nullptr, zone - 1, 0);
-  CallBox(b, static_cast<char>(zone - 1));
+  CallBox(b, static_cast<signed char>(zone - 1));
   MuiPlaySoundId(MUI_SOUND_PRESSED);
   return 1;
 }
@@ -522,7 +522,7 @@ void MuiSaveCursorPos() {
 
 void MuiRestoreCursorPos() { MuiSetCursorPos(save_pos_x, save_pos_y); }
 
-void MuiSetPressRepeatDetails(void (*cb)(char), void (*cb2)(int, int), int arg, int arg2) {
+void MuiSetPressRepeatDetails(MuiBoxCallback cb, void (*cb2)(int, int), int arg, int arg2) {
   input.mui_press_repeat = {cb, cb2, arg, arg2, MuiPlatformTickCount()};
   input.mui_button_down = 1;
 }
@@ -551,7 +551,7 @@ void MuiTick() {
     input.mui_press_repeat.repeat_time = now;
     PressRepeat r = input.mui_press_repeat;
     if (r.repeat_cb) {
-      r.repeat_cb(static_cast<char>(r.repeat_arg));
+      r.repeat_cb(static_cast<signed char>(r.repeat_arg));
       Revalidate();
       ComScreenUpdate();
     }

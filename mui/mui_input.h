@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-struct _MouseBox;
+#include "mui/mui_boxes.h"
 
 // Directions handed to the controls.
 enum {
@@ -74,7 +74,7 @@ void MuiRestoreCursorPos();
 
 // Press repeat (the sliders arm it): cb gets arg, cb2 (arg, arg2), each followed
 // by the screen's update.
-void MuiSetPressRepeatDetails(void (*cb)(char), void (*cb2)(int, int), int arg, int arg2);
+void MuiSetPressRepeatDetails(MuiBoxCallback cb, void (*cb2)(int, int), int arg, int arg2);
 void MuiClearPressRepeatDetails();
 // Escape is ignored for 400 + 500 x n ms from now.
 void MuiSetEscapePressTime(int n);

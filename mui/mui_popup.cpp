@@ -23,3 +23,5 @@ char MuiPopupSaveStateAndTurnOffIfOn() {
 }
 void MuiPopupRestoreFromSavedState() { QM_PLACEHOLDER("MuiPopupRestoreFromSavedState"); }
 void MuiPopupEndSilently() { QM_PLACEHOLDER("MuiPopupEndSilently"); }
+void MuiPopupMessage(const char*, const char*, float, void (*)(char)) { QM_PLACEHOLDER("MuiPopupMessage"); }
+void MuiPopupGetText(const char*, const char*, char*, int, void (*)(char)) { QM_PLACEHOLDER("MuiPopupGetText"); }

@@ -19,3 +19,11 @@ void MuiPopupRestoreFromSavedState();
 // Ends a shown popup without its callback, the box count back to the
 // screen's (the table is being emptied).
 void MuiPopupEndSilently();
+
+// Starting a popup; its result callback (may be null) gets 1 for OK or YES, 2 NO,
+// 3 CANCEL, 4 when the timer ran out, 5 when the program closed it.
+// An OK message; seconds above 0 close it by its timer.
+void MuiPopupMessage(const char* title, const char* message, float seconds, void (*cb)(char result));
+// A text entry over buffer, which holds length + 1 bytes and receives the edited
+// text when the popup ends by its button or Enter.
+void MuiPopupGetText(const char* title, const char* message, char* buffer, int length, void (*cb)(char result));

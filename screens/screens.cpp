@@ -55,12 +55,6 @@ void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
 void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
 void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 
-char LoadLoadCurFile() {
-  QM_PLACEHOLDER("LoadLoadCurFile");
-  return 0;
-}
-void LoadExit() { QM_PLACEHOLDER("LoadExit"); }
-
 void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
 
 void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }

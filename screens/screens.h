@@ -43,10 +43,6 @@ void CreditsRender();
 void CreditsUpdateCurrentSong();
 void MusicControlUpdateSongName();
 
-// Saved-game browser.
-char LoadLoadCurFile();
-void LoadExit();
-
 // In-game menu.
 void InGameUndoCB(char);
 

@@ -6,9 +6,16 @@
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
+#include "game/reversi_board.h"
+#include "game/reversi_flips.h"
+#include "game/reversi_game_state.h"
+#include "game/saved_game.h"
+#include "game/stored_game.h"
+#include "graphics/com_tga.h"
 #include "qm_config.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/game/game_helpers.h"
 #include "tools/common/image_write.h"
 #include "tools/common/xfile_write.h"
 
@@ -120,6 +127,24 @@ void Pictures() {
   ImageTgaOptions tga_top;
   tga_top.top_down = true;
   Seed("fuzz_tga", "top_down.tga", ImageEncodeTga(5, 3, 32, rgba.data(), tga_top));
+
+  // The TGA data module's own files, saved by it; and the shapes it refuses.
+  _ComTgaData words = {};
+  ComTgaCreateDataForFile(5, 3, 32, &words);
+  std::memcpy(words.pixels, rgba.data(), rgba.size());
+  const std::string data_dir = out_dir + "/fuzz_tga_data";
+  std::filesystem::create_directories(data_dir);
+  if (!ComTgaSaveToFileFromData((data_dir + "/words32.tga").c_str(), &words)) {
+    std::fprintf(stderr, "fuzz_seeds: could not write %s/words32.tga\n", data_dir.c_str());
+    std::exit(1);
+  }
+  ComTgaFreeData(&words);
+  Seed("fuzz_tga_data", "rgba32.tga", ImageEncodeTga(5, 3, 32, rgba.data()));
+  Seed("fuzz_tga_data", "rgb24.tga", ImageEncodeTga(5, 3, 24, rgb.data()));
+  Seed("fuzz_tga_data", "rle.tga", ImageEncodeTga(5, 3, 32, rgba.data(), rle));
+  std::vector<uint8_t> cut = ImageEncodeTga(5, 3, 32, rgba.data());
+  cut.resize(40);
+  Seed("fuzz_tga_data", "cut.tga", cut);
 
   const std::vector<uint8_t> big = Pattern(24, 17, 3), grey = Pattern(9, 9, 1), cmyk = Pattern(9, 9, 4);
   Seed("fuzz_jpeg", "baseline.jpg", ImageEncodeJpeg(24, 17, 3, big.data(), 75, false));
@@ -256,6 +281,77 @@ void Records() {
   std::filesystem::remove(path);
 }
 
+// A new game of board type t and game type, after some moves.
+void GameOf(int t, uint32_t type, int moves) {
+  options.board_type = (int8_t)t;
+  MiscCalcBoardType();
+  ReversiNewGame(0, 0);
+  game_type = type;
+  player_type[0] = 0;
+  player_type[1] = type == GAME_TYPE_TWO_PLAYERS ? 0 : 1;
+  for (int i = 0; i < moves; i++) TestPlayFirstLegal();
+}
+
+// Saved-game files written by the game's own writer.
+void SavedGames() {
+  const _Options defaults = options;
+  const std::string folder = PrefFolderGetSubFolder(SAVED_GAME_FOLDER);
+  auto save = [&](const char* name) {
+    if (MiscWriteSavedGame(name) != SAVED_GAME_WRITTEN) std::exit(1);
+    std::string bytes = FuzzReadFile(folder + "/" + name + ".rep");
+    std::filesystem::remove(folder + "/" + name + ".rep");
+    return bytes;
+  };
+  std::snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", "");
+  GameOf(0, GAME_TYPE_SINGLE, 0);
+  const std::string fresh = save("new_game");
+  Seed("fuzz_rep", "new_game", fresh);
+
+  const std::string black = FuzzDir() + "/black.bmp", white = FuzzDir() + "/white.jpg";
+  const std::vector<uint8_t> black_bytes = Pattern(8, 5, 1), white_bytes = Pattern(6, 4, 1);
+  FuzzWritePath(black, black_bytes.data(), black_bytes.size());
+  FuzzWritePath(white, white_bytes.data(), white_bytes.size());
+  std::snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", black.c_str());
+  std::snprintf(options.opponent.photo_file, sizeof options.opponent.photo_file, "%s", white.c_str());
+  GameOf(3, GAME_TYPE_TWO_PLAYERS, 5);
+  Seed("fuzz_rep", "photos", save("photos"));
+  std::filesystem::remove(black);
+  std::filesystem::remove(white);
+  std::snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", "");
+  std::snprintf(options.opponent.photo_file, sizeof options.opponent.photo_file, "%s", "");
+
+  // Saved while two captured lines turn, the second piece of the first line next.
+  GameOf(2, GAME_TYPE_SINGLE, 6);
+  game_state = GAME_STATE_FLIPPING;
+  flip.flip_type = 1;
+  flip.turning = 1;
+  flip.angle = 90.0f;
+  flip.lines = 2;
+  flip.line_count[0] = 2;
+  flip.line_count[1] = 1;
+  flip.cells[0][0][0] = 4, flip.cells[0][0][1] = 4;
+  flip.cells[0][1][0] = 4, flip.cells[0][1][1] = 5;
+  flip.cells[1][0][0] = 5, flip.cells[1][0][1] = 4;
+  flip.total = 3;
+  flip.done = 1;
+  flip.position = 1;
+  flip.now[0][0] = 4, flip.now[0][1] = 5;
+  flip.now_count = 1;
+  Seed("fuzz_rep", "mid_flip", save("mid_flip"));
+  FlipInit();
+
+  std::string short_file = fresh.substr(0, fresh.size() - 1);
+  uint32_t size = (uint32_t)short_file.size();
+  std::memcpy(short_file.data() + 4, &size, 4);
+  Seed("fuzz_rep", "short", short_file);
+  std::string old = fresh;
+  const float version = 2.0f;
+  std::memcpy(old.data(), &version, 4);
+  Seed("fuzz_rep", "old_version", old);
+  options = defaults;
+  ReversiNewGame(1, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,5 +366,6 @@ int main(int argc, char** argv) {
   Pictures();
   Profiles();
   Records();
+  SavedGames();
   return 0;
 }

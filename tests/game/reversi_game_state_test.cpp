@@ -613,6 +613,43 @@ TEST_F(GameStateTest, GameGoesOnAfterAPassInTheMiddle) {
   EXPECT_EQ(calls.league, 1);
 }
 
+// Across a whole game with passes, snapshot k is the position after move k:
+// passes take no entry, and each records the colour to move next, the passer
+// included.
+TEST_F(GameStateTest, TheUndoListHoldsOneSnapshotPerMoveAcrossPasses) {
+  NewGame(0, 6, 1, 1);
+  SetPassPosition();
+  moves_played = 10;
+  PassCheckNext();
+  std::vector<int> movers;
+  std::vector<_PlayMove> moves;
+  int passes = 0;
+  uint32_t prev = game_state;
+  for (int i = 0; i < 40000 && game_state != 13; i++) {
+    int8_t mover = player;
+    Tick();
+    if (game_state == 8 && prev != 8) {
+      movers.push_back(mover);
+      moves.push_back(last_move);
+    }
+    if (game_state == 11 && prev != 11) passes++;
+    prev = game_state;
+  }
+  ASSERT_EQ(game_state, 13u);
+  ASSERT_GE(passes, 1);
+  ASSERT_EQ(moves_played, 10 + movers.size());
+  for (size_t i = 0; i < movers.size(); i++) {
+    const _UndoState& u = undo_states[11 + i];
+    SCOPED_TRACE("move " + std::to_string(11 + i));
+    EXPECT_EQ(u.moves_played, 11 + i);
+    EXPECT_EQ(u.player, 1 - movers[i]);
+    EXPECT_EQ(u.last_move.x, moves[i].x);
+    EXPECT_EQ(u.last_move.y, moves[i].y);
+    EXPECT_EQ(u.board[moves[i].x * 10 + moves[i].y], movers[i]);
+  }
+  EXPECT_EQ(memcmp(undo_states[moves_played].board, board_slot, sizeof board_slot), 0);
+}
+
 TEST_F(GameStateTest, BothSidesPassingEndsTheGameAtOnce) {
   struct Case {
     uint8_t anti;

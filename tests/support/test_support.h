@@ -35,3 +35,6 @@ std::string TestResourceDir();
 std::string TestSourceDir();
 // A fresh empty folder below the temporary home, for one test's files.
 std::string TestMakeTempDir(const char* name);
+// A whole file's bytes ("" when it does not open), and a file written with bytes.
+std::string TestReadFile(const std::string& path);
+void TestWriteFile(const std::string& path, const std::string& bytes);
