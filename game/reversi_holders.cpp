@@ -60,22 +60,40 @@ int HolderTarget(int h, int method, int f, int l) {
 
 }  // namespace
 
-uint8_t HolderOwnerLayout(int holder) {
+namespace {
+
+// The owner's details of holder h, as stored: its holder layout and its
+// taking method.
+void HolderOwnerChoices(int holder, uint8_t* layout, uint8_t* method) {
   int h = holder == 1 ? 1 : 0;
   switch (HolderOwner(h)) {
-    case OWNER_USER: return options.user.holder_layout;
-    case OWNER_OPPONENT: return options.opponent.holder_layout;
-    default: return ComputerOf(h).holder_layout;
+    case OWNER_USER:
+      *layout = options.user.holder_layout;
+      *method = options.user.piece_taking;
+      break;
+    case OWNER_OPPONENT:
+      *layout = options.opponent.holder_layout;
+      *method = options.opponent.piece_taking;
+      break;
+    default:
+      *layout = ComputerOf(h).holder_layout;
+      *method = ComputerOf(h).taking_method;
+      break;
   }
 }
 
+}  // namespace
+
+uint8_t HolderOwnerLayout(int holder) {
+  uint8_t layout, method;
+  HolderOwnerChoices(holder, &layout, &method);
+  return layout;
+}
+
 uint8_t HolderOwnerTakingMethod(int holder) {
-  int h = holder == 1 ? 1 : 0;
-  switch (HolderOwner(h)) {
-    case OWNER_USER: return options.user.piece_taking;
-    case OWNER_OPPONENT: return options.opponent.piece_taking;
-    default: return ComputerOf(h).taking_method;
-  }
+  uint8_t layout, method;
+  HolderOwnerChoices(holder, &layout, &method);
+  return method;
 }
 
 void HoldersNewGame() {

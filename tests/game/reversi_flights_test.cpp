@@ -15,6 +15,7 @@
 #include "game/reversi_game_state.h"
 #include "game/reversi_moves.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/game_helpers.h"
 
 namespace {
 
@@ -23,15 +24,8 @@ constexpr uint32_t kFrameMs = 10;
 class FlightsTest : public testing::Test {
  protected:
   void SetUp() override {
-    options = {};
-    OptionsSetDefaults(2);
-    options.board_type = 0;
-    MiscCalcBoardType();
-    player_type[0] = PLAYER_TYPE_LOCAL;
-    player_type[1] = PLAYER_TYPE_COMPUTER;
-    ReversiNewGame(0, 0);
+    TestNewSingleGame();
     ReversiSetModelPositions();
-    game_type = GAME_TYPE_SINGLE;
     replay_on = 0;
     AnimReset();
     ReversiMovesReset();

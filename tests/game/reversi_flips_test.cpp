@@ -15,6 +15,7 @@
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/sound.h"
+#include "tests/game/game_helpers.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ using Step = std::set<Square>;
 class FlipsTest : public testing::Test {
  protected:
   void SetUp() override {
-    options = {};
-    OptionsSetDefaults(2);
-    options.board_type = 0;
-    MiscCalcBoardType();
-    ReversiNewGame(0, 0);
-    game_type = GAME_TYPE_SINGLE;
+    TestNewSingleGame();
     options.sound_on = 1;
     options.board_sounds = 1;
     options.sound_3d = 0;

@@ -14,19 +14,14 @@
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/game_helpers.h"
 
 namespace {
 
 class HoldersTest : public testing::Test {
  protected:
   void SetUp() override {
-    options = {};
-    OptionsSetDefaults(2);
-    options.board_type = 0;
-    MiscCalcBoardType();  // 32 slots a holder
-    game_type = GAME_TYPE_SINGLE;
-    player_type[0] = PLAYER_TYPE_LOCAL;
-    player_type[1] = PLAYER_TYPE_COMPUTER;
+    TestNewSingleGame();  // 8 x 8: 32 slots a holder
     computer_num[0] = computer_num[1] = 0;
     holders_state = {};
     srand(7);

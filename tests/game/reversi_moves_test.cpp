@@ -23,6 +23,7 @@
 #include "graphics/com_gl_display.h"
 #include "mui/mui.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/game_helpers.h"
 
 namespace {
 
@@ -53,16 +54,9 @@ class MovesTest : public testing::Test {
  protected:
   void SetUp() override {
     rec = Recorder();
-    options = {};
-    OptionsSetDefaults(2);
-    options.board_type = 0;
-    MiscCalcBoardType();
     board_last_loaded_pic_size = 512;
-    player_type[0] = PLAYER_TYPE_LOCAL;
-    player_type[1] = PLAYER_TYPE_COMPUTER;
-    ReversiNewGame(0, 0);
+    TestNewSingleGame();
     ReversiSetModelPositions();
-    game_type = GAME_TYPE_SINGLE;
     game_state = GAME_STATE_TO_PLAY;
     player = 0;
     viewing_board = 0;
