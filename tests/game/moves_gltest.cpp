@@ -44,6 +44,7 @@ class MovesGl : public GameGlTest {
     warps.clear();
     ComMacEventsReset();
     ASSERT_TRUE(ComMacEventsSetupHandler());
+    ASSERT_TRUE(ComMacEventsRunLoop());  // what the server sent since the window opened
     ComMacWinSetInputCallbacks(GameMoveMouse, GameMouseButtonPressed, nullptr, nullptr, GameKeyDown, GameKeyUp,
                                nullptr);
     ReversiGameStateReset();

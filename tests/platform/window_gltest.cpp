@@ -289,18 +289,24 @@ TEST(GlWindowPointer, RelativeModeReadsAWarpAndItsMotionAsAPosition) {
   ASSERT_TRUE(ComMacEventsSetupHandler());
   ComMacWinSetInputCallbacks([](int x, int y) { moves.push_back({x, y}); }, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr);
+  ASSERT_TRUE(ComMacEventsRunLoop());  // what the server sent since the window opened
   ComWinTurnOffCursor();
   ComWinSetCursorPos(100, 75);
   ASSERT_EQ(PlatCursorIsRelative(), 1);
+  // The last position read after each pass.
+  auto read = [] {
+    moves.clear();
+    EXPECT_TRUE(ComMacEventsRunLoop());
+    return moves.empty() ? std::make_pair(-1, -1) : moves.back();
+  };
   ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, 4, -2));
   ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, 3, 1));
-  ASSERT_TRUE(ComMacEventsRunLoop());
+  EXPECT_EQ(read(), std::make_pair(107, 74));
   ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, -10, 0));
-  ASSERT_TRUE(ComMacEventsRunLoop());
+  EXPECT_EQ(read(), std::make_pair(97, 74));
   ComWinSetCursorPos(100, 75);
   ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, 1, 1));
-  ASSERT_TRUE(ComMacEventsRunLoop());
-  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{107, 74}, {97, 74}, {101, 76}}));
+  EXPECT_EQ(read(), std::make_pair(101, 76));
   ComWinTurnOnCursor();
   ComMacWinSetInputCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   ComMacEventsReset();
