@@ -18,6 +18,7 @@
 #include "game/music.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_scene.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
@@ -58,7 +59,7 @@ const _ComWinMenuCalls menu_calls = {
     .mui_pre_3d_init = MuiPre3dInit,
     .mui_exit = MuiExit,
     .mui_popup_save_and_close = MuiPopupSaveStateAndTurnOffIfOn,
-    .mui_popup_restore = MuiPopupRestoreFromSavedState,
+    .mui_popup_restore = [] { MuiPopupRestoreFromSavedState(); },
     .screen_turn_on = ComScreenTurnOn,
     .screen_turn_off = ComScreenTurnOff,
     .screen_init = ComScreenInit,
@@ -81,6 +82,12 @@ const _SplashCalls splash_calls = {
 };
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
+
+// The board alone behind the menus: the main menu, or the options opened from it.
+char MainMenuShown() {
+  const int current = ScreensGetCurrent();
+  return current == screen_main || (current == screen_options && options_pre_screen == screen_main);
+}
 
 // After a jump of the camera: the Cameras screen shows the preset in use.
 void RefreshCamerasScreen() {
@@ -170,6 +177,8 @@ void AppFillTables() {
       .players_after_loaded_game = PlayersAfterLoadedGame,
   };
   StoredGameSetCalls(&stored_game_calls);
+  const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
+  RenderSetCalls(&render_calls);
 }
 
 }  // namespace

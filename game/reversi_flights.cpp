@@ -16,7 +16,6 @@
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
-#include "game/reversi_moves.h"
 #include "game/statsbar.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_lights.h"

@@ -27,7 +27,6 @@
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
 #include "game/reversi_holders.h"
-#include "game/reversi_moves.h"
 #include "game/reversi_scene.h"
 #include "game/sound.h"
 #include "game/statsbar.h"

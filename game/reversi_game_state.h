@@ -96,7 +96,7 @@ void ReversiPlaceMoverPiece(int x, int y);
 // The common end of every move: clocks, counters, sound, state 8.
 void ReversiMoveTaken();
 // In state 2 of a network game with the local network player to move, sends
-// the cursor's point (cursor_pos, game/reversi_moves.h) at most once per
+// the cursor's point (cursor_pos, game/reversi_board.h) at most once per
 // 1000 ms (mp_cursor_send_time).
 void ReversiSendCursorPos();
 // The flips have ended: the turn passes.

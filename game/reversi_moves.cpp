@@ -2,7 +2,7 @@
 // the camera's bearing, the virtual pointer projected onto the board, the
 // square under the cursor's point, and the local player's move.
 //
-// State: cursor_pos, moves_state.
+// State: moves_state.
 #include "game/reversi_moves.h"
 
 #include <cmath>
@@ -19,7 +19,6 @@
 #include "graphics/com_gl_dim.h"
 #include "graphics/com_gl_display.h"
 
-_Vector3d cursor_pos;
 _MovesState moves_state;
 
 namespace {

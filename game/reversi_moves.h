@@ -5,15 +5,12 @@
 // through the player's key table (records/player_controls.h), whose actions
 // move the cursor, place the piece, open the in-game menu or leave the game.
 //
-// State: cursor_pos and moves_state (the virtual pointer); the cursor square is
-// current_x, current_y (game/reversi_board.h).
+// State: moves_state (the virtual pointer); the cursor's point and square are
+// cursor_pos and current_x, current_y (game/reversi_board.h).
 #pragma once
 
 #include "core/com_math.h"
 #include "records/player_controls.h"
-
-// The cursor's point on the board (scene units, z = piece_depth).
-extern _Vector3d cursor_pos;
 
 struct _MovesState {
   int pointer_x = 0, pointer_y = 0;  // the virtual pointer, window pixels

@@ -1,4 +1,4 @@
-// Turning pieces, a flying piece and the logo drawn with the game's models:
+// Turning pieces, a flying piece and the logo drawn with the game's scene:
 // a move's captured pieces half way through their turn stand raised above
 // their squares, a computer's piece flies over the board, the logo shows in
 // the top-left corner and leaves the game's view as it found it. The frame
@@ -12,6 +12,7 @@
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_scene.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_lights.h"
 
@@ -84,13 +85,15 @@ TEST_F(FlightsGl, APieceTurningAndAPieceInFlight) {
   ASSERT_EQ(anim_ph.phase, 2);
   _Vector3d flying = anim_pos;
 
-  // Without the turning and flying pieces, then with them.
+  // Without the turning and flying pieces, then the game's scene with them.
   DrawScene();
   _Vector3d square = grid_pos[3][4];
   square.z = piece_depth;
   std::vector<int> empty_square = ColourAt(square), empty_air = ColourAt(flying);
-  DrawScene();
-  FlipRender();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  game_state = GAME_STATE_FLIPPING;
+  RenderBoardAndHolders();
+  RenderPieces();  // the turning piece among them
   AnimRender();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   EXPECT_FALSE(TestGlSaveScreenshot("flip_and_flight").empty());
