@@ -12,6 +12,9 @@
 #include "mui/mui_colour.h"
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
+#include "mui/mui_list.h"
+#include "mui/mui_multisel.h"
+#include "mui/mui_panel.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_platform.h"
 #include "mui/mui_popup.h"
@@ -340,6 +343,9 @@ void MuiResetAll() {
   MuiBitmapPre3dInit();
   MuiTexturesReset();
   MuiTextReset();
+  MuiListResetAll();
+  MuiPanelResetAll();
+  MuiMultiselResetAll();
   MuiScrollbarModuleReset();
   MuiRangeModuleReset();
   MuiColourModuleReset();

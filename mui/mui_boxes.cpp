@@ -19,6 +19,7 @@
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
 #include "mui/mui_list.h"
+#include "mui/mui_multisel.h"
 #include "mui/mui_panel.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_popup.h"
@@ -156,6 +157,8 @@ int MuiAddNewScreenBox(int x1, int y1, int x2, int y2, MuiBoxCallback callback) 
   MuiChoiceReset(id);
   MuiListReset(id);
   MuiPanelReset(id);
+  // A multi-selection box drawn before its set-up shows no stale entries.
+  MuiMultiselResetBox(id);
   MuiScriptReset(id);
   MuiTextEntryReset(id);
   MuiScrollbarReset(id);

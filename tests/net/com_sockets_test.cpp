@@ -4,6 +4,7 @@
 // framing faults that end the connection.
 #include "net/com_sockets.h"
 #include "tests/core/log_capture.h"
+#include "tests/support/loopback_http.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,6 @@ sockaddr_in Loopback(int port) {
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   a.sin_port = htons(static_cast<uint16_t>(port));
   return a;
-}
-
-int FreeTcpPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = Loopback(0);
-  socklen_t len = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-  close(fd);
-  return ntohs(a.sin_port);
 }
 
 std::string Frame(const std::string& payload, char kind = 0, int length = -1) {
@@ -88,7 +79,7 @@ class SocketServer : public testing::Test {
     ComSocketsSetConnectionLostCallback([] { lost++; });
     ComSocketsSetServerOrClient(1);
     ASSERT_EQ(ComSocketsInit(), 1);
-    port_ = FreeTcpPort();
+    port_ = LoopbackHttpServer::UnusedPort();
     ASSERT_EQ(ComSocketsBindServerAndListen(static_cast<unsigned short>(port_)), 1);
     EXPECT_EQ(ComSocketsGetState(), 3);
     peer_ = socket(AF_INET, SOCK_STREAM, 0);
