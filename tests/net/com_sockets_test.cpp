@@ -66,17 +66,22 @@ std::string ReadAll(int fd, size_t n) {
 
 void SendRaw(int fd, const std::string& bytes) { ASSERT_EQ(send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), (ssize_t)bytes.size()); }
 
+// Recorders for the five callbacks, emptied.
+void RecordCallbacks() {
+  messages.clear();
+  large_messages.clear();
+  accepted = connected = lost = 0;
+  ComSocketsSetReceiveMessageCallback([](char* d, int n) { messages.emplace_back(d, static_cast<size_t>(n)); });
+  ComSocketsSetReceiveLargeMessageCallback([](char* d, long n) { large_messages.emplace_back(d, static_cast<size_t>(n)); });
+  ComSocketsSetServerAcceptCallback([] { accepted++; });
+  ComSocketsSetClientConnectedCallback([] { connected++; });
+  ComSocketsSetConnectionLostCallback([] { lost++; });
+}
+
 class SocketServer : public testing::Test {
  protected:
   void SetUp() override {
-    messages.clear();
-    large_messages.clear();
-    accepted = connected = lost = 0;
-    ComSocketsSetReceiveMessageCallback([](char* d, int n) { messages.emplace_back(d, static_cast<size_t>(n)); });
-    ComSocketsSetReceiveLargeMessageCallback([](char* d, long n) { large_messages.emplace_back(d, static_cast<size_t>(n)); });
-    ComSocketsSetServerAcceptCallback([] { accepted++; });
-    ComSocketsSetClientConnectedCallback([] { connected++; });
-    ComSocketsSetConnectionLostCallback([] { lost++; });
+    RecordCallbacks();
     ComSocketsSetServerOrClient(1);
     ASSERT_EQ(ComSocketsInit(), 1);
     port_ = LoopbackHttpServer::UnusedPort();
@@ -207,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"more than announced", LargeFirst(50, 100), "Not expecting so much data"}));
 
 TEST(SocketClient, ConnectsExchangesAndSeesTheLoss) {
-  messages.clear();
-  connected = lost = 0;
+  RecordCallbacks();
   LogCapture log;
   ComSocketsSetServerOrClient(0);
   ASSERT_EQ(ComSocketsInit(), 1);
