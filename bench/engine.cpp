@@ -125,11 +125,11 @@ void BM_Compare(benchmark::State& state, int n, char anti, int depth, int small_
 int AllThreads() { return AiPoolDefaultWorkers() + 1; }
 
 // The serial search's answer where it takes too long to run here: 10x10 at depth
-// 12 (63,147,510,556 nodes, 45 minutes on one thread of this machine).
+// 12 (63,147,510,556 nodes; 2500 s on one thread of an 8-core machine).
 bool SerialReference(int n, char anti, int depth, Run* out) {
   if (n != 10 || anti || depth != 12)
     return false;
-  *out = {-112, AiSquare(10, 9, 1), 63147510556ull, 2697.0};
+  *out = {-112, AiSquare(10, 9, 1), 63147510556ull, 2500.0};
   return true;
 }
 

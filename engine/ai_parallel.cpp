@@ -172,6 +172,26 @@ int AiSearcher<N, V, PAR>::Sorted(B me, B opp, int weights, int state, B legal, 
                                   int alpha, int beta) {
   Kid kids[kAiMaxKids];
   const int k = MakeKids(me, opp, weights, state, legal, kids);
+  if (limit - depth >= kAiProbeDepth && k > 1) {
+    // The same window, less deep: the child that cut off there, or the best one,
+    // goes first; the others keep their order.
+    const int full = limit;
+    limit -= kAiProbeReduction;
+    int probe_alpha = alpha, first = 0;
+    for (int i = 0; i < k; i++) {
+      const int c = Child(kids[i], me, opp, depth, probe_alpha, beta);
+      if (c > probe_alpha) {
+        probe_alpha = c;
+        first = i;
+        if (c >= beta)
+          break;
+      }
+    }
+    limit = full;
+    const Kid kid = kids[first];
+    std::copy_backward(kids, kids + first, kids + first + 1);
+    kids[0] = kid;
+  }
   for (int i = 0; i < k; i++) {
     if (i > 0 && worker->CanSplit(limit - depth))
       return worker->Share(me, opp, depth, alpha, beta, kids + i, k - i, tables.count - k);

@@ -44,6 +44,10 @@ struct AiRandomState {
 // Nodes at least this far from the depth limit are searched by the parallel search
 // with their children sorted, and may share them with idle workers.
 inline constexpr int kAiOrderDepth = 4;
+// Nodes at least this far from the depth limit first search their children this
+// much less deep, to try first the child that cuts off (or the best one).
+inline constexpr int kAiProbeDepth = 6;
+inline constexpr int kAiProbeReduction = 4;
 // The most legal squares a node can have (the empty squares of a 10 x 10 board).
 inline constexpr int kAiMaxKids = 96;
 
