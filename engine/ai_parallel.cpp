@@ -1,6 +1,6 @@
 // The parallel root search: split points (nodes whose remaining children any idle
 // worker may take), the workers that search them, and the two root drivers (the
-// shared tree without randomness, fixed shares of the root with it).
+// shared tree without randomness, rounds of root children with it).
 //
 // A split point is written by its owner before it opens and not changed while
 // open; what the workers change in it (the next child, the bound, the cut-off,
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -115,7 +116,6 @@ struct AiWorker {
   Split* active = nullptr;  // the innermost split point whose child it searches
   std::atomic<int> splits_open{0};  // splits[0..splits_open) are its own, in use
   Split splits[kMaxSplits];
-  int64_t key = -1;         // a share of the root: its best RootKey
 
   bool CanSplit(int remaining) const;
   int Share(B me, B opp, int depth, int alpha, int beta, const Kid* kids, int count, int rest);
@@ -144,6 +144,10 @@ struct AiSearch {
   Kid kids[kAiMaxKids];
   int values[kAiMaxKids];
   int64_t key = -1;           // the answer's RootKey
+  // With randomness: each root child's RootKey, written by the worker that
+  // searched it, read by all after the round's barrier.
+  int64_t keys[kAiMaxKids];
+  std::unique_ptr<std::barrier<>> round;
   // Progress of the root, under progress_lock.
   std::mutex progress_lock;
   int root_done = 0, root_added = 0;
@@ -193,7 +197,7 @@ int AiSearcher<N, V, PAR>::Sorted(B me, B opp, int weights, int state, B legal, 
     kids[0] = kid;
   }
   for (int i = 0; i < k; i++) {
-    if (i > 0 && worker->CanSplit(limit - depth))
+    if (i > 0 && worker->CanSplit(limit - depth) && !Stopped())
       return worker->Share(me, opp, depth, alpha, beta, kids + i, k - i, tables.count - k);
     Progress(depth, 1);
     const int c = Child(kids[i], me, opp, depth, alpha, beta);
@@ -428,18 +432,28 @@ int64_t RootShared(AiSearch<N, V>& search, typename AiSearch<N, V>::Kid* kids, i
   return calc_abort.load(std::memory_order_relaxed) ? -1 : key;
 }
 
-// With randomness: worker w searches the root children w, w + threads, ... in the
-// order of their static values, each against the best of its own before.
+// With randomness, in rounds: in each round worker w searches the next root child
+// but w (in the order of their static values) against the best of the rounds
+// before, so that what each worker searches, and with which bound, does not depend
+// on the threads' timing.
 template <int N, int V>
-void RootShare(AiSearch<N, V>& search, AiWorker<N, V>& w) {
-  for (int i = w.index; i < search.count; i += search.threads) {
-    const auto& kid = search.kids[i];
-    const int c = w.s.Child(kid, search.me, search.opp, 0, RootAlpha(w.key, kid.place), AI_INFINITY);
-    if (calc_abort.load(std::memory_order_relaxed))
-      return;
-    w.key = std::max(w.key, RootKey(c, kid.place));
-    search.RootProgress();
+void RootRounds(AiSearch<N, V>& search, AiWorker<N, V>& w) {
+  int64_t bound = -1;
+  for (int first = 0; first < search.count; first += search.threads) {
+    const int i = first + w.index;
+    if (i < search.count && !calc_abort.load(std::memory_order_relaxed)) {
+      const auto& kid = search.kids[i];
+      const int c = w.s.Child(kid, search.me, search.opp, 0, RootAlpha(bound, kid.place),
+                              AI_INFINITY);
+      search.keys[i] = RootKey(c, kid.place);
+      search.RootProgress();
+    }
+    search.round->arrive_and_wait();
+    for (int j = first; j < std::min(first + search.threads, search.count); j++)
+      bound = std::max(bound, search.keys[j]);
   }
+  if (w.index == 0)
+    search.key = bound;
 }
 
 template <int N, int V>
@@ -447,7 +461,7 @@ void AiJob(int worker, void* arg) {
   AiSearch<N, V>& search = *static_cast<AiSearch<N, V>*>(arg);
   AiWorker<N, V>& w = search.workers[worker];
   if (!search.exact) {
-    RootShare(search, w);
+    RootRounds(search, w);
   } else if (worker == 0) {
     search.key = RootShared(search, search.kids, search.values, search.count, w.s.limit, true);
     search.done.store(true, std::memory_order_release);
@@ -474,11 +488,16 @@ int ParallelRoot(int last, uint8_t me, uint8_t opp, int threads) {
 
   auto search = std::make_unique<AiSearch<N, V>>();
   search->threads = threads;
-  search->workers = std::make_unique<AiWorker<N, V>[]>(threads);
+  // Default-initialised: the split points' children are written before use.
+  search->workers.reset(new AiWorker<N, V>[threads]);
   search->exact = ai_randomness < 2;
   search->me = bm;
   search->opp = bo;
   search->count = S::MakeKids(bm, bo, weights, state, legal, search->kids);
+  if (!search->exact) {
+    std::fill(search->keys, search->keys + search->count, int64_t(-1));
+    search->round = std::make_unique<std::barrier<>>(threads);
+  }
   const uint64_t seed = search->exact ? 0 : uint32_t(AiRandom());
   for (int i = 0; i < threads; i++) {
     AiWorker<N, V>& w = search->workers[i];
@@ -496,11 +515,9 @@ int ParallelRoot(int last, uint8_t me, uint8_t opp, int threads) {
   search->workers[0].s.nodes = 1;  // the root
   AiPoolRun(threads, AiJob<N, V>, search.get());
 
-  int64_t key = search->key;
-  for (int i = 0; i < threads; i++) {
+  const int64_t key = search->key;
+  for (int i = 0; i < threads; i++)
     ai_nodes += search->workers[i].s.nodes;
-    key = std::max(key, search->workers[i].key);
-  }
   ai_variants[V].minmax_randomness = search->workers[0].s.factor;
   if (calc_abort.load(std::memory_order_relaxed) || key < 0)
     return 0;

@@ -4,8 +4,9 @@
 // first child is searched, under shared bounds; the root first searches two plies
 // less to try its likely best square first. The answer and the root value are the
 // serial search's: the first square in the move order with the best value. With
-// randomness each thread searches a fixed share of the root squares with a
-// generator of its own, so that a seed and a thread count give one answer.
+// randomness the threads search the root squares in rounds, one each, against
+// the best of the rounds before, each with a generator of its own, so that a seed
+// and a thread count give one answer.
 // State: none between searches; a search keeps its threads' state in one block.
 #pragma once
 
