@@ -72,6 +72,7 @@ extern int32_t ai_threads;
 
 // The search's own random generator (never the program's rand()). The source
 // returns a non-negative number; tests may replace it, null restores the default.
+// A parallel search draws one number from it and seeds its threads' generators.
 void AiSeedRandom(uint32_t seed);
 int32_t AiRandom();
 void AiSetRandomSource(int32_t (*source)());
@@ -92,8 +93,8 @@ void AiSetThreads(int threads);
 // value; the answer is best_move[0] (2000 when the side to move has no square).
 // With ai_threads above 1 and a depth of at least 5 the search runs in parallel:
 // without randomness it gives the serial search's answer and root value; with
-// randomness each thread draws from its own generator, seeded from one draw of
-// AiRandom, so that a seed and a thread count give one answer.
+// randomness each thread draws from its own generator, so that a seed and a
+// thread count give one answer.
 int AiSearchRoot(int variant, int last, uint8_t me, uint8_t opp);
 
 // Square conversions for board size n: search square of (x, y), and back.
