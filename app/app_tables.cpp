@@ -1,16 +1,28 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h).
+// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
+// game/stored_game.h, graphics/com_gl_menu.h).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "core/com_mac_win.h"
+#include "core/com_sound_al.h"
+#include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
+#include "game/cameras.h"
+#include "game/game_input.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_scene.h"
+#include "game/stored_game.h"
+#include "game/user_select.h"
+#include "graphics/com_gl_menu.h"
+#include "graphics/com_splash.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
@@ -18,6 +30,8 @@
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
 #include "net/mp_messages.h"
+#include "net/mp_system.h"
+#include "screens/controls.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 
@@ -45,17 +59,87 @@ const _ComWinMenuCalls menu_calls = {
     .mui_pre_3d_init = MuiPre3dInit,
     .mui_exit = MuiExit,
     .mui_popup_save_and_close = MuiPopupSaveStateAndTurnOffIfOn,
-    .mui_popup_restore = MuiPopupRestoreFromSavedState,
+    .mui_popup_restore = [] { MuiPopupRestoreFromSavedState(); },
     .screen_turn_on = ComScreenTurnOn,
     .screen_turn_off = ComScreenTurnOff,
     .screen_init = ComScreenInit,
     .screen_exit = ComScreenExit,
 };
 
+const _ComMenuShellCalls gl_menu_calls = {
+    .set_tick_hook = ComMacWinSetComMenuTickCallback,
+};
+
+const _SplashCalls splash_calls = {
+    .tick_count = ComWinGetTickCount,
+    .swap_buffers = ComMacAglSwapBuffers,
+    .sound_load = ComSoundAlLoadSoundFromWavFile,
+    .sound_play = ComSoundAlPlay,
+    .sound_stop = ComSoundAlStop,
+    .sound_set_volume = ComSoundAlSetVolume,
+    .sound_set_pitch = ComSoundAlSetPitch,
+    .sound_release = ComSoundAlReleaseSound,
+};
+
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
+
+// The board alone behind the menus: the main menu, or the options opened from it.
+char MainMenuShown() {
+  const int current = ScreensGetCurrent();
+  return current == screen_main || (current == screen_options && options_pre_screen == screen_main);
+}
+
+// After a jump of the camera: the Cameras screen shows the preset in use.
+void RefreshCamerasScreen() {
+  if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
+}
+
+// The menu screen of the game input's names.
+int ScreenOf(int screen) {
+  switch (screen) {
+    case GAME_SCREEN_MAIN: return screen_main;
+    case GAME_SCREEN_IN_GAME: return screen_in_game;
+    case GAME_SCREEN_CONTROLS: return screen_controls;
+    case GAME_SCREEN_CAMERAS: return screen_cameras;
+    case GAME_SCREEN_PLAYERS: return screen_players;
+    case GAME_SCREEN_LADDER: return screen_ladder;
+    case GAME_SCREEN_LEAGUE_PAUSED: return screen_league_usergame;
+    case GAME_SCREEN_NETWORK_PAUSED: return screen_mp_paused;
+    default: return -1;
+  }
+}
+
+char CurrentScreenIs(int screen) {
+  int id = ScreenOf(screen);
+  return id >= 0 && ScreensGetCurrent() == id ? 1 : 0;
+}
+
+void StartScreen(int screen) {
+  int id = ScreenOf(screen);
+  if (id >= 0) ScreensStartScreen(id);
+}
+
+char SendMove(int x, int y, char pass) { return MpMainSendMove((char)x, (char)y, pass); }
+
+// The demo starts over the screens from the main menu to the user-details
+// screen, never over the credits.
+char DemoMayStartOver(int screen) {
+  return screen_main >= 0 && screen >= screen_main && screen <= screen_user_details && screen != screen_credits;
+}
+
+void DemoShowScreen(char demo_type) { ScreensGoto(demo_type == DEMO_TYPE_GAME ? screen_demo_play : screen_credits); }
+
+const _DemoCalls demo_calls = {
+    .may_start_over = DemoMayStartOver,
+    .show_screen = DemoShowScreen,
+    .go_back = ScreensGoBack,
+    .players_setup_for_game = PlayersSetupForGame,
+    .players_new_board_type = PlayersNewBoardType,
+};
 
 void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
+  ComMenuSetShellCalls(&gl_menu_calls);
 
   ReversiSetGameCalls(nullptr);
   _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
@@ -66,9 +150,35 @@ void AppFillTables() {
   game_calls.show_players_screen = ShowPlayersScreen;
   game_calls.mp_game_over = MpMainGameOver;
   game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
+  game_calls.mp_send_move = SendMove;
+  game_calls.mp_send_cursor_pos = MpMainSendCursorPos;
   ReversiSetGameCalls(&game_calls);
 
+  const _GameInputCalls input_calls = {
+      .screen_is = CurrentScreenIs,
+      .start_screen = StartScreen,
+      .controls_mouse_button_pressed = ControlsMouseButtonPressed,
+      .controls_key_pressed = ControlsKeyPressed,
+      .league_usergame_paused = LeagueUsergamePaused,
+      .ladder_save = LadderSave,
+  };
+  GameSetInputCalls(&input_calls);
+
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
+
+  const _UserSelectCalls user_select_calls = {.updater = Updater};
+  UserSelectSetCalls(&user_select_calls);
+  CamerasSetScreenRefresh(RefreshCamerasScreen);
+  SplashSetCalls(&splash_calls);
+  DemoSetCalls(&demo_calls);
+
+  const _StoredGameCalls stored_game_calls = {
+      .players_new_board_type = PlayersNewBoardType,
+      .players_after_loaded_game = PlayersAfterLoadedGame,
+  };
+  StoredGameSetCalls(&stored_game_calls);
+  const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
+  RenderSetCalls(&render_calls);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // higher one, then hands over to the game's own set-up.
 #pragma once
 
-// Fills the shell's menu table (Mui and the screen manager) and the game-state
-// machine's outside calls (competitions, set-up screens, network), then runs the
-// game's set-up and returns its result (the entry's convention, core/com_entry.h).
+// Fills the shell's menu table (Mui and the screen manager), the game-state
+// machine's outside calls (competitions, set-up screens, network), the intro's
+// clock, swap and sounds (the shell) and the demo's screens and set-up calls
+// (the menus), then runs the game's set-up and returns its result (the entry's
+// convention, core/com_entry.h).
 char AppSetup(int argc, char** argv);

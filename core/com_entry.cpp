@@ -244,7 +244,9 @@ int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   }
   srand(time_of_day_ms());
   if (!PlatVideoInit()) DebugError("main", "Could not start the video system <%s>", PlatLastError());
-  if (ComGlMiscGetResolutionModes(1) < 3) ComGlMiscGetResolutionModes(0);
+  ComMacWinInstallDisplayModeCalls();
+  ComGlMiscGetResolutionModes(1);
+  if (ComGlResModesGetNumModes() < 3) ComGlMiscGetResolutionModes(0);
 
   char r = game_setup ? game_setup(argc, argv) : 1;
   if (r < 0) return startup_quiet_end();

@@ -13,6 +13,7 @@
 #include "core/com_win_menus.h"
 #include "graphics/com_gl_font.h"
 #include "graphics/com_gl_misc.h"
+#include "graphics/com_gl_res_modes.h"
 #include "graphics/xfile/com_gl_xfile.h"
 #include "platform/plat_video.h"
 
@@ -72,7 +73,23 @@ void fade(float from, float to, bool use_gamma) {
   }
 }
 
+int DisplayModeCount() { return PlatDisplayModeCount(); }
+
+char DisplayMode(int i, _ComGlModeDescription* m) {
+  return PlatDisplayMode(i, &m->width, &m->height, &m->bpp, &m->rate);
+}
+
+char DisplayBestMode(int bpp, int width, int height, double rate, _ComGlModeDescription* m) {
+  return PlatDisplayClosestMode(bpp, width, height, static_cast<int>(rate), &m->width, &m->height, &m->bpp,
+                                &m->rate);
+}
+
 }  // namespace
+
+void ComMacWinInstallDisplayModeCalls() {
+  const _ComGlResModeCalls calls = {DisplayModeCount, DisplayMode, DisplayBestMode, ComWinUpdateWindowSizeVariables};
+  ComGlResModesSetCalls(&calls);
+}
 
 char ComMacWinCreateWindow() {
   ComWinTurnOnCursor();

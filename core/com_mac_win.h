@@ -45,6 +45,9 @@ char ComMacWinCreateWindow();
 // ratios and the window corner.
 void ComWinUpdateWindowSizeVariables();
 void ComMacWinUpdateWindowCorner();
+// Gives the display-mode table (graphics/com_gl_res_modes.h) the main display's
+// modes and this module's window-size update; the entry calls it before the scan.
+void ComMacWinInstallDisplayModeCalls();
 void ComMacWinGetWindowPosition(int* x, int* y);
 void ComWinSetGameTitle(const char* title);
 // window: the platform window handle or null (the title is then only stored).

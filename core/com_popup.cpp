@@ -38,9 +38,7 @@ int box_kind(char type) {
 // Alert texts may carry paths (file-system bytes), which pass unconverted.
 std::string box_text(const char* text) { return ComCp1252WithPathsToUtf8String(text); }
 
-std::string box_title(const char* title) {
-  return (title && *title) ? box_text(title) : std::string("Quillmere");
-}
+std::string box_title(const char* title) { return title ? box_text(title) : std::string(); }
 
 void show_now(const char* title, const char* text, char type) {
   if (cmw_popup_message_cb) {
@@ -96,7 +94,7 @@ void ComMacWinPopupLogfileWindow() {
   if (cmw_popup_ok_cancel_cb) {
     ok = cmw_popup_ok_cancel_cb("", CMW_LOGFILE_OFFER_TEXT) ? 1 : 0;
   } else {
-    int r = PlatOkCancelBox(PLAT_BOX_STOP, "Quillmere", CMW_LOGFILE_OFFER_TEXT, 1);
+    int r = PlatOkCancelBox(PLAT_BOX_STOP, "", CMW_LOGFILE_OFFER_TEXT, 1);
     if (r < 0) DebugError("ComMacWinPopupLogfileWindow", "Could not show the log offer");
     ok = r == 1 ? 1 : 0;
   }

@@ -1,8 +1,13 @@
 // Board designs: frame, playing surface, grid, borders, pieces and the scene
 // light. Up to 100 live in the profile record: the built-in ones and those the
-// user makes. The layout is part of the profile file format.
+// user makes. The layout is part of the profile file format. The board, holder
+// and piece models of the current design are loaded here (model 8 the board:
+// part 0 the frame, part 1 the playing surface; 9 a holder; 10 and 11 the
+// piece, part 0 the white face and part 1 the black one), and the grid is
+// painted into the surface's texture (game/draw_grid.h).
 //
-// State: the designs live in options; this module keeps the built-in table.
+// State: the designs live in options; this module keeps the built-in table and
+// the board's sizes below.
 #pragma once
 
 #include <cstddef>
@@ -105,6 +110,21 @@ static_assert(offsetof(_BoardDesign, light_colour) == 5328);
 static_assert(offsetof(_BoardDesign, ambient_colour) == 5340);
 static_assert(offsetof(_BoardDesign, reserved) == 5352);
 
+// Model slots of the board, the holders and the two piece loads.
+enum { BOARD_MODEL = 8, BOARD_HOLDER_MODEL = 9, BOARD_PIECE_MODEL = 10, BOARD_PIECE_MODEL_OPAQUE = 11 };
+// Parts of the board and piece models.
+enum { BOARD_PART_FRAME = 0, BOARD_PART_SURFACE = 1, PIECE_PART_WHITE = 0, PIECE_PART_BLACK = 1 };
+
+// Scene units: the board's size (4), a holder's width (2.96 / BOARD_SIZE) and
+// length (by board size).
+extern float board_width, holder_width, holder_length;
+// The larger side in pixels of the surface texture painted last, and its copy
+// taken after each board load (the square centres depend on it).
+extern int pic_last_loaded_size, board_last_loaded_pic_size;
+// Multiplied into the designs' shine values.
+extern float piece_shininess_mult, board_shininess_mult;
+extern const char board_model_names[5][60];
+
 // The built-in designs, copied into slots 0..6 by the defaults.
 extern const _BoardDesign default_boards[BOARD_NUM_BUILT_IN];
 
@@ -113,3 +133,26 @@ void BoardSetDefaultForNew();
 // Resets all 100 slots, copies the built-in designs into slots 0..6 and sets
 // the design header (7 designs, a random current one).
 void BoardSetDefaultOptions();
+// At start-up: a random current design when either random option is on.
+void BoardInit();
+// The current design; a count outside 1..100 or an index outside the count
+// reads design 0.
+_BoardDesign* BoardGetCurrentDesign();
+
+// Rebuilds the 3D board for the current board size and design: the board and
+// holders, the model positions, the materials, the lights, the pieces; 1 or 0.
+char BoardSetupCurrent();
+// The board (model 8, grid painted) and the holders (model 9); 1 or 0 (the
+// failure is shown after the program has ended).
+char BoardLoad();
+// The piece model of the design by the piece resolution, into models 10 and 11.
+char BoardLoadPieces();
+// The model loader's texture-name callback: the file the design chooses for a
+// texture the model names, "" for no texture, or null.
+char* BoardXfileMaterialOverwrite(int model, int part, const char* dir, const char* texture);
+// The frame, holder and surface materials from the design.
+void BoardSetupHighlight();
+// Both piece faces' materials from the design.
+void BoardSetupCurrentPieceColours();
+// Nothing to release: the models go with the model table.
+void BoardDestroyGraphics();

@@ -1,24 +1,36 @@
-// Undo snapshots and the stored game.
+// Undo snapshots and the stored game: the snapshot after each move, and the
+// copy of a whole game into a stored game and back.
 //
-// State: undo_states, indexed by the move count.
+// State: undo_states, indexed by the move count; the table of calls upward.
 #include "game/stored_game.h"
 
 #include "core/com_debug.h"
-#include "core/com_placeholder.h"
+#include "core/com_frame_clock.h"
+#include "engine/ai_search.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
 #include "game/options.h"
-#include "game/record_checks.h"
 #include "game/reversi_board.h"
+#include "game/reversi_clock.h"
+#include "game/reversi_flips.h"
+#include "game/reversi_game_state.h"
 
 #include <cstring>
 
 _UndoState undo_states[UNDO_MAX_STATES];
 
+static _StoredGameCalls stored_game_calls;
+
+void StoredGameSetCalls(const _StoredGameCalls* calls) { stored_game_calls = calls ? *calls : _StoredGameCalls{}; }
+
 void ReversiAddMoveToUndoList() {
+  // moves_played is unsigned: the last entry, not a negative count, is the limit.
   if (moves_played >= UNDO_MAX_STATES) {
     DebugError("ReversiAddMoveToUndoList", "Moved played = %d", (int)moves_played);
     return;
   }
   _UndoState& u = undo_states[moves_played];
+  memset(&u, 0, sizeof u);
   memcpy(u.board, board_slot, sizeof u.board);
   memcpy(u.holders, holder_slot, sizeof u.holders);
   u.player = player;
@@ -27,7 +39,9 @@ void ReversiAddMoveToUndoList() {
 }
 
 void MiscFillStoredGame(_StoredGame* out) {
-  QM_PLACEHOLDER("MiscFillStoredGame");  // the flip record, the animation states, the computer's answer
+  // The record goes into files and messages whole: no byte of it is left over
+  // from memory.
+  memset(out, 0, sizeof *out);
   out->board_type = options.board_type;
   out->game_type = game_type;
   out->game_state = game_state;
@@ -46,93 +60,76 @@ void MiscFillStoredGame(_StoredGame* out) {
   }
   out->moves_played = moves_played;
   out->last_move = last_move;
+  out->flip = flip;
+  out->pre_anim_game_state = pre_anim_game_state;
+  out->pre_msg_game_state = pre_msg_game_state;
+  out->calc_move_x = calc_move_x;
+  out->calc_move_y = calc_move_y;
+  out->calc_move_pass = calc_move_pass;
   out->show_thinking = options.thinking_indicator;
   out->flip_type = options.flip_type;
   memcpy(out->undo, undo_states, sizeof out->undo);
-}
-
-namespace {
-
-void ClampSquares(int& changes, int8_t* squares, size_t count) {
-  for (size_t i = 0; i < count; i++) RecordClamp(changes, squares[i], -1, 1, -1);
-}
-
-// A square of the board, or -1 for none (a pass).
-void ClampMove(int& changes, _PlayMove& m) {
-  RecordClamp(changes, m.x, -1, 9, -1);
-  RecordClamp(changes, m.y, -1, 9, -1);
-  RecordClamp(changes, m.pass, 0, 1, 1);
-}
-
-// A state of the game-state machine (0 in a record never filled); except
-// names a state that would wait for ever once restored.
-void ClampState(int& changes, uint32_t& state, uint32_t except) {
-  RecordClamp(changes, state, 0, 14, 2);
-  if (except && state == except) {
-    state = 2;
-    changes++;
+  for (_UndoState& u : out->undo) {
+    memset(u.pad0, 0, sizeof u.pad0);
+    u.pad1 = 0;
   }
 }
 
-// The deepest search and the largest stored randomness the opponent table gives.
-constexpr long kMaxAiLevel = 12;
-constexpr long kMaxAiRandomness = 8;
+unsigned MiscSetFromStoredGame(const _StoredGame* in) {
+  if (!StoredGameIsValid(in)) {
+    DebugError("MiscSetFromStoredGame", "Invalid stored game: the game goes on");
+    return 0;
+  }
+  // A new game of the stored board type, which what follows overwrites.
+  options.board_type = in->board_type;
+  if (stored_game_calls.players_new_board_type) {
+    stored_game_calls.players_new_board_type();
+  } else {
+    MiscCalcBoardType();
+    ReversiNewGame(0, 0);
+  }
 
-}  // namespace
-
-int StoredGameSanitise(_StoredGame* g) {
-  int changes = 0;
-  RecordClamp(changes, g->board_type, 0, 9, 0);
-  RecordClamp(changes, g->game_type, 0, 7, 0);
-  // A restore never waits for a flight or a message: the states to return to
-  // are not themselves those waits.
-  ClampState(changes, g->game_state, 0);
-  ClampState(changes, g->pre_anim_game_state, 9);
-  ClampState(changes, g->pre_msg_game_state, 11);
-  RecordClamp(changes, g->player, 0, 1, 0);
-  RecordClamp(changes, g->moves_played, 0, UNDO_MAX_STATES - 1, UNDO_MAX_STATES - 1);
-  ClampSquares(changes, g->board, sizeof g->board);
-  ClampSquares(changes, g->holders, sizeof g->holders);
+  game_type = in->game_type;
+  game_state = in->game_state;
+  game_over = in->game_over;
+  game_in_progress = in->game_in_progress;
   for (int c = 0; c < 2; c++) {
-    RecordEndText(changes, g->first_name[c], sizeof g->first_name[c]);
-    RecordEndText(changes, g->last_name[c], sizeof g->last_name[c]);
-    RecordClamp(changes, g->player_type[c], 0, 3, c);
-    RecordClamp(changes, g->computer_num[c], 0, 23, 0);
-    // The engine searches for a computer side only; another side may hold 0.
-    RecordClamp(changes, g->ai_level[c], g->player_type[c] == PLAYER_TYPE_COMPUTER ? 1 : 0, kMaxAiLevel, 1);
-    RecordClamp(changes, g->ai_randomness[c], 0, kMaxAiRandomness, 0);
+    player_type[c] = in->player_type[c];
+    memcpy(player_first_name[c], in->first_name[c], sizeof player_first_name[c]);
+    memcpy(player_last_name[c], in->last_name[c], sizeof player_last_name[c]);
+    // The engine's fields are signed; the check kept the values small.
+    computer_ai_level[c] = (int32_t)in->ai_level[c];
+    // A randomness above the current maximum would turn the search's leaf
+    // factors negative.
+    int32_t randomness = (int32_t)in->ai_randomness[c];
+    computer_ai_randomness[c] = randomness > calc_max_randomness ? calc_max_randomness : randomness;
+    computer_num[c] = (int32_t)in->computer_num[c];
   }
-  ClampMove(changes, g->last_move);
-  RecordClamp(changes, g->calc_move_x, -1, 9, -1);
-  RecordClamp(changes, g->calc_move_y, -1, 9, -1);
-  RecordClamp(changes, g->calc_move_pass, 0, 1, 1);
-  RecordClamp(changes, g->show_thinking, 0, 1, 1);
-  RecordClamp(changes, g->flip_type, 0, 1, 0);
-  _FlipState& f = g->flip;
-  RecordClampFloat(changes, f.angle, 0.0f, 180.0f, 0.0f);
-  RecordClamp(changes, f.total, 0, FLIP_MAX_LINES * FLIP_MAX_CELLS, 0);
-  RecordClamp(changes, f.lines, 0, 8, 0);
-  RecordClamp(changes, f.line_index, 0, FLIP_MAX_LINES - 1, 0);
-  RecordClamp(changes, f.position, 0, FLIP_MAX_CELLS - 1, 0);
-  RecordClamp(changes, f.now_count, 0, FLIP_MAX_LINES, 0);
-  for (int l = 0; l < FLIP_MAX_LINES; l++) {
-    RecordClamp(changes, f.line_count[l], 0, FLIP_MAX_CELLS - 1, 0);
-    for (int c = 0; c < FLIP_MAX_CELLS; c++) {
-      RecordClamp(changes, f.cells[l][c][0], 0, 9, 0);
-      RecordClamp(changes, f.cells[l][c][1], 0, 9, 0);
-    }
-    if (f.now[l][0] < -1 || f.now[l][0] > 9 || f.now[l][1] < -1 || f.now[l][1] > 9 ||
-        (f.now[l][0] >= 0) != (f.now[l][1] >= 0)) {
-      f.now[l][0] = f.now[l][1] = -1;
-      changes++;
-    }
-  }
-  for (_UndoState& u : g->undo) {
-    ClampSquares(changes, u.board, sizeof u.board);
-    ClampSquares(changes, u.holders, sizeof u.holders);
-    RecordClamp(changes, u.player, 0, 1, 0);
-    RecordClamp(changes, u.moves_played, 0, UNDO_MAX_STATES - 1, 0);
-    ClampMove(changes, u.last_move);
-  }
-  return changes;
+  memcpy(board_slot, in->board, sizeof board_slot);
+  memcpy(holder_slot, in->holders, sizeof holder_slot);
+  player = in->player;
+  moves_played = in->moves_played;
+  last_move = in->last_move;
+  flip = in->flip;
+  pre_anim_game_state = in->pre_anim_game_state;
+  pre_msg_game_state = in->pre_msg_game_state;
+  calc_move_x = in->calc_move_x;
+  calc_move_y = in->calc_move_y;
+  calc_move_pass = in->calc_move_pass;
+  options.thinking_indicator = in->show_thinking;
+  options.flip_type = in->flip_type;
+  memcpy(undo_states, in->undo, sizeof undo_states);
+
+  // Thinking, flights and messages are not stored: never wait for one.
+  if (game_state == GAME_STATE_THINKING) game_state = GAME_STATE_TO_PLAY;
+  if (game_state == GAME_STATE_MESSAGE) game_state = pre_msg_game_state;
+  if (game_state == GAME_STATE_FLYING) game_state = pre_anim_game_state;
+  // The stored answer is played after its pause, counted from now.
+  if (game_state == GAME_STATE_ANSWER_PAUSE) thinking_break_time = n3d_current_time;
+
+  ReversiUpdatePiecesCount();
+  ReversiUpdateLastMove();
+  ReversiCalcMarkers();
+  TimersReset(-1);
+  return stored_game_calls.players_after_loaded_game ? stored_game_calls.players_after_loaded_game() : 0;
 }

@@ -1,19 +1,42 @@
 // Undo snapshots and the stored game (their records: records/stored_game.h):
-// writing the snapshot of a move, filling a stored game from the current one, and
-// bringing a stored game read from outside inside its tables.
+// writing the snapshot of a move, filling a stored game from the current one,
+// restoring one, and checking a stored game read from outside.
 //
-// State: undo_states, one snapshot per move count.
+// State: undo_states, one snapshot per move count; the table of calls upward.
 #pragma once
 
 #include "records/stored_game.h"
 
 extern _UndoState undo_states[UNDO_MAX_STATES];
 
-// Writes snapshot moves_played from the current game.
+// What a restore needs of the set-up screens above the game. The executable
+// fills the table (app/app_tables.cpp); tests fill it with fakes.
+struct _StoredGameCalls {
+  // The profile's board type has changed: board size, models, then a new game.
+  // Empty: the board size and a new game of the game's own.
+  void (*players_new_board_type)() = nullptr;
+  // A game has been restored: its set-up block takes its players. Its result is
+  // the restore's. Empty: 0.
+  unsigned (*players_after_loaded_game)() = nullptr;
+};
+// Replaces the table; null empties it.
+void StoredGameSetCalls(const _StoredGameCalls* calls);
+
+// Writes snapshot moves_played (0..100) from the current game.
 void ReversiAddMoveToUndoList();
-// Fills every field from the current game and the profile.
+// Fills every field from the current game and the profile; padding is zero.
 void MiscFillStoredGame(_StoredGame* out);
+// Restores a game: board type (a new game first), players, board, flips,
+// profile options, undo list; a thinking, flight or message state becomes the
+// state saved before it; counts, texts and markers are rebuilt and the clocks
+// reset. A game that StoredGameIsValid refuses is not restored (0, logged).
+unsigned MiscSetFromStoredGame(const _StoredGame* in);
 // Brings every index of a stored game read from a file inside its table and
 // ends its names within their fields; a valid game passes unchanged. Returns
 // the number of fields changed.
 int StoredGameSanitise(_StoredGame* g);
+// 1 when a stored game read from outside can be restored: every field in its
+// range (as StoredGameSanitise keeps them), the last move and the flips on the
+// board of its board type, and a state it can resume in. Else logs the first
+// fault and returns 0.
+char StoredGameIsValid(const _StoredGame* g);

@@ -6,6 +6,7 @@
 #include "core/com_file.h"
 #include "core/com_misc_utils.h"
 #include "graphics/com_gl_misc.h"
+#include "graphics/com_jpeg.h"
 
 #include <GL/gl.h>
 
@@ -264,9 +265,11 @@ int ComGlLoadImageTargetSide(int side) {
   return static_cast<int>(ComMiscGetClosestPowerOf2(side < 0 ? 0u : static_cast<unsigned int>(side)));
 }
 
-char ComGlLoadImageResample(const _ComGlSourcePicture* src, int target_bpp, int alpha_mode,
-                            _ComGlTextureImage* image) {
-  const int tw = ComGlLoadImageTargetSide(src->width), th = ComGlLoadImageTargetSide(src->height);
+namespace {
+
+// Nearest-neighbour resampling of src to tw x th (see ComGlLoadImageResample).
+char ResampleTo(const _ComGlSourcePicture* src, int tw, int th, int target_bpp, int alpha_mode,
+                _ComGlTextureImage* image) {
   const int out_bytes = target_bpp / 8;
   uint8_t* pixels = Allocate(static_cast<uint64_t>(tw) * th * out_bytes);
   if (!pixels) return 0;
@@ -297,6 +300,14 @@ char ComGlLoadImageResample(const _ComGlSourcePicture* src, int target_bpp, int 
   return 1;
 }
 
+}  // namespace
+
+char ComGlLoadImageResample(const _ComGlSourcePicture* src, int target_bpp, int alpha_mode,
+                            _ComGlTextureImage* image) {
+  return ResampleTo(src, ComGlLoadImageTargetSide(src->width), ComGlLoadImageTargetSide(src->height), target_bpp,
+                    alpha_mode, image);
+}
+
 char ComGlLoadImageReadBmp(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image) {
   if (alpha_mode == CM_ALPHA_FROM_FILE) {
     DebugError(kBmpName, "Load alpha from file not supported <%s>", file ? file : "");
@@ -317,9 +328,12 @@ char ComGlLoadImageReadBmp(const char* file, char want_alpha, int alpha_mode, _C
   return 1;
 }
 
-char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image) {
-  if (!image) return 0;
-  ClearImage(image);
+namespace {
+
+// Reads a TGA file's pixels into data and describes them in src (rows as
+// stored, bottom first). alpha_mode comes in as asked and leaves as it applies
+// to this file (auto: the file's alpha for 32 bits, else opaque).
+char TgaReadSource(const char* file, int* alpha_mode, Buffer* data, _ComGlSourcePicture* src) {
   void* handle = file ? ComFileOpenForReadingIfExists(file) : nullptr;
   if (!handle) {
     DebugError(kTgaName, "Could not open file <%s>", file ? file : "");
@@ -343,31 +357,82 @@ char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _C
     DebugError(kTgaName, "Picture too large [%d,%d] in <%s>", width, height, file);
     return 0;
   }
-  if (alpha_mode == CM_ALPHA_AUTO) alpha_mode = bpp == 32 ? CM_ALPHA_FROM_FILE : CM_ALPHA_OPAQUE;
-  if (alpha_mode == CM_ALPHA_FROM_FILE && bpp != 32) {
+  if (*alpha_mode == CM_ALPHA_AUTO) *alpha_mode = bpp == 32 ? CM_ALPHA_FROM_FILE : CM_ALPHA_OPAQUE;
+  if (*alpha_mode == CM_ALPHA_FROM_FILE && bpp != 32) {
     DebugWarning(kTgaName, "Want to load alpha, but file BPP %d not 32 in file <%s>", bpp, file);
-    alpha_mode = CM_ALPHA_OPAQUE;
+    *alpha_mode = CM_ALPHA_OPAQUE;
   }
   const uint64_t data_size = static_cast<uint64_t>(width) * height * (bpp / 8);
   if (sizeof header + data_size > file_size) {
     DebugError(kTgaName, "Problems loading data [2] in file <%s>", file);
     return 0;
   }
-  Buffer data;
-  data.data = Allocate(data_size);
-  if (!data.data) {
+  data->data = Allocate(data_size);
+  if (!data->data) {
     DebugError(kTgaName, "No memory loading file <%s>", file);
     return 0;
   }
-  if (!ComFileRead(handle, data.data, static_cast<unsigned long>(data_size))) {
+  if (!ComFileRead(handle, data->data, static_cast<unsigned long>(data_size))) {
     DebugError(kTgaName, "Problems loading data [2] in file <%s>", file);
     return 0;
   }
-  const int target_bpp = (!want_alpha && bpp == 24) ? 24 : 32;
-  const _ComGlSourcePicture src = {data.data, width, height, static_cast<size_t>(width) * (bpp / 8), bpp / 8, 1, 0,
-                                   static_cast<char>(bpp == 32)};
+  *src = {data->data, width, height, static_cast<size_t>(width) * (bpp / 8), bpp / 8, 1, 0,
+          static_cast<char>(bpp == 32)};
+  return 1;
+}
+
+}  // namespace
+
+char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image) {
+  if (!image) return 0;
+  ClearImage(image);
+  Buffer data;
+  _ComGlSourcePicture src = {};
+  if (!TgaReadSource(file, &alpha_mode, &data, &src)) return 0;
+  const int target_bpp = (!want_alpha && src.pixel_bytes == 3) ? 24 : 32;
   if (!ComGlLoadImageResample(&src, target_bpp, alpha_mode, image)) {
     DebugError(kTgaName, "No memory [1] for loading file: <%s>", file);
+    return 0;
+  }
+  return 1;
+}
+
+char ComGlLoadImageReadPicture(const char* file, _ComGlTextureImage* image) {
+  if (!image) return 0;
+  ClearImage(image);
+  Buffer data;
+  _ComGlSourcePicture src = {};
+  int alpha_mode = CM_ALPHA_OPAQUE;
+  _LiBmpInfo info = {};
+  BmpInfoGuard guard = {&info};
+  switch (ComGlTextureGetFileExt(file, CM_TEXTURE_FILE_UNKNOWN)) {
+    case CM_TEXTURE_FILE_BMP:
+      if (!ComGlLoadBmpLoadDataFromFile(file, &info)) return 0;
+      src = {info.pixels, info.width, info.height, static_cast<size_t>(info.padded_row_bytes), 3, 0, 0, 0};
+      break;
+    case CM_TEXTURE_FILE_TGA:
+      alpha_mode = CM_ALPHA_AUTO;
+      if (!TgaReadSource(file, &alpha_mode, &data, &src)) return 0;
+      break;
+    case CM_TEXTURE_FILE_JPEG: {
+      int w = 0, h = 0, components = 0;
+      if (!ComJpegGetFileInfo(file, &w, &h, &components)) return 0;
+      if (components != 3 || w < 1 || h < 1 || w > COM_GL_MAX_IMAGE_SIDE || h > COM_GL_MAX_IMAGE_SIDE) {
+        DebugError("ComGlLoadImageReadPicture", "Unsupported JPEG [%d,%d,%d] in <%s>", w, h, components, file);
+        return 0;
+      }
+      const size_t size = static_cast<size_t>(w) * h * 3;
+      data.data = Allocate(size);
+      if (!data.data || !ComJpegReadFileToBuffer(file, &w, &h, data.data, size)) return 0;
+      src = {data.data, w, h, static_cast<size_t>(w) * 3, 3, 0, 1, 0};
+      break;
+    }
+    default:
+      DebugError("ComGlLoadImageReadPicture", "Unknown picture type <%s>", file ? file : "");
+      return 0;
+  }
+  if (!ResampleTo(&src, src.width, src.height, 32, alpha_mode, image)) {
+    DebugError("ComGlLoadImageReadPicture", "No memory for <%s>", file);
     return 0;
   }
   return 1;

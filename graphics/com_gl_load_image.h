@@ -28,6 +28,12 @@ char ComGlLoadImageLoadTga(const char* file, char want_alpha, int alpha_mode, _C
 char ComGlLoadImageReadBmp(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image);
 char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image);
 
+// A picture file (BMP, TGA or JPEG, by its extension in any case) at its own
+// size, for the system's dialogs: 32 bits (R, G, B, A), bottom row first, the
+// alpha the file's where it has one, else opaque. No GL; freed with
+// ComGlLoadImageReleaseTextureImage.
+char ComGlLoadImageReadPicture(const char* file, _ComGlTextureImage* image);
+
 // The BMP reader's work record: the file's palette (4 bytes an entry: blue,
 // green, red, reserved) and its pixel rows, R, G, B after conversion (8 bits:
 // converted from the indexes, rows unpadded; 24 bits: blue and red swapped in

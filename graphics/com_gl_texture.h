@@ -125,5 +125,8 @@ char ComGlTexturePowerTextPartColour(_ComGlDxTexture* tex, int x, int y, int w, 
 char ComGlTextureCopyAlphaChannelFromTexture(_ComGlDxTexture* src, _ComGlDxTexture* dst);
 char ComGlTextureCopyPartToAnotherTexture(_ComGlDxTexture* from, _ComGlDxTexture* to, int fx, int fy, int fw,
                                           int fh, int tx, int ty, int tw, int th, char blend);
+// Uploads the whole kept pixel copy again after the caller edited it in place
+// (nothing for a texture that was never uploaded).
+void ComGlTextureUploadAgain(_ComGlDxTexture* tex);
 // x, y in window pixels from the top left; a rectangle larger than the image is refused.
 char ComGlTextureUpdateFromScreen(int x, int y, int w, int h, _ComGlDxTexture* tex);

@@ -69,6 +69,10 @@ uint8_t TransformByte(int mode, uint8_t byte, float v) {
 
 }  // namespace
 
+void ComGlTextureUploadAgain(_ComGlDxTexture* tex) {
+  if (HasPixels(tex)) Reupload(&tex->image);
+}
+
 char ComGlTextureTransformPixels(_ComGlDxTexture* tex, int mode, int x, int y, int w, int h, float r, float g,
                                  float b, float a) {
   const char* name = "ComGlTextureTransformPixels";

@@ -347,6 +347,38 @@ char ComJpegSaveToFileFromTexture(const char* file, const _ComGlDxTexture* tex, 
   return ComJpegWriteFileFromBuffer(file, quality, dpi, w, h, scratch.get());
 }
 
+char ComJpegSaveToFileFromTgaData(const char* file, const _ComTgaData* data, int quality, int dpi) {
+  const char* name = "ComJpegSaveToFileFromTgaData";
+  if (!file || !*file || !data || !data->pixels || data->width < 1 || data->height < 1) {
+    DebugError(name, "Invalid Parameters");
+    return 0;
+  }
+  if (data->bpp != 32) {
+    DebugError(name, "Invalid data Bpp (%d)", data->bpp);
+    return 0;
+  }
+  const int w = data->width, h = data->height;
+  if (static_cast<uint64_t>(data->size_bytes) != static_cast<uint64_t>(w) * h * 4) {
+    DebugError(name, "Invalid Parameters");
+    return 0;
+  }
+  std::unique_ptr<uint8_t[]> scratch(new (std::nothrow) uint8_t[static_cast<size_t>(w) * h * 3]);
+  if (!scratch) {
+    DebugError(name, "No memory");
+    return 0;
+  }
+  uint8_t* out = scratch.get();
+  for (int y = 0; y < h; y++) {
+    const uint32_t* row = data->pixels + static_cast<size_t>(h - 1 - y) * w;
+    for (int x = 0; x < w; x++, out += 3) {
+      out[0] = static_cast<uint8_t>(row[x] >> 16);
+      out[1] = static_cast<uint8_t>(row[x] >> 8);
+      out[2] = static_cast<uint8_t>(row[x]);
+    }
+  }
+  return ComJpegWriteFileFromBuffer(file, quality, dpi, w, h, scratch.get());
+}
+
 char ComGlJpegReadFromFile(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image) {
   if (!file || !image) return 0;
   if (alpha_mode == CM_ALPHA_AUTO) alpha_mode = CM_ALPHA_OPAQUE;

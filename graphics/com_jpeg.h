@@ -6,6 +6,7 @@
 #pragma once
 
 #include "graphics/com_gl_texture.h"
+#include "graphics/com_tga.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ char ComJpegReadFileToBuffer(const char* file, int* w, int* h, uint8_t* buffer, 
 char ComJpegWriteFileFromBuffer(const char* file, int quality, int dpi, int w, int h, const uint8_t* rgb);
 // Writes a created 24-bit texture's picture.
 char ComJpegSaveToFileFromTexture(const char* file, const _ComGlDxTexture* tex, int quality, int dpi);
+// Writes 32-bit TGA data's colours (the alpha is dropped).
+char ComJpegSaveToFileFromTgaData(const char* file, const _ComTgaData* data, int quality, int dpi);
 
 // The JPEG reader: read (no GL) and read-and-upload. Modes as the other readers;
 // mode 7 becomes 0 and mode 2 is refused. An image that already holds pixels is

@@ -80,8 +80,9 @@ struct _MuiFloat3 {
 // The area kind's record (the kind does nothing).
 struct _MuiArea;
 
-// A box callback's argument is fixed per kind (0 for a push button's release).
-typedef void (*MuiBoxCallback)(char);
+// A box callback's argument is fixed per kind (0 for a push button's release, -1
+// from a vertical slider); signed on every target, as plain char is not.
+typedef void (*MuiBoxCallback)(signed char);
 
 struct _MouseBox {
   uint8_t active;          // 0: never highlighted or pressed, drawn disabled

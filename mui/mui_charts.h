@@ -1,18 +1,7 @@
-// The pie chart (type 15), bar graph (type 14) and progress bar (type 12),
-// display only. The toolkit's core calls these; they are
-// placeholders until the kind is built.
+// The display-only chart kinds that the toolkit's core dispatches to: the pie
+// chart (type 15), the bar graph (type 14) and the progress bar (type 12).
 #pragma once
 
-void MuiBargraphReset(int id);
-void MuiBargraphDraw(int id);
-void MuiProgressReset(int id);
-void MuiProgressDraw(int id);
-void MuiProgressLoadTextures();
-void MuiProgressReleaseTextures();
-// Clears the 500 records (start-up).
-void MuiPiePre3dInit();
-// After the box's dimensions change.
-void MuiPieUpdatePositions(int id);
-void MuiPieDraw(int id);
-void MuiPieLoadTextures();
-void MuiPieReleaseTextures();
+#include "mui/mui_bargraph.h"
+#include "mui/mui_pie.h"
+#include "mui/mui_progress.h"

@@ -23,7 +23,7 @@
 namespace {
 
 struct PressRepeat {
-  void (*repeat_cb)(char) = nullptr;
+  MuiBoxCallback repeat_cb = nullptr;
   void (*repeat_cb2)(int, int) = nullptr;
   int32_t repeat_arg = 0;
   int32_t repeat_arg2 = 0;
@@ -64,7 +64,7 @@ void Revalidate() {
   if (box_editing >= 0 && !MuiIsValidId(box_editing)) box_editing = -1;
 }
 
-void CallBox(const _MouseBox& b, char value) {
+void CallBox(const _MouseBox& b, signed char value) {
   if (!b.callback) return;
   b.callback(value);
   Revalidate();
@@ -89,17 +89,6 @@ int FindBoxAt(int x, int y) {
   return -1;
 }
 
-// The arrow zone of a press at (x, y): 1 left, 2 right, 0 none.
-int ArrowZone(const _MouseBox& b, int x, int y) {
-  int gap = b.type == MUI_TYPE_SCROLLBAR ? b.margin[2] : b.margin[1];
-  int aw = mui_std_dim.arrow_w + gap;
-  int hh = mui_std_dim.arrow_h / 2;
-  bool in_height = y >= b.cy - hh && y < b.cy + hh;
-  if (b.left_arrow && x >= b.x1 && x < b.x1 + aw && in_height) return 1;
-  if (b.right_arrow && x >= b.x2 - aw && x < b.x2 && in_height) return 2;
-  return 0;
-}
-
 // The press of an arrow zone on a button or label: 1 when used.
 char PressButtonZone(int id, int zone) {
   _MouseBox& b = mouse_box[id];
@@ -111,7 +100,7 @@ char PressButtonZone(int id, int zone) {
   // (a new screen) drops it again.
   if (b.left_arrow == MUI_ARROW_ON || b.right_arrow == MUI_ARROW_ON)
     MuiSetPressRepeatDetails(b.callback, nullptr, zone - 1, 0);
-  CallBox(b, static_cast<char>(zone - 1));
+  CallBox(b, static_cast<signed char>(zone - 1));
   MuiPlaySoundId(MUI_SOUND_PRESSED);
   return 1;
 }
@@ -146,7 +135,7 @@ char Press() {
     return 1;
   }
   int x = mouse_pos_x, y = mouse_pos_y;
-  int zone = ArrowZone(b, x, y);
+  int zone = MuiArrowZone(&b, x, y);
   switch (b.type) {
     case MUI_TYPE_BUTTON:
       return PressButtonZone(id, zone);
@@ -292,6 +281,18 @@ char Escape() {
 }
 
 }  // namespace
+
+int MuiArrowZone(const _MouseBox* box, int x, int y) {
+  if (!box) return 0;
+  const _MouseBox& b = *box;
+  int gap = b.type == MUI_TYPE_SCROLLBAR ? b.margin[2] : b.margin[1];
+  int aw = mui_std_dim.arrow_w + gap;
+  int hh = mui_std_dim.arrow_h / 2;
+  bool in_height = y >= b.cy - hh && y < b.cy + hh;
+  if (b.left_arrow && x >= b.x1 && x < b.x1 + aw && in_height) return 1;
+  if (b.right_arrow && x >= b.x2 - aw && x < b.x2 && in_height) return 2;
+  return 0;
+}
 
 void MuiMove(int x, int y, int mode) {
   if (!InputOn()) return;
@@ -522,7 +523,7 @@ void MuiSaveCursorPos() {
 
 void MuiRestoreCursorPos() { MuiSetCursorPos(save_pos_x, save_pos_y); }
 
-void MuiSetPressRepeatDetails(void (*cb)(char), void (*cb2)(int, int), int arg, int arg2) {
+void MuiSetPressRepeatDetails(MuiBoxCallback cb, void (*cb2)(int, int), int arg, int arg2) {
   input.mui_press_repeat = {cb, cb2, arg, arg2, MuiPlatformTickCount()};
   input.mui_button_down = 1;
 }
@@ -551,7 +552,7 @@ void MuiTick() {
     input.mui_press_repeat.repeat_time = now;
     PressRepeat r = input.mui_press_repeat;
     if (r.repeat_cb) {
-      r.repeat_cb(static_cast<char>(r.repeat_arg));
+      r.repeat_cb(static_cast<signed char>(r.repeat_arg));
       Revalidate();
       ComScreenUpdate();
     }

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-struct _MouseBox;
+#include "mui/mui_boxes.h"
 
 // Directions handed to the controls.
 enum {
@@ -63,6 +63,9 @@ void MuiToNextButton(int dir);
 void MuiKeyMove(int direction);
 // Drops the held push button and the press repeat (the table is emptied).
 void MuiInputDropHeldButtons();
+// The arrow zone a press at virtual (x, y) falls in: 1 left, 2 right, 0 none
+// (an end counts only while its arrow state is set).
+int MuiArrowZone(const _MouseBox* box, int x, int y);
 
 // Pointer warps, in virtual units.
 void MuiSetCursorPos(int x, int y);
@@ -74,7 +77,7 @@ void MuiRestoreCursorPos();
 
 // Press repeat (the sliders arm it): cb gets arg, cb2 (arg, arg2), each followed
 // by the screen's update.
-void MuiSetPressRepeatDetails(void (*cb)(char), void (*cb2)(int, int), int arg, int arg2);
+void MuiSetPressRepeatDetails(MuiBoxCallback cb, void (*cb2)(int, int), int arg, int arg2);
 void MuiClearPressRepeatDetails();
 // Escape is ignored for 400 + 500 x n ms from now.
 void MuiSetEscapePressTime(int n);

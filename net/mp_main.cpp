@@ -1,12 +1,10 @@
 // Network game (placeholders until the transport is built): nothing is sent and
 // no message arrives.
 //
-// State: the opponent's picture file.
+// State: none (the opponent's picture file is the game's).
 #include "core/com_placeholder.h"
 #include "net/mp_messages.h"
 #include "net/mp_system.h"
-
-char mp_opp_pic_file[1024];
 
 char MpMainSendMove(char, char, char) {
   QM_PLACEHOLDER("MpMainSendMove");

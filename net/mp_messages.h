@@ -1,13 +1,13 @@
 // Peer messages of the network game. The player details block is a record
 // (records/mp_player_details.h); the opponent's move and cursor, which the game
-// reads, are the game's (game/reversi_game_state.h).
+// reads, are the game's (game/reversi_game_state.h), and so is the path of the
+// opponent's received picture (mp_opp_pic_file, game/pictures.h).
 #pragma once
 
+#include "game/pictures.h"
 #include "records/mp_player_details.h"
 
 #include <cstdint>
-
-extern char mp_opp_pic_file[1024];
 
 // Sends the local player's move; 1 when sent.
 char MpMainSendMove(char x, char y, char pass);

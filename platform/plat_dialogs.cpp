@@ -2,6 +2,7 @@
 // exists) and the document opener over posix_spawnp. No state of its own.
 #include "platform/plat_dialogs.h"
 
+#include "platform/plat_gui.h"
 #include "platform/plat_video.h"
 
 #include <SDL.h>
@@ -32,10 +33,12 @@ int show_box(int kind, const char* title, const char* text, int buttons, char ca
   data[1].buttonid = 0;
   data[1].text = "Cancel";
   data[1].flags = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | (cancel_default ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0);
+  // While a dialog of the interface files is up, its toolkit shows the box.
+  if (PlatGuiWindowExists()) return PlatGuiMessageBox(kind, title, text, buttons == 2, cancel_default);
   SDL_MessageBoxData box = {};
   box.flags = box_flags(kind);
   box.window = static_cast<SDL_Window*>(PlatWindowHandle());
-  box.title = title ? title : "";
+  box.title = (title && *title) ? title : "Quillmere";
   box.message = text ? text : "";
   box.numbuttons = buttons;
   box.buttons = data;

@@ -8,6 +8,9 @@ enum {
   PLAT_BOX_STOP = 3,
 };
 
+// Message boxes are SDL's, or GTK's message dialogs while a window of the
+// interface files exists (platform/plat_gui.h). An empty title: SDL's box is
+// titled with the product's name, GTK's shows the text alone as its message.
 // A modal box with the given texts (UTF-8) and one OK button. 1 when it was shown.
 char PlatMessageBox(int kind, const char* title, const char* text);
 // A modal box with OK and Cancel; cancel_default makes Cancel the default (Return)

@@ -26,6 +26,7 @@ Uint16 gamma_r[256], gamma_g[256], gamma_b[256];
 bool atexit_set = false;
 bool pointer_shown = true;
 bool pointer_relative = false;  // relative mode holds the pointer in place of warps
+int relative_x = 0, relative_y = 0;  // where the held pointer counts as being (window pixels)
 
 char DriverRefusesWarps() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -111,6 +112,17 @@ void PlatVideoQuit() {
 
 void* PlatWindowHandle() { return window; }
 
+namespace {
+
+void TakeMode(const SDL_DisplayMode& m, int* w, int* h, int* bits, int* refresh) {
+  if (w) *w = m.w;
+  if (h) *h = m.h;
+  if (bits) *bits = SDL_BYTESPERPIXEL(m.format) * 8;
+  if (refresh) *refresh = m.refresh_rate;
+}
+
+}  // namespace
+
 char PlatDesktopSize(int* w, int* h) {
   int rw = 0, rh = 0, refresh = 0, bits = 0;
   char ok = PlatDesktopMode(&rw, &rh, &refresh, &bits);
@@ -123,10 +135,34 @@ char PlatDesktopMode(int* w, int* h, int* refresh, int* bits) {
   if (!PlatVideoInit()) return 0;
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 0;
-  if (w) *w = mode.w;
-  if (h) *h = mode.h;
-  if (refresh) *refresh = mode.refresh_rate;
-  if (bits) *bits = SDL_BYTESPERPIXEL(mode.format) * 8;
+  TakeMode(mode, w, h, bits, refresh);
+  return 1;
+}
+
+int PlatDisplayModeCount() {
+  if (!PlatVideoInit()) return 0;
+  return SDL_GetNumDisplayModes(0);
+}
+
+char PlatDisplayMode(int i, int* w, int* h, int* bits, int* refresh) {
+  if (!PlatVideoInit()) return 0;
+  SDL_DisplayMode m;
+  if (SDL_GetDisplayMode(0, i, &m) != 0) return 0;
+  TakeMode(m, w, h, bits, refresh);
+  return 1;
+}
+
+char PlatDisplayClosestMode(int bits, int w, int h, int refresh, int* out_w, int* out_h, int* out_bits,
+                            int* out_refresh) {
+  if (!PlatVideoInit()) return 0;
+  SDL_DisplayMode want = {};
+  want.format = bits == 16 ? SDL_PIXELFORMAT_RGB565 : bits >= 24 ? SDL_PIXELFORMAT_RGB888 : 0;
+  want.w = w;
+  want.h = h;
+  want.refresh_rate = refresh;
+  SDL_DisplayMode got;
+  if (!SDL_GetClosestDisplayMode(0, &want, &got) && SDL_GetDesktopDisplayMode(0, &got) != 0) return 0;
+  TakeMode(got, out_w, out_h, out_bits, out_refresh);
   return 1;
 }
 
@@ -338,13 +374,23 @@ char PlatCursorWarp(int x, int y) {
     // mode instead; a shown one stays where the user has it.
     if (pointer_shown) return 1;
     if (!pointer_relative) pointer_relative = plat_set_relative_mode(1) == 0;
-    return pointer_relative ? 1 : 0;
+    if (!pointer_relative) return 0;
+    relative_x = x;
+    relative_y = y;
+    return 1;
   }
   SDL_WarpMouseInWindow(window, x, y);
   return 1;
 }
 
 char PlatCursorIsRelative() { return pointer_relative ? 1 : 0; }
+
+void PlatCursorRelativeMove(int dx, int dy, int* x, int* y) {
+  relative_x += dx;
+  relative_y += dy;
+  *x = relative_x;
+  *y = relative_y;
+}
 
 unsigned int PlatTicks() {
   if (!SDL_WasInit(SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);

@@ -13,6 +13,15 @@ void* PlatWindowHandle();
 char PlatDesktopSize(int* w, int* h);
 // The main display's current mode: size, refresh rate and bits per pixel.
 char PlatDesktopMode(int* w, int* h, int* refresh, int* bits);
+// The main display's list of modes: their number (0 or less when there are
+// none), mode i, and the closest mode to a depth, size and rate (the smallest
+// at least that large, else the desktop's). Bits per pixel are the bytes per
+// pixel times 8 (32 for 24-bit colour); a rate of 0 is one the display does
+// not report.
+int PlatDisplayModeCount();
+char PlatDisplayMode(int i, int* w, int* h, int* bits, int* refresh);
+char PlatDisplayClosestMode(int bits, int w, int h, int refresh, int* out_w, int* out_h, int* out_bits,
+                            int* out_refresh);
 
 enum {
   PLAT_WIN_TOP_BAR = 1,    // title bar and frame
@@ -73,6 +82,10 @@ void PlatCursorShow(char show);
 char PlatCursorWarp(int x, int y);
 // 1 while relative mode holds the pointer.
 char PlatCursorIsRelative();
+// In relative mode the pointer counts as being where it was last warped to,
+// moved by every motion since: moves it by (dx, dy) and gives that position,
+// so that a warp followed by motion reads as it does where warps work.
+void PlatCursorRelativeMove(int dx, int dy, int* x, int* y);
 // Seams of the pointer for tests: whether the system refuses warps (default:
 // the Wayland driver), and switching relative mode on or off (0 on success).
 extern char (*plat_warps_refused)();

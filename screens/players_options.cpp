@@ -7,11 +7,15 @@
 #include "core/com_debug.h"
 #include "core/com_placeholder.h"
 #include "game/board_geometry.h"
+#include "game/boards.h"
+#include "game/game_callbacks.h"
+#include "game/game_models.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
 #include "game/user.h"
+#include "graphics/xfile/com_gl_xfile.h"
 
 
 static _PlayersOptions* BlockOf(uint32_t type) {
@@ -102,8 +106,13 @@ void PlayersNewBoardType() {
   int old_size = BOARD_SIZE;
   MiscCalcBoardType();
   if (BOARD_SIZE != old_size) {
-    QM_PLACEHOLDER("PlayersNewBoardType");
+    // The models exist only while the graphics do; otherwise they are loaded
+    // for the new size when the graphics are created.
+    bool reload = GameIs3dSetup();
+    if (reload)
+      for (int m = 0; m <= BOARD_PIECE_MODEL_OPAQUE; m++) ComGlXfileRelease(m);
     ReversiSetModelPositions();
+    if (reload && !ReversiCreateGraphics()) DebugExitPopup("", "Creation of graphics models failed (board re-size)");
   }
   ReversiNewGame(0, 1);
 }

@@ -516,6 +516,53 @@ TEST_F(ImageReaders, JpegBaselineAndProgressiveAreUpright) {
   }
 }
 
+// The dialogs' pictures keep their own size in all three formats, bottom row
+// first, with the file's alpha only where the file has one.
+TEST_F(ImageReaders, PicturesAtTheirOwnSize) {
+  std::vector<uint8_t> pic = TestPattern(5, 3);
+  std::vector<uint8_t> rgba = Rgba(5, 3);
+  std::vector<uint8_t> jpeg_pic = RedOverBlue();
+  struct Case {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    int w, h;
+  } cases[] = {
+      {"p.BMP", ImageEncodeBmp24(5, 3, pic.data()), 5, 3},
+      {"p.tga", ImageEncodeTga(5, 3, 24, pic.data()), 5, 3},
+      {"q.tga", ImageEncodeTga(5, 3, 32, rgba.data()), 5, 3},
+      {"p.jpg", ImageEncodeJpeg(16, 16, 3, jpeg_pic.data(), 95, false), 16, 16},
+  };
+  for (const Case& c : cases) {
+    std::string path = Write(c.name, c.bytes);
+    ASSERT_TRUE(ComGlLoadImageReadPicture(path.c_str(), &image_)) << c.name << TestLogLines();
+    EXPECT_EQ(image_.width, c.w) << c.name;
+    EXPECT_EQ(image_.height, c.h) << c.name;
+    EXPECT_EQ(image_.bpp, 32) << c.name;
+    EXPECT_EQ(image_.uploaded, 0) << c.name;
+    if (c.name == "p.jpg") {
+      EXPECT_GT(Pixel(4, 13)[0], 180);  // red stays on top
+      EXPECT_GT(Pixel(4, 2)[2], 180);
+      EXPECT_EQ(Pixel(4, 2)[3], 255);
+    } else {
+      // Picture pixel (x, y) from the top is image row h - 1 - y.
+      for (int y = 0; y < c.h; y++)
+        for (int x = 0; x < c.w; x++) {
+          const size_t at = static_cast<size_t>(y) * c.w + x;
+          const uint8_t* got = Pixel(x, c.h - 1 - y);
+          ASSERT_EQ(got[0], pic[3 * at]) << c.name << " " << x << "," << y;
+          ASSERT_EQ(got[2], pic[3 * at + 2]) << c.name;
+          ASSERT_EQ(got[3], c.name == "q.tga" ? rgba[4 * at + 3] : 255) << c.name;
+        }
+    }
+    ComGlLoadImageReleaseTextureImage(&image_);
+  }
+  std::string other = Write("p.png", ImageEncodeBmp24(5, 3, pic.data()));
+  EXPECT_FALSE(ComGlLoadImageReadPicture(other.c_str(), &image_));
+  EXPECT_TRUE(TestLogHas("Unknown picture type <" + other + ">"));
+  EXPECT_FALSE(ComGlLoadImageReadPicture((dir_ + "/missing.tga").c_str(), &image_));
+  EXPECT_EQ(image_.pixels, nullptr);
+}
+
 TEST_F(ImageReaders, JpegBufferReadAndWrite) {
   std::vector<uint8_t> pic = RedOverBlue();
   std::string path = dir_ + "/written.jpg";

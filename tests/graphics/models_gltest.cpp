@@ -118,14 +118,7 @@ enum { kBoard = 8, kHolder = 9, kPieces = 10, kOther = 13 };
 class ModelsGl : public testing::Test {
  protected:
   void SetUp() override {
-    ComGlLightsPre3dInit();
-    ASSERT_TRUE(TestGlWindowOpen(kW, kH));
-    ComGlMiscSetDefaultGraphicParamaters();
-    ComGlXfileSetListSink(nullptr);
-    ComGlXfileResetSettings();
-    ComGlMaterialsUseAdvancedMaterials(1);
-    ComGlMaterialsApplyAdvancedMaterialsSetting();
-    ComGlXfileUseAdvancedMaterials(1);
+    ASSERT_TRUE(TestGlWindowOpenForModels(kW, kH));
     ComGlXfileUseColourWhenRenderingPartsThatHaveTextures(1);
     ComGlXfileDrawSpecularHighlightsOnTopOfTexture(1);
     ComGlMiscSetPerspectiveNearAndFarPlanes(0.1f, 200, 0);
@@ -138,9 +131,7 @@ class ModelsGl : public testing::Test {
   }
   void TearDown() override {
     ComGlXfileExit();
-    ComGlXfileResetSettings();
-    ComGlMaterialsUseAdvancedMaterials(0);
-    TestGlWindowClose();
+    TestGlWindowCloseForModels();
   }
 
   // Loads a model from the resource folder; 1 on success.

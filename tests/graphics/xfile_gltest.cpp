@@ -35,15 +35,8 @@ XfileWriteMesh Band(float x0, float x1, float r, float g, float b) {
 class XfileGl : public testing::Test {
  protected:
   void SetUp() override {
-    ComGlLightsPre3dInit();
-    ASSERT_TRUE(TestGlWindowOpen(90, 30));
-    ComGlMiscSetDefaultGraphicParamaters();
-    ComGlXfileSetListSink(nullptr);
-    ComGlXfileResetSettings();
-    // The game's settings for models: advanced materials, lit by the directional light.
-    ComGlMaterialsUseAdvancedMaterials(1);
-    ComGlMaterialsApplyAdvancedMaterialsSetting();
-    ComGlXfileUseAdvancedMaterials(1);
+    // The game's settings for models, lit by the directional light.
+    ASSERT_TRUE(TestGlWindowOpenForModels(90, 30));
     ComGlLightsSetDirectionalLightSystem();
     ComGlLightsSetDirectionalLightAttributes(1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1);
     ComGlLightsSetOverallAmbientLightLevel(0);
@@ -56,11 +49,7 @@ class XfileGl : public testing::Test {
     dir_ = TestMakeTempDir("xfile_gl");
     XfileTestFreshLog();
   }
-  void TearDown() override {
-    ComGlXfileResetSettings();
-    ComGlMaterialsUseAdvancedMaterials(0);
-    TestGlWindowClose();
-  }
+  void TearDown() override { TestGlWindowCloseForModels(); }
 
   void LoadModel(int model, const std::vector<XfileWriteMesh>& meshes) {
     std::string error;

@@ -36,10 +36,12 @@ struct MuiFakePlatform {
 };
 
 inline void MuiRecord(const std::string& e) { MuiFakePlatform::Get().events.push_back(e); }
-inline void MuiRecordCallback(char box, char value) { MuiRecord(std::string(1, box) + " " + std::to_string(value)); }
-inline void CbA(char v) { MuiRecordCallback('A', v); }
-inline void CbB(char v) { MuiRecordCallback('B', v); }
-inline void CbC(char v) { MuiRecordCallback('C', v); }
+inline void MuiRecordCallback(char box, signed char value) {
+  MuiRecord(std::string(1, box) + " " + std::to_string(value));
+}
+inline void CbA(signed char v) { MuiRecordCallback('A', v); }
+inline void CbB(signed char v) { MuiRecordCallback('B', v); }
+inline void CbC(signed char v) { MuiRecordCallback('C', v); }
 
 class MuiTest : public testing::Test {
  protected:
@@ -111,6 +113,13 @@ class MuiTest : public testing::Test {
     std::vector<std::string> e = Events();
     Events().clear();
     return e;
+  }
+  // The callbacks so far, the sounds left out; all events are dropped.
+  std::vector<std::string> Callbacks() {
+    std::vector<std::string> out;
+    for (const std::string& e : TakeEvents())
+      if (e.rfind("sound", 0) != 0) out.push_back(e);
+    return out;
   }
 
   // A fresh log (an exit-level report of an earlier test stops later alerts),

@@ -310,7 +310,7 @@ TEST_F(InputTest, WarpsConvertBackToWindowPixels) {
 }
 
 // A callback that replaces the screen: the table is emptied and refilled.
-void NewScreen(char) {
+void NewScreen(signed char) {
   MuiRecord("new screen");
   MuiRemoveAllBoxes();
   MuiAddNewScreenBox(500, 400, 600, 450, nullptr);

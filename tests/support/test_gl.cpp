@@ -5,6 +5,9 @@
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "graphics/com_gl_display.h"
+#include "graphics/com_gl_lights.h"
+#include "graphics/com_gl_misc.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "tests/support/test_support.h"
 #include "tools/common/image_write.h"
 
@@ -27,6 +30,24 @@ bool TestGlWindowOpen(int width, int height) {
   return ComMacWinCreateGraphics() != 0;
 }
 
+bool TestGlWindowOpenForModels(int width, int height) {
+  ComGlLightsPre3dInit();
+  if (!TestGlWindowOpen(width, height)) return false;
+  ComGlMiscSetDefaultGraphicParamaters();
+  ComGlXfileSetListSink(nullptr);
+  ComGlXfileResetSettings();
+  ComGlMaterialsUseAdvancedMaterials(1);
+  ComGlMaterialsApplyAdvancedMaterialsSetting();
+  ComGlXfileUseAdvancedMaterials(1);
+  return true;
+}
+
+void TestGlWindowCloseForModels() {
+  ComGlXfileResetSettings();
+  ComGlMaterialsUseAdvancedMaterials(0);
+  TestGlWindowClose();
+}
+
 void TestGlWindowClose() {
   ComMacWinDeleteGraphics();
   ComMacWinDestroyWindow();
@@ -43,7 +64,7 @@ std::vector<uint8_t> TestGlReadWindow() {
   return rows;
 }
 
-std::string TestGlSaveScreenshot(const char* name) {
+std::string TestScreenshotPath(const std::string& file) {
   static const std::string dir = [] {
     const char* keep = std::getenv("QM_SCREENSHOT_DIR");
     std::string d = keep && keep[0] ? keep : TestMakeTempDir("screenshots");
@@ -51,6 +72,10 @@ std::string TestGlSaveScreenshot(const char* name) {
     std::filesystem::create_directories(d, ec);
     return d;
   }();
-  std::string path = dir + "/" + name + ".bmp";
+  return dir + "/" + file;
+}
+
+std::string TestGlSaveScreenshot(const char* name) {
+  std::string path = TestScreenshotPath(std::string(name) + ".bmp");
   return ImageWriteFile(path, ImageEncodeBmp24(WIDTH, HEIGHT, TestGlReadWindow().data())) ? path : "";
 }

@@ -116,6 +116,11 @@ RasterCanvas PaintSplash(const PicturesFonts& fonts) {
   const float cx = 256, cy = 256;
   RasterCanvas c = RasterCanvasMake(size, size, RasterRgb(0x020403));
   RasterFill(c, RasterRadial(cx, cy, 300, 300, {{0, RasterRgb(0x173526)}, {0.55f, RasterRgb(0x08140e)}, {1, RasterRgb(0x010201)}}));
+  // A soft warm halo round the rim, where the intro's ring of particles
+  // lies: they brighten what is under them, so here they glow.
+  const RasterColour halo = {1, 0.78f, 0.4f, 0};
+  RasterFill(c, RasterRadial(cx, cy, 256, 256, {{0.6f, halo}, {0.76f, {1, 0.78f, 0.4f, 0.3f}}, {0.95f, halo}}),
+             RasterBlend::kAdd);
   // Medallion: a felt disc in a gold rim.
   RasterMask rim = RasterPathFillMask(RasterPathCircle(cx, cy, 168), size, size);
   RasterDropShadow(c, rim, 0, 10, 16, {0, 0, 0, 0.8f});
@@ -145,6 +150,8 @@ RasterCanvas PaintSplash(const PicturesFonts& fonts) {
   // A warm glow from above.
   RasterFill(c, RasterRadial(cx, 120, 260, 180, {{0, {1, 0.85f, 0.5f, 0.16f}}, {1, {1, 0.85f, 0.5f, 0}}}), RasterBlend::kAdd);
   PicturesVignette(c, 0.7f);
+  // Black at the edges, so that the mosaic meets the black screen unseen.
+  RasterFill(c, RasterRadial(cx, cy, 256, 256, {{0.86f, {0, 0, 0, 0}}, {1, {0, 0, 0, 1}}}));
   return c;
 }
 

@@ -144,6 +144,9 @@ TEST(GeneratedPictures, SplashQuartersJoinIntoOnePicture) {
   double light = 0;
   for (int i = 0; i < 256; i++) light += q[0].At(255, i)[0] + q[0].At(255, i)[1] + q[0].At(255, i)[2];
   EXPECT_GT(light / (256 * 3), 30.0);
+  // Its outer edges are black, so that it meets the black screen unseen.
+  for (const uint8_t* p : {q[0].At(0, 0), q[0].At(255, 0), q[1].At(0, 0), q[2].At(0, 128), q[3].At(255, 128)})
+    for (int k = 0; k < 3; k++) EXPECT_LE(p[k], 3);
 }
 
 TEST(GeneratedPictures, LowResolutionPicturesShowTheSamePicture) {
