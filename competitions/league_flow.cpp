@@ -122,7 +122,11 @@ void LeagueTick() {
   }
   user_won_league = 0;
   if (!HasUser(*m)) {
-    LeagueSetupGame();
+    // A match decided before the league was saved is credited, not played on.
+    if (Decided(*m))
+      ArmNextGameTimer();
+    else
+      LeagueSetupGame();
     return;
   }
   // The user's match waits for the user's Play.

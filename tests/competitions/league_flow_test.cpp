@@ -57,7 +57,7 @@ TEST_F(LeagueFlow, ASimulatedGameFavoursTheStrongerOpponentAndIsNeverDrawn) {
   struct Case {
     int comp0, comp1, board_type;
     int favoured;  // -1: either side may win
-  } cases[] = {{20, 3, 0, 0}, {0, 7, 4, 1}, {23, 16, 2, 0}, {9, 14, 3, -1}, {12, 10, 1, -1}, {5, 5, 0, -1},
+  } cases[] = {{20, 3, 0, 0}, {0, 7, 4, 1}, {23, 16, 2, 0}, {9, 14, 3, -1}, {3, 9, 0, -1}, {12, 10, 1, -1}, {5, 5, 0, -1},
                {LEAGUE_USER, 2, 7, -1}, {LEAGUE_USER, 6, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.comp0 << " v " << c.comp1 << " on board type " << c.board_type);
@@ -265,6 +265,23 @@ TEST_F(LeagueFlow, TheUsersMatchWaitsForPlayAndIsSavedOnceDecided) {
   EXPECT_EQ(lplayer[user].won, 1);
   EXPECT_EQ(lplayer[user].played, 1);
   EXPECT_EQ(ldata[4].resume_screen, kTable);
+}
+
+TEST_F(LeagueFlow, AComputerMatchSavedDecidedIsCreditedWithoutAnotherGame) {
+  // Saved during the wait after its last game: the wait is not in the file.
+  OneMatch(4, 9, 3);
+  lmatch[0].wins[0] = 2;
+  lmatch[0].wins[1] = 1;
+  LeagueTick();
+  EXPECT_EQ(game_in_progress, 0);
+  EXPECT_EQ(league_start_next_game, 1);
+  n3d_current_time += 3000;
+  LeagueTick();
+  EXPECT_EQ(lvars.current_match, 1);
+  EXPECT_EQ(lmatch[0].wins[0], 2);
+  EXPECT_EQ(lmatch[0].wins[1], 1);
+  EXPECT_EQ(lplayer[0].won, 1);
+  EXPECT_EQ(lplayer[1].lost, 1);
 }
 
 TEST_F(LeagueFlow, SimulateSwitchedOnDuringTheUsersGameDecidesItForTheUserGameScreen) {
