@@ -4,6 +4,7 @@
 #include "competitions/league_screens.h"
 #include "tests/competitions/competitions_fixture.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/scripted_engine.h"
 
 #include <climits>
 #include <cstring>
@@ -351,34 +352,8 @@ TEST_F(LeagueFlow, TheShownLeagueScreenIsRefreshed) {
   EXPECT_EQ(rec.table_updates + rec.schedule_updates, 0);
 }
 
-// The engine answers at once with the mover's first legal square.
-void EngineLevel(int, int) {}
-int EngineStart() {
-  calc_finished = 0;
-  return 1;
-}
-void EngineCheck() {
-  calc_move_x = calc_move_y = -1;
-  calc_move_pass = 1;
-  for (int x = 0; x < BOARD_SIZE && calc_move_x < 0; x++)
-    for (int y = 0; y < BOARD_SIZE && calc_move_x < 0; y++)
-      if (ReversiCheckIfValidMove(x, y)) {
-        calc_move_x = (int8_t)x;
-        calc_move_y = (int8_t)y;
-        calc_move_pass = 0;
-      }
-  calc_finished = 1;
-}
-void EngineClose() {}
-int NoMidi(const char*, int) { return 0; }
-
 TEST_F(LeagueFlow, AComputerMatchIsPlayedOutByTheGame) {
-  _ReversiGameCalls game = *ReversiGetGameCalls();
-  game.calc_set_level = EngineLevel;
-  game.calc_start_thinking = EngineStart;
-  game.calc_check_if_done = EngineCheck;
-  game.calc_close_thread = EngineClose;
-  game.midi_play = NoMidi;
+  _ReversiGameCalls game = TestScriptedEngineCalls();
   game.league_game_over = LeagueGameOver;
   ReversiSetGameCalls(&game);
   options.league_simulate = 0;

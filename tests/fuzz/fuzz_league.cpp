@@ -37,6 +37,7 @@
 #include "tests/fuzz/fuzz_league_input.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/game/game_helpers.h"
+#include "tests/game/scripted_engine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,26 +72,15 @@ void NextPage(char) {
   if (lvars.num_matches > lvars.schedule_top + LEAGUE_SCHEDULE_PAGE) lvars.schedule_top += LEAGUE_SCHEDULE_PAGE;
 }
 
-// The engine: answers at once with the mover's first legal square.
-void EngineLevel(int, int) {}
-int EngineStart() {
-  calc_finished = 0;
-  return 1;
+// A user's match waiting for the user: its next game decided at once, and a
+// decided match left with Continue League, as the user-game screen does.
+void PlayUsersGame() {
+  const _LeagueMatch* m = LeagueGetCurrentMatch();
+  if (!m || game_in_progress || league_start_next_game) return;
+  if (lplayer[m->side_entrant[0]].comp_num >= 0 && lplayer[m->side_entrant[1]].comp_num >= 0) return;
+  if (m->wins[0] <= lvars.games_per_match / 2 && m->wins[1] <= lvars.games_per_match / 2) LeagueSimulateCurrentGame();
+  LeagueGotoNextGame();
 }
-void EngineCheck() {
-  calc_move_x = calc_move_y = -1;
-  calc_move_pass = 1;
-  for (int x = 0; x < BOARD_SIZE && calc_move_x < 0; x++)
-    for (int y = 0; y < BOARD_SIZE && calc_move_x < 0; y++)
-      if (ReversiCheckIfValidMove(x, y)) {
-        calc_move_x = (int8_t)x;
-        calc_move_y = (int8_t)y;
-        calc_move_pass = 0;
-      }
-  calc_finished = 1;
-}
-void EngineClose() {}
-int NoMidi(const char*, int) { return 0; }
 
 bool Ended(const char* s, size_t n) { return std::memchr(s, 0, n) != nullptr; }
 
@@ -176,14 +166,7 @@ std::string MakeBase(const std::string& path) {
     league_save_slot = slot;
     for (int i = 0; i < steps && lvars.current_match < lvars.num_matches; i++) {
       LeagueTick();
-      if (const _LeagueMatch* m = LeagueGetCurrentMatch();
-          m && game_in_progress == 0 && !league_start_next_game &&
-          (lplayer[m->side_entrant[0]].comp_num < 0 || lplayer[m->side_entrant[1]].comp_num < 0)) {
-        // The user's game, decided at once; a decided match is left with Continue League.
-        if (m->wins[0] <= lvars.games_per_match / 2 && m->wins[1] <= lvars.games_per_match / 2)
-          LeagueSimulateCurrentGame();
-        LeagueGotoNextGame();
-      }
+      PlayUsersGame();
       n3d_current_time += 600;
     }
   };
@@ -239,12 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     calls.show_difficulty_change_message = Nothing;
     calls.ladder_do_starting = Nothing;
     CompetitionsSetCalls(&calls);
-    _ReversiGameCalls game = *ReversiGetGameCalls();
-    game.calc_set_level = EngineLevel;
-    game.calc_start_thinking = EngineStart;
-    game.calc_check_if_done = EngineCheck;
-    game.calc_close_thread = EngineClose;
-    game.midi_play = NoMidi;
+    _ReversiGameCalls game = TestScriptedEngineCalls();
     game.league_game_over = LeagueGameOver;
     ReversiSetGameCalls(&game);
     path = LeagueGetFileName();
@@ -316,14 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int step = 1; step <= 60; step++) {
       current_screen = shown;
       LeagueTick();
-      if (const _LeagueMatch* m = LeagueGetCurrentMatch();
-          m && game_in_progress == 0 && !league_start_next_game &&
-          (lplayer[m->side_entrant[0]].comp_num < 0 || lplayer[m->side_entrant[1]].comp_num < 0)) {
-        // The user's game, decided at once; a decided match is left with Continue League.
-        if (m->wins[0] <= lvars.games_per_match / 2 && m->wins[1] <= lvars.games_per_match / 2)
-          LeagueSimulateCurrentGame();
-        LeagueGotoNextGame();
-      }
+      PlayUsersGame();
       n3d_current_time += 3000;
       CheckOpenLeague(step);
     }
