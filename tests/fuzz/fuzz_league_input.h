@@ -6,14 +6,12 @@
 //   byte 0        the file's shape: 0..249 the whole file, 250 empty, 251 three
 //                 bytes, 252 the version alone, 253 cut inside slot 8, 254 one
 //                 byte longer, 255 the first 4 + 32,480 x (byte 1 % 9) bytes;
-//   then patches  3 bytes place, 1 byte length n, n bytes written over the file
-//                 there (cut at the file's end and at the input's end). The
-//                 place is little-endian; with its top bit clear it is an offset
-//                 (modulo the file size), with it set the number of a field
+//   then patches  as fuzz_patches.h says; a field's number names a field
 //                 below in one of the nine slots (modulo their count).
 #pragma once
 
 #include "competitions/league.h"
+#include "tests/fuzz/fuzz_patches.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +28,6 @@ enum FuzzLeagueShape : uint8_t {
   FUZZ_LEAGUE_LONG = 254,
   FUZZ_LEAGUE_SLOTS = 255,
 };
-
-constexpr size_t FUZZ_LEAGUE_FIELD = 0x800000;
 
 // The offsets within a slot that the checks and the league's flow read.
 inline std::vector<size_t> FuzzLeagueSlotFields() {
@@ -75,23 +71,10 @@ inline std::string FuzzLeagueFile(const uint8_t* data, size_t size, const std::s
   std::string file = base;
   const uint8_t shape = size > 0 ? data[0] : FUZZ_LEAGUE_WHOLE;
   const uint8_t slots = size > 1 ? data[1] % LEAGUE_NUM_SLOTS : 0;
-  size_t at = shape == FUZZ_LEAGUE_SLOTS ? 2 : 1;
-  while (at + 4 <= size) {
-    const size_t place = data[at] | (data[at + 1] << 8) | ((size_t)data[at + 2] << 16);
-    size_t offset;
-    if (place & FUZZ_LEAGUE_FIELD) {
-      const size_t n = (place & (FUZZ_LEAGUE_FIELD - 1)) % (fields.size() * LEAGUE_NUM_SLOTS);
-      offset = 4 + (n / fields.size()) * sizeof(_LeagueData) + fields[n % fields.size()];
-    } else {
-      offset = place % file.size();
-    }
-    size_t n = data[at + 3];
-    at += 4;
-    if (n > size - at) n = size - at;
-    if (n > file.size() - offset) n = file.size() - offset;
-    std::memcpy(&file[offset], data + at, n);
-    at += n;
-  }
+  FuzzApplyPatches(data, size, shape == FUZZ_LEAGUE_SLOTS ? 2 : 1, &file, [](size_t number) {
+    const size_t n = number % (fields.size() * LEAGUE_NUM_SLOTS);
+    return 4 + (n / fields.size()) * sizeof(_LeagueData) + fields[n % fields.size()];
+  });
   switch (shape) {
     case FUZZ_LEAGUE_EMPTY: return "";
     case FUZZ_LEAGUE_THREE: file.resize(3); break;
@@ -104,13 +87,7 @@ inline std::string FuzzLeagueFile(const uint8_t* data, size_t size, const std::s
   return file;
 }
 
-// Appends a patch that writes n bytes (at most 255) at offset of the file, or
-// at field number field_of_slot when field is set.
-inline void FuzzLeagueAddPatch(std::string* input, size_t place, const void* bytes, size_t n, bool field = false) {
-  if (field) place |= FUZZ_LEAGUE_FIELD;
-  input->push_back((char)(place & 0xFF));
-  input->push_back((char)((place >> 8) & 0xFF));
-  input->push_back((char)((place >> 16) & 0xFF));
-  input->push_back((char)n);
-  input->append(static_cast<const char*>(bytes), n);
+// Appends a patch that writes n bytes (at most 255) at offset of the file.
+inline void FuzzLeagueAddPatch(std::string* input, size_t offset, const void* bytes, size_t n) {
+  FuzzAddPatch(input, offset, bytes, n);
 }
