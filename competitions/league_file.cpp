@@ -190,6 +190,8 @@ char LeagueSlotIsValid(const _LeagueData* slot, char* why) {
   for (int i = 0; i < v.num_players; i++) {
     const _LeaguePlayer& p = s.players[i];
     if (p.comp_num < LEAGUE_USER || p.comp_num >= COMP_PLAYERS_NUM) return Why(why, "entrant %d is %d", i, p.comp_num);
+    for (int32_t count : {p.played, p.won, p.lost})
+      if (count < 0 || count > LEAGUE_MAX_MATCHES) return Why(why, "entrant %d has a count of %d", i, count);
     if (!Ended(p.first_name, sizeof p.first_name) || !Ended(p.last_name, sizeof p.last_name))
       return Why(why, "entrant %d name not ended", i);
   }

@@ -10,9 +10,10 @@
 //   is shorter than its version;
 // - a file read is never changed by reading; each slot in memory is the file's
 //   slot byte for byte, except a used slot that fails the checks (re-derived
-//   here from the records' ranges: counts, sides, wins, computer numbers, names
-//   ended, board type, difficulty, the stored game), which is empty; the file
-//   is kept aside whole exactly when a slot was refused;
+//   here from the records' ranges: counts, sides, wins, computer numbers,
+//   entrants' results, names ended, board type, difficulty, the stored game),
+//   which is empty; the file is kept aside whole exactly when a slot was
+//   refused;
 // - a used slot opens, on the table, schedule or user-game screen, with the
 //   open league's records equal to the slot's; then sixty steps of the league
 //   (simulated games, the user's games decided at once, the clock moving on)
@@ -105,6 +106,7 @@ bool SlotHolds(const _LeagueData& s) {
   for (int i = 0; i < v.num_players; i++) {
     const _LeaguePlayer& p = s.players[i];
     if (p.comp_num < -1 || p.comp_num > 23) return false;
+    if (p.played < 0 || p.won < 0 || p.lost < 0 || p.played > 300 || p.won > 300 || p.lost > 300) return false;
     if (!Ended(p.first_name, sizeof p.first_name) || !Ended(p.last_name, sizeof p.last_name)) return false;
   }
   if (s.has_stored_game > 1) return false;
