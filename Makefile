@@ -25,8 +25,13 @@ run: build
 test: deps
 	JOBS=$(JOBS) scripts/run-tests
 
+# The benchmarks that draw need an X server: without a display they run under
+# Xvfb (llvmpipe, LP_NUM_THREADS 4 unless set).
 bench: build
-	@for b in $$(cat $(BUILD)/benchmarks.txt); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done
+	@export LP_NUM_THREADS=$${LP_NUM_THREADS:-4}; \
+	run='for b in $$(cat $(BUILD)/benchmarks.txt); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done'; \
+	if [ -n "$$DISPLAY" ]; then bash -c "$$run"; \
+	else xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$$run"; fi
 
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$$(nproc) scripts/run-fuzz

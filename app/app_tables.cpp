@@ -13,10 +13,12 @@
 #include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/cameras.h"
+#include "game/game_input.h"
 #include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_scene.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
@@ -29,6 +31,7 @@
 #include "mui/mui_textures.h"
 #include "net/mp_messages.h"
 #include "net/mp_system.h"
+#include "screens/controls.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 
@@ -56,7 +59,7 @@ const _ComWinMenuCalls menu_calls = {
     .mui_pre_3d_init = MuiPre3dInit,
     .mui_exit = MuiExit,
     .mui_popup_save_and_close = MuiPopupSaveStateAndTurnOffIfOn,
-    .mui_popup_restore = MuiPopupRestoreFromSavedState,
+    .mui_popup_restore = [] { MuiPopupRestoreFromSavedState(); },
     .screen_turn_on = ComScreenTurnOn,
     .screen_turn_off = ComScreenTurnOff,
     .screen_init = ComScreenInit,
@@ -80,10 +83,43 @@ const _SplashCalls splash_calls = {
 
 void ShowPlayersScreen() { ScreensStartScreen(screen_players); }
 
+// The board alone behind the menus: the main menu, or the options opened from it.
+char MainMenuShown() {
+  const int current = ScreensGetCurrent();
+  return current == screen_main || (current == screen_options && options_pre_screen == screen_main);
+}
+
 // After a jump of the camera: the Cameras screen shows the preset in use.
 void RefreshCamerasScreen() {
   if (MuiIsOn() && ScreensGetCurrent() == screen_cameras) CamerasDoStartingCB();
 }
+
+// The menu screen of the game input's names.
+int ScreenOf(int screen) {
+  switch (screen) {
+    case GAME_SCREEN_MAIN: return screen_main;
+    case GAME_SCREEN_IN_GAME: return screen_in_game;
+    case GAME_SCREEN_CONTROLS: return screen_controls;
+    case GAME_SCREEN_CAMERAS: return screen_cameras;
+    case GAME_SCREEN_PLAYERS: return screen_players;
+    case GAME_SCREEN_LADDER: return screen_ladder;
+    case GAME_SCREEN_LEAGUE_PAUSED: return screen_league_usergame;
+    case GAME_SCREEN_NETWORK_PAUSED: return screen_mp_paused;
+    default: return -1;
+  }
+}
+
+char CurrentScreenIs(int screen) {
+  int id = ScreenOf(screen);
+  return id >= 0 && ScreensGetCurrent() == id ? 1 : 0;
+}
+
+void StartScreen(int screen) {
+  int id = ScreenOf(screen);
+  if (id >= 0) ScreensStartScreen(id);
+}
+
+char SendMove(int x, int y, char pass) { return MpMainSendMove((char)x, (char)y, pass); }
 
 // The demo starts over the screens from the main menu to the user-details
 // screen, never over the credits.
@@ -114,7 +150,19 @@ void AppFillTables() {
   game_calls.show_players_screen = ShowPlayersScreen;
   game_calls.mp_game_over = MpMainGameOver;
   game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
+  game_calls.mp_send_move = SendMove;
+  game_calls.mp_send_cursor_pos = MpMainSendCursorPos;
   ReversiSetGameCalls(&game_calls);
+
+  const _GameInputCalls input_calls = {
+      .screen_is = CurrentScreenIs,
+      .start_screen = StartScreen,
+      .controls_mouse_button_pressed = ControlsMouseButtonPressed,
+      .controls_key_pressed = ControlsKeyPressed,
+      .league_usergame_paused = LeagueUsergamePaused,
+      .ladder_save = LadderSave,
+  };
+  GameSetInputCalls(&input_calls);
 
   MusicSetScreenCalls(MusicControlUpdateSongName, CreditsUpdateCurrentSong);
 
@@ -129,6 +177,8 @@ void AppFillTables() {
       .players_after_loaded_game = PlayersAfterLoadedGame,
   };
   StoredGameSetCalls(&stored_game_calls);
+  const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
+  RenderSetCalls(&render_calls);
 }
 
 }  // namespace

@@ -46,10 +46,16 @@ float GridMargin(int n) {
 
 }  // namespace
 
+void ReversiGridMarginAndCell(float* margin, float* cell) {
+  int n = BOARD_SIZE > 0 ? BOARD_SIZE : 8;
+  *margin = GridMargin(n);
+  *cell = (8.0f - *margin) / n;
+}
+
 void ReversiInitGridPositions() {
   int n = BOARD_SIZE;
-  float m = GridMargin(n);
-  float cell = (8.0f - m) / n;
+  float m, cell;
+  ReversiGridMarginAndCell(&m, &cell);
   float limit = options.piece_alignment == 1 ? 0.04f * cell : options.piece_alignment == 2 ? 0.07f * cell : 0.0f;
   for (int x = 0; x < 10; x++)
     for (int y = 0; y < 10; y++) {

@@ -24,6 +24,9 @@ extern _Vector3d holder_pos[2][50];
 
 // Computes the geometry for the current board type and design.
 void ReversiSetModelPositions();
+// The margin left around the squares and the side of one square (scene units)
+// for the current board size: square i spans m / 2 - 4 + i x cell onward.
+void ReversiGridMarginAndCell(float* margin, float* cell);
 // Computes grid_pos, each centre moved at random by the piece alignment
 // (up to 4% of a cell for "Human", 7% for "Sloppy").
 void ReversiInitGridPositions();

@@ -1,4 +1,5 @@
-// Player pictures: the picture file of each side.
+// Player pictures: the picture file of each side (the textures are stand-ins
+// until the pictures land: no picture is loaded).
 //
 // State: pic_file_str, mp_opp_pic_file.
 #include "game/pictures.h"
@@ -39,3 +40,13 @@ char* PicturesGetPlayerFilename(char side) {
 }
 
 void PicturesDrawTollbrook(char) { QM_PLACEHOLDER("PicturesDrawTollbrook"); }
+
+_ComGlDxTexture* PicturesGetCompPic(int) {
+  QM_PLACEHOLDER("PicturesGetCompPic");
+  return nullptr;
+}
+
+_ComGlDxTexture* PicturesGetUserPic(char) {
+  QM_PLACEHOLDER("PicturesGetUserPic");
+  return nullptr;
+}

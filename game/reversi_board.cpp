@@ -42,6 +42,7 @@ char last_move_str[64];
 int num_markers = 0;
 int8_t marker_pos[BOARD_SQUARES][2];
 int current_x = 0, current_y = 0;
+_Vector3d cursor_pos = {0, 0, 0};
 
 // Squares per side of board types 0..9; types 5..9 are Anti-Reversi.
 static const int8_t board_type_sizes[10] = {8, 9, 10, 7, 6, 8, 9, 10, 7, 6};

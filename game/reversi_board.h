@@ -6,6 +6,7 @@
 // State: the globals below, read by every other game module.
 #pragma once
 
+#include "core/com_math.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 
@@ -85,6 +86,8 @@ extern char last_move_str[64];
 extern int num_markers;
 extern int8_t marker_pos[BOARD_SQUARES][2];  // column, row
 extern int current_x, current_y;        // square under the cursor
+// The cursor's point on the board plane (scene units; its height piece_depth).
+extern _Vector3d cursor_pos;
 
 // Board size of a board type 0..9; 0 for another value.
 int ReversiBoardSizeOfType(int board_type);

@@ -46,6 +46,7 @@ uint32_t demo_wait_time;
 uint32_t mp_cursor_send_time;
 
 uint8_t viewing_board = 0;
+uint8_t replay_on = 0;
 uint8_t mp_got_move_from_opponent = 0;
 int8_t mp_opp_move_x = 0, mp_opp_move_y = 0;
 float mp_opp_cursor_pos_x = 10000.0f, mp_opp_cursor_pos_y = 10000.0f;
@@ -54,6 +55,7 @@ static constexpr uint32_t COMPUTER_MOVE_PAUSE = 600;
 static constexpr uint32_t TURN_CHANGE_PAUSE = 100;
 static constexpr uint32_t GAME_OVER_THROB_TIME = 10000;
 static constexpr uint32_t DEMO_END_WAIT = 10000;
+static constexpr uint32_t CURSOR_MESSAGE_INTERVAL = 1000;
 
 // The engine thinks for `player` on a copy of the board, at a lower weight
 // while the camera turns in the demo or with the option to spare the engine.
@@ -156,7 +158,7 @@ static void ReversiComputerPasses() {
 
 // ---- Moves ----
 
-static void ReversiPlaceMoverPiece(int x, int y) {
+void ReversiPlaceMoverPiece(int x, int y) {
   ReversiCalcPiecesTaken(x, y, 0);
   board_slot[x * 10 + y] = player;
   last_move = {(int8_t)x, (int8_t)y, 0};
@@ -233,6 +235,14 @@ void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text) {
 
 void ReversiRestoreGameStateAfterDemoWait() {
   if (game_state == GAME_STATE_DEMO_WAIT) game_state = pre_demo_wait_game_state;
+}
+
+void ReversiSendCursorPos() {
+  if (game_state != GAME_STATE_TO_PLAY || game_type != GAME_TYPE_NETWORK) return;
+  if (player_type[player] != PLAYER_TYPE_NET_LOCAL) return;
+  if (!ReversiTimePassed(mp_cursor_send_time, CURSOR_MESSAGE_INTERVAL)) return;
+  REVERSI_CALL(mp_send_cursor_pos, cursor_pos.x, cursor_pos.y);
+  mp_cursor_send_time = n3d_current_time;
 }
 
 void ReversiExit() { reversi_calls.calc_close_thread(); }

@@ -24,6 +24,9 @@ extern uint32_t mp_cursor_send_time;       // when the last cursor message was s
 // Set by the menus while the board is only viewed from the main menu: the game
 // does not advance.
 extern uint8_t viewing_board;
+// Set by the replay player while it drives the board: the flips and flights take
+// the replay's settings.
+extern uint8_t replay_on;
 
 // The network opponent's move and cursor: the network layer writes them when its
 // messages arrive; state 6 takes the move and clears the flag.
@@ -67,6 +70,11 @@ struct _ReversiGameCalls {
   char (*demo_is_on)() = nullptr;
   // Stops the demo; with sooner the next one comes sooner.
   void (*demo_stop)(char sooner) = nullptr;
+  // Sends the local player's move to the network opponent; 1 when sent (an
+  // empty entry counts as not sent).
+  char (*mp_send_move)(int x, int y, char pass) = nullptr;
+  // Sends the cursor's point on the board to the network opponent.
+  char (*mp_send_cursor_pos)(float x, float y) = nullptr;
 };
 
 // Replaces the outside calls; null restores the defaults (upper entries empty).
@@ -82,8 +90,15 @@ void ReversiTakePieceFromHolder(char only_local);
 // Play the engine's answer or the network opponent's move for the mover.
 void ReversiComputerMove();
 void ReversiMpOpponentMove();
+// Plays (x, y) for the mover: the captures go to the flips, the square takes
+// the mover's colour and becomes the last move. (x, y) must be legal.
+void ReversiPlaceMoverPiece(int x, int y);
 // The common end of every move: clocks, counters, sound, state 8.
 void ReversiMoveTaken();
+// In state 2 of a network game with the local network player to move, sends
+// the cursor's point (cursor_pos, game/reversi_board.h) at most once per
+// 1000 ms (mp_cursor_send_time).
+void ReversiSendCursorPos();
 // The flips have ended: the turn passes.
 void ReversiAfterFlip();
 void ReversiChangePlayer();

@@ -6,3 +6,5 @@
 #include "core/com_placeholder.h"
 
 void StatsbarUpdate() { QM_PLACEHOLDER("StatsbarUpdate"); }
+
+void StatsbarRender(char) { QM_PLACEHOLDER("StatsbarRender"); }

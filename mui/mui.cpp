@@ -8,14 +8,21 @@
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_charts.h"
+#include "mui/mui_checkbox.h"
 #include "mui/mui_colour.h"
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
+#include "mui/mui_list.h"
+#include "mui/mui_multisel.h"
+#include "mui/mui_panel.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_platform.h"
+#include "mui/mui_popup.h"
 #include "mui/mui_range.h"
 #include "mui/mui_scrollbar.h"
+#include "mui/mui_statsbar.h"
 #include "mui/mui_text.h"
+#include "mui/mui_text_entry.h"
 #include "mui/mui_textures.h"
 
 uint8_t mouseui_on;
@@ -336,8 +343,16 @@ void MuiResetAll() {
   MuiBitmapPre3dInit();
   MuiTexturesReset();
   MuiTextReset();
+  MuiListResetAll();
+  MuiPanelResetAll();
+  MuiMultiselResetAll();
   MuiScrollbarModuleReset();
   MuiRangeModuleReset();
   MuiColourModuleReset();
+  MuiPopupResetAll();
+  MuiTextEntryResetAll();
+  MuiCheckboxResetAll();
+  MuiStatsbarResetAll();
+  MuiPictureRemoveAll();
   MuiSetPlatformCalls(nullptr);
 }

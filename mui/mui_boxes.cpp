@@ -19,7 +19,9 @@
 #include "mui/mui_graph.h"
 #include "mui/mui_input.h"
 #include "mui/mui_list.h"
+#include "mui/mui_multisel.h"
 #include "mui/mui_panel.h"
+#include "mui/mui_picture.h"
 #include "mui/mui_popup.h"
 #include "mui/mui_range.h"
 #include "mui/mui_scrollbar.h"
@@ -155,6 +157,8 @@ int MuiAddNewScreenBox(int x1, int y1, int x2, int y2, MuiBoxCallback callback) 
   MuiChoiceReset(id);
   MuiListReset(id);
   MuiPanelReset(id);
+  // A multi-selection box drawn before its set-up shows no stale entries.
+  MuiMultiselResetBox(id);
   MuiScriptReset(id);
   MuiTextEntryReset(id);
   MuiScrollbarReset(id);
@@ -164,6 +168,8 @@ int MuiAddNewScreenBox(int x1, int y1, int x2, int y2, MuiBoxCallback callback) 
   MuiBitmapReset(id);
   MuiColourReset(id);
   MuiAreaReset(id);
+  // Not drawn while picture_mode is 0, but a stale texture pointer must not stay.
+  MuiPictureReset(id);
 
   // A box added under a resting pointer can take the highlight at once.
   MuiMove(0, 0, 1);
@@ -230,6 +236,8 @@ void MuiShowButton(int id, char show) {
   b->shown = static_cast<uint8_t>(show);
   // Through the highlight change, so that a held push button is dropped too.
   if (!show && id == box_highlighted) MuiCalcBoxHighlighted(-1, -1);
+  // A choice's arrows follow its shown state.
+  if (b->type == MUI_TYPE_CHOICE) MuiChoiceUpdateArrows(id);
 }
 
 char MuiIsButtonShown(int id) {

@@ -89,17 +89,6 @@ int FindBoxAt(int x, int y) {
   return -1;
 }
 
-// The arrow zone of a press at (x, y): 1 left, 2 right, 0 none.
-int ArrowZone(const _MouseBox& b, int x, int y) {
-  int gap = b.type == MUI_TYPE_SCROLLBAR ? b.margin[2] : b.margin[1];
-  int aw = mui_std_dim.arrow_w + gap;
-  int hh = mui_std_dim.arrow_h / 2;
-  bool in_height = y >= b.cy - hh && y < b.cy + hh;
-  if (b.left_arrow && x >= b.x1 && x < b.x1 + aw && in_height) return 1;
-  if (b.right_arrow && x >= b.x2 - aw && x < b.x2 && in_height) return 2;
-  return 0;
-}
-
 // The press of an arrow zone on a button or label: 1 when used.
 char PressButtonZone(int id, int zone) {
   _MouseBox& b = mouse_box[id];
@@ -146,7 +135,7 @@ char Press() {
     return 1;
   }
   int x = mouse_pos_x, y = mouse_pos_y;
-  int zone = ArrowZone(b, x, y);
+  int zone = MuiArrowZone(&b, x, y);
   switch (b.type) {
     case MUI_TYPE_BUTTON:
       return PressButtonZone(id, zone);
@@ -292,6 +281,18 @@ char Escape() {
 }
 
 }  // namespace
+
+int MuiArrowZone(const _MouseBox* box, int x, int y) {
+  if (!box) return 0;
+  const _MouseBox& b = *box;
+  int gap = b.type == MUI_TYPE_SCROLLBAR ? b.margin[2] : b.margin[1];
+  int aw = mui_std_dim.arrow_w + gap;
+  int hh = mui_std_dim.arrow_h / 2;
+  bool in_height = y >= b.cy - hh && y < b.cy + hh;
+  if (b.left_arrow && x >= b.x1 && x < b.x1 + aw && in_height) return 1;
+  if (b.right_arrow && x >= b.x2 - aw && x < b.x2 && in_height) return 2;
+  return 0;
+}
 
 void MuiMove(int x, int y, int mode) {
   if (!InputOn()) return;

@@ -63,6 +63,9 @@ void MuiToNextButton(int dir);
 void MuiKeyMove(int direction);
 // Drops the held push button and the press repeat (the table is emptied).
 void MuiInputDropHeldButtons();
+// The arrow zone a press at virtual (x, y) falls in: 1 left, 2 right, 0 none
+// (an end counts only while its arrow state is set).
+int MuiArrowZone(const _MouseBox* box, int x, int y);
 
 // Pointer warps, in virtual units.
 void MuiSetCursorPos(int x, int y);

@@ -270,6 +270,7 @@ void PlatEventsPump(const PlatEventSink* s, unsigned int now) {
     if (timer_type != 0 && e.type == timer_type) timer_fire_queued = false;  // the next firing may post again
     events.push_back(e);
   }
+  int rel_x = 0, rel_y = 0;  // the relative motion of a run of pointer moves
   for (size_t i = 0; i < events.size(); i++) {
     const SDL_Event& ev = events[i];
     const SDL_Event* next = i + 1 < events.size() ? &events[i + 1] : nullptr;
@@ -295,8 +296,16 @@ void PlatEventsPump(const PlatEventSink* s, unsigned int now) {
         break;
       }
       case SDL_MOUSEMOTION:
-        if (next && next->type == SDL_MOUSEMOTION) break;  // only the last of a run counts
-        if (s->move) s->move(ev.motion.x, ev.motion.y);
+        // Only the last of a run counts; in relative mode the run's movements add up.
+        rel_x += ev.motion.xrel;
+        rel_y += ev.motion.yrel;
+        if (next && next->type == SDL_MOUSEMOTION) break;
+        if (s->move) {
+          int x = ev.motion.x, y = ev.motion.y;
+          if (PlatCursorIsRelative()) PlatCursorRelativeMove(rel_x, rel_y, &x, &y);
+          s->move(x, y);
+        }
+        rel_x = rel_y = 0;
         break;
       case SDL_MOUSEWHEEL: {
         int y = ev.wheel.y;
@@ -393,11 +402,15 @@ char PlatEventsPushButton(int button, char down, int clicks) {
   return push(e) ? 1 : 0;
 }
 
-char PlatEventsPushMotion(int x, int y) {
+char PlatEventsPushMotion(int x, int y) { return PlatEventsPushMotionRel(x, y, 0, 0); }
+
+char PlatEventsPushMotionRel(int x, int y, int xrel, int yrel) {
   SDL_Event e = {};
   e.type = SDL_MOUSEMOTION;
   e.motion.x = x;
   e.motion.y = y;
+  e.motion.xrel = xrel;
+  e.motion.yrel = yrel;
   return push(e) ? 1 : 0;
 }
 

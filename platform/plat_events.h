@@ -72,6 +72,8 @@ char PlatEventsPushKey(const char* key_name, unsigned int modifiers, char down, 
 char PlatEventsPushText(const char* utf8);
 char PlatEventsPushButton(int button, char down, int clicks);
 char PlatEventsPushMotion(int x, int y);
+// A motion with its relative movement (what relative mode reads).
+char PlatEventsPushMotionRel(int x, int y, int xrel, int yrel);
 char PlatEventsPushWheel(int x, int y, char flipped);
 char PlatEventsPushResize(int w, int h);
 char PlatEventsPushFocus(char gained);

@@ -26,6 +26,7 @@ Uint16 gamma_r[256], gamma_g[256], gamma_b[256];
 bool atexit_set = false;
 bool pointer_shown = true;
 bool pointer_relative = false;  // relative mode holds the pointer in place of warps
+int relative_x = 0, relative_y = 0;  // where the held pointer counts as being (window pixels)
 
 char DriverRefusesWarps() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -373,13 +374,23 @@ char PlatCursorWarp(int x, int y) {
     // mode instead; a shown one stays where the user has it.
     if (pointer_shown) return 1;
     if (!pointer_relative) pointer_relative = plat_set_relative_mode(1) == 0;
-    return pointer_relative ? 1 : 0;
+    if (!pointer_relative) return 0;
+    relative_x = x;
+    relative_y = y;
+    return 1;
   }
   SDL_WarpMouseInWindow(window, x, y);
   return 1;
 }
 
 char PlatCursorIsRelative() { return pointer_relative ? 1 : 0; }
+
+void PlatCursorRelativeMove(int dx, int dy, int* x, int* y) {
+  relative_x += dx;
+  relative_y += dy;
+  *x = relative_x;
+  *y = relative_y;
+}
 
 unsigned int PlatTicks() {
   if (!SDL_WasInit(SDL_INIT_TIMER)) SDL_InitSubSystem(SDL_INIT_TIMER);

@@ -82,6 +82,10 @@ void PlatCursorShow(char show);
 char PlatCursorWarp(int x, int y);
 // 1 while relative mode holds the pointer.
 char PlatCursorIsRelative();
+// In relative mode the pointer counts as being where it was last warped to,
+// moved by every motion since: moves it by (dx, dy) and gives that position,
+// so that a warp followed by motion reads as it does where warps work.
+void PlatCursorRelativeMove(int dx, int dy, int* x, int* y);
 // Seams of the pointer for tests: whether the system refuses warps (default:
 // the Wayland driver), and switching relative mode on or off (0 on success).
 extern char (*plat_warps_refused)();

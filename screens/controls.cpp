@@ -1,12 +1,22 @@
-// Player controls: the defaults of both players' controls and the lookup of
-// the setting that the key assignment screen edits.
+// Player controls: the defaults of both players' controls, the lookup of the
+// setting that the key assignment screen edits, and the codes it takes.
 //
-// State: none of its own; the controls live in options.
+// State: controls_state; the controls themselves live in options.
 #include "screens/controls.h"
 
 #include "core/com_debug.h"
 #include "core/com_placeholder.h"
 #include "game/options.h"
+
+_ControlsState controls_state;
+
+namespace {
+
+constexpr int kEscape = 27;
+
+bool IsCameraKey(int code) { return (code >= '0' && code <= '9') || code == '-' || code == '='; }
+
+}  // namespace
 
 void ControlsSetDefaults() { ControlsRecordSetDefaults(options.controls); }
 
@@ -22,13 +32,35 @@ _ControlSetting* ControlsGetCurrentSetting() {
   return &pc.settings[pc.controller];
 }
 
-// No key is assigned until the key assignment screen lands.
-char ControlsMouseButtonPressed(char) {
-  QM_PLACEHOLDER("ControlsMouseButtonPressed");
-  return 0;
+char ControlsMouseButtonPressed(char button) {
+  if (controls_state.controls_assigning < 0) return 0;
+  ControlsGotKey(button == 0 ? 253 : button == 1 ? 254 : 255);
+  return 1;
 }
 
-char ControlsKeyPressed(int) {
-  QM_PLACEHOLDER("ControlsKeyPressed");
-  return 0;
+char ControlsKeyPressed(int key) {
+  if (controls_state.controls_assigning < 0) return 0;
+  ControlsGotKey(key);
+  return 1;
 }
+
+void ControlsGotKey(int code) {
+  int action = controls_state.controls_assigning;
+  if (action < 0 || action >= CONTROLS_NUM_ACTIONS) return;
+  if (code == kEscape && action != CONTROL_MAIN_MENU) return;
+  if (IsCameraKey(code)) return;
+  _ControlSetting* setting = ControlsGetCurrentSetting();
+  for (int k = 0; k < CONTROLS_NUM_ACTIONS; k++)
+    if (k != action && setting->codes[k] == code) setting->codes[k] = CONTROL_CODE_NONE;
+  setting->codes[action] = code;
+  if (controls_state.controls_assign_all && action < CONTROL_MAIN_MENU) {
+    controls_state.controls_assigning = action + 1;
+  } else {
+    controls_state.controls_assigning = -1;
+    controls_state.controls_assign_all = 0;
+  }
+  ControlsSetupAssignKeys();
+}
+
+// The rows come with the key assignment screen's layout.
+void ControlsSetupAssignKeys() { QM_PLACEHOLDER("ControlsSetupAssignKeys"); }

@@ -6,8 +6,8 @@
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
-#include "core/com_placeholder.h"
 #include "core/com_pref.h"
+#include "mui/mui_panel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,17 +17,10 @@
 char load_files[LOAD_MAX_FILES][512];
 int load_num_files = 0;
 int load_list_pos = 0;
-int load_panel_pos = 0;
+int muiLoadFileList = -1;
 _SavedGame* load_cur_game = nullptr;
 unsigned long load_cur_game_size = 0;
 char lc_full_name[2048];
-
-// The list panel's position (a stand-in until the list panel lands: the
-// position the browser keeps itself).
-static int LoadListPanelPos() {
-  QM_PLACEHOLDER("MuiPanelGetPos");
-  return load_panel_pos;
-}
 
 char LoadMatchFilenameCB(int count, char* name, char*) {
   if (count >= LOAD_MAX_FILES || !name) return 0;
@@ -85,7 +78,7 @@ static _SavedGame* LoadReadImage(void* file, unsigned long length, bool* refused
 }
 
 char LoadLoadCurFile() {
-  int pos = LoadListPanelPos();
+  int pos = MuiPanelGetPos(muiLoadFileList);
   if (pos < 0 || pos >= load_num_files) return 0;
   LoadExit();
   std::string name = ComCp1252ToUtf8String(load_files[pos]);

@@ -12,8 +12,8 @@
 extern char load_files[LOAD_MAX_FILES][512];  // listed names without ".rep", Windows-1252
 extern int load_num_files;                    // 0..50
 extern int load_list_pos;                     // the selection of the last good read
-// The list's selected position; the browser's list panel will hold it.
-extern int load_panel_pos;
+// The box id of the screen's list panel of the names, whose selection is read.
+extern int muiLoadFileList;
 extern _SavedGame* load_cur_game;             // the whole file last read, or null
 extern unsigned long load_cur_game_size;      // its bytes
 extern char lc_full_name[2048];               // the path of the file read or deleted

@@ -1,7 +1,7 @@
 // The table of menu screens and the menus' globals. Registration and the
 // screen changes come with the screen manager; until then the menus are off.
 //
-// State: the screen id globals, options_pre_screen, replay_on, pc_options.
+// State: the screen id globals, options_pre_screen, pc_options.
 #include "screens/screens.h"
 
 #include "core/com_placeholder.h"
@@ -17,7 +17,6 @@ int screen_main = -1, screen_players = -1, screen_ladder = -1, screen_load = -1,
     screen_graphics_tests = -1, screen_demo_play = -1, screen_get_file = -1, screen_game_ads = -1;
 
 int options_pre_screen = -1;
-uint8_t replay_on = 0;
 _Options pc_options{};
 
 void ScreensInit() { QM_PLACEHOLDER("ScreensInit"); }

@@ -1,6 +1,6 @@
 // The table of menu screens: one id global per screen, in the fixed order of
 // registration, the screen families, and the operations that enter, switch
-// and leave the menus. The menus set the game's viewing_board
+// and leave the menus. The menus set the game's viewing_board and replay_on
 // (game/reversi_game_state.h).
 #pragma once
 
@@ -19,7 +19,6 @@ extern int screen_main, screen_players, screen_ladder, screen_load, screen_credi
     screen_replay_settings, screen_graphics_tests, screen_demo_play, screen_get_file, screen_game_ads;
 
 extern int options_pre_screen;  // screen the options were opened from; negative: the current one
-extern uint8_t replay_on;       // 1 while the replay player drives the board
 extern _Options pc_options;     // another user's profile, read by the Two Players set-up
 
 void ScreensInit();

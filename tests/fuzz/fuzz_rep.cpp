@@ -31,6 +31,8 @@
 #include "game/reversi_game_state.h"
 #include "game/saved_game.h"
 #include "game/stored_game.h"
+#include "mui/mui_boxes.h"
+#include "mui/mui_panel.h"
 #include "screens/load.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/game/scripted_engine.h"
@@ -101,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OptionsSetDefaults(2);
     const _ReversiGameCalls calls = TestScriptedEngineCalls();
     ReversiSetGameCalls(&calls);
+    // The screen's list panel, whose selection the reader takes.
+    muiLoadFileList = MuiAddNewScreenBox(99, 69, 542, 301, nullptr);
+    MuiSetType(muiLoadFileList, MUI_TYPE_PANEL);
     return true;
   }();
   (void)ready;
@@ -112,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadExit();
   LoadGetFiles();
   FUZZ_CHECK(load_num_files == 1 && std::strcmp(load_files[0], "fuzzed") == 0, "the listing");
-  load_panel_pos = 0;
+  MuiPanelSetValues(muiLoadFileList, load_num_files, 12, [](int) -> const char* { return load_files[0]; });
+  MuiPanelSetPos(muiLoadFileList, 0, 0);
 
   const char taken = LoadLoadCurFile();
 

@@ -28,62 +28,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-class BoardsGl : public GameGlTest {
- protected:
-  // The brightness (r + g + b) where a scene point lands in the window.
-  static int BrightnessAt(const _Vector3d& p) {
-    GLdouble mv[16], pr[16], wx, wy, wz;
-    GLint vp[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    glGetIntegerv(GL_VIEWPORT, vp);
-    gluProject(p.x, p.y, p.z, mv, pr, vp, &wx, &wy, &wz);
-    unsigned char px[4] = {};
-    glReadPixels(static_cast<int>(wx), static_cast<int>(wy), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    return px[0] + px[1] + px[2];
-  }
-
-  static void DrawModel(int model, const _Vector3d& at, float rx, float ry, float rz, int part = -1) {
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    ComGlMiscSetTransformMatrixPosRotRad(at.x, at.y, at.z, rx, ry, rz);
-    if (part < 0) {
-      ComGlXfileRender(model);
-    } else {
-      char tex = 0, colour = 0;
-      ComGlXfileRenderPart(model, part, 0, 0, 1, 1, &tex, &colour);
-    }
-    glPopMatrix();
-  }
-
-  // The board, the holders with their pieces and the pieces on the board, as
-  // the game's scene lays them out.
-  static void DrawScene() {
-    glClearColor(0.12f, 0.13f, 0.16f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    const _BoardDesign& d = *BoardGetCurrentDesign();
-    const _Vector3d origin = {0, 0, 0};
-    DrawModel(BOARD_MODEL, origin, 0, 0, 0, BOARD_PART_FRAME);
-    if (d.board_transparent) ComGlMiscEnableBlendingType(d.board_blend + 1);
-    DrawModel(BOARD_MODEL, origin, 0, 0, 0, BOARD_PART_SURFACE);
-    if (d.board_transparent) ComGlMiscDisableBlending();
-    for (int h = 0; h < 2; h++) {
-      DrawModel(BOARD_HOLDER_MODEL, holder_main_pos[h], 0, 0, kPi / 2);
-      for (int i = 0; i < space_in_holder; i++) {
-        int8_t slot = holder_slot[h * HOLDER_SLOTS + i];
-        if (slot >= 0) DrawModel(BOARD_PIECE_MODEL, holder_pos[h][i], kPi / 2, slot ? 3 * kPi / 2 : kPi / 2, 0);
-      }
-    }
-    for (int x = 0; x < BOARD_SIZE; x++)
-      for (int y = 0; y < BOARD_SIZE; y++) {
-        int8_t s = board_slot[x * 10 + y];
-        if (s >= 0) DrawModel(BOARD_PIECE_MODEL, grid_pos[x][y], 0, s ? kPi : 0, 0);
-      }
-  }
-};
+using BoardsGl = GameGlTest;
 
 TEST_F(BoardsGl, TheGameModelsLoadWithThePartsTheCodeUses) {
   ASSERT_EQ(ReversiCreateGraphics(), 1);

@@ -36,7 +36,7 @@ inline char TestPlayFirstLegal() {
         ReversiCalcPiecesTaken(x, y, 0);
         board_slot[x * 10 + y] = player;
         last_move = {(int8_t)x, (int8_t)y, 0};
-        FlipTick();
+        FlipFinishAll();
         moves_played++;
         game_in_progress = 1;
         player = (int8_t)(1 - player);

@@ -4,59 +4,23 @@
 // a range slider, colour pickers) drawn from the resource folder's pictures,
 // their texts in the game font, read back at pixels and saved as screenshots.
 #include <GL/gl.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
-#include "game/reversi_font.h"
-#include "game/reversi_mui_textures.h"
-#include "graphics/com_freetype.h"
-#include "graphics/com_gl_display.h"
-#include "graphics/com_gl_misc.h"
-#include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_colour.h"
 #include "mui/mui_input.h"
-#include "mui/mui_platform.h"
 #include "mui/mui_range.h"
-#include "mui/mui_render.h"
 #include "mui/mui_scrollbar.h"
-#include "mui/mui_textures.h"
 #include "tests/core/log_capture.h"
-#include "tests/support/test_gl.h"
-#include "tests/support/test_support.h"
+#include "tests/game/mui_look_fixture.h"
 
 namespace {
 
-constexpr float kBackground[3] = {0.05f, 0.12f, 0.09f};
-
-class MenusLook : public testing::Test {
+class MenusLook : public MuiLookTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(getcwd(cwd_, sizeof cwd_), cwd_);
-    ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);  // pictures and the font by bare name
-    ASSERT_TRUE(TestGlWindowOpen(640, 480));
-    MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};  // no pointer, no window refresh
-    MuiSetPlatformCalls(&quiet);
-    MuiTexturesPre3dInit();
-    MuiPre3dInit();
-    ReversiMuiTexturesPre3dInit();
-    ComFreeTypeResetState();
-    mui_ft_font = {};
-  }
-  void TearDown() override {
-    MuiShutdown();
-    ReversiFontDestroy(&mui_ft_font, 1, 0);
-    MuiResetAll();
-    ComFreeTypeResetState();
-    TestGlWindowClose();
-    ASSERT_EQ(chdir(cwd_), 0);
-  }
   // A box by the layout protocol.
   static int Button(int x1, int y1, int x2, int y2, const char* bitmap, const char* text,
                     int type = MUI_TYPE_BUTTON) {
@@ -69,27 +33,6 @@ class MenusLook : public testing::Test {
     MuiDoSetText(id, 0, text);
     return id;
   }
-  static std::vector<uint8_t> Frame() {
-    ComGlMiscSetClearColour(kBackground[0], kBackground[1], kBackground[2]);
-    ComGlMiscClearScreenAndDepthBuffers();
-    MuiRender();
-    return TestGlReadWindow();
-  }
-  static std::array<int, 3> At(const std::vector<uint8_t>& px, int x, int y) {
-    const uint8_t* p = &px[3 * (static_cast<size_t>(y) * WIDTH + x)];
-    return {p[0], p[1], p[2]};
-  }
-  // Pixels of a rectangle that differ between two frames.
-  static int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; y++)
-      for (int x = x0; x < x1; x++) {
-        std::array<int, 3> p = At(a, x, y), q = At(b, x, y);
-        if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) n++;
-      }
-    return n;
-  }
-  char cwd_[1024];
 };
 
 TEST_F(MenusLook, TheFontIsMuisFont) {
@@ -138,7 +81,7 @@ TEST_F(MenusLook, AScreenOfThreeBoxesWithTheGamesTexturesAndFont) {
   TestGlSaveScreenshot("mui_three_boxes");
   // Outside the boxes the background stays; the faces cover most of their boxes.
   std::array<int, 3> bg = At(shown, 20, 20);
-  EXPECT_NEAR(bg[1], static_cast<int>(kBackground[1] * 255), 2);
+  EXPECT_NEAR(bg[1], static_cast<int>(kMuiLookBackground[1] * 255), 2);
   for (int id = 0; id < num_mouse_boxes; id++) MuiShowButton(id, 0);
   std::vector<uint8_t> empty = Frame();
   for (int id = 0; id < num_mouse_boxes; id++) MuiShowButton(id, 1);

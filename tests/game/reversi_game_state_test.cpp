@@ -144,6 +144,11 @@ class GameStateTest : public testing::Test {
     options.music_game_over = 1;
     options.league_anims = 1;
     options.demo.demo_show_anims = 1;
+    // Flights end on their first frame and each flip step takes two frames:
+    // the flips and flights have tests of their own.
+    options.computer_play_anim = 0;
+    options.pick_up_anim = 0;
+    options.flip_speed = 1.0f;
     NewGame(0, 6, 1, 1);
   }
   void TearDown() override { ReversiSetGameCalls(nullptr); }
@@ -177,6 +182,17 @@ class GameStateTest : public testing::Test {
   void Tick(uint32_t ms = 20) {
     ReversiTick();
     n3d_current_time += ms;
+  }
+
+  // Ticks through the flips of a move (two frames a step at full speed, then
+  // the frame that sees them done); the number of ticks.
+  int TickThroughFlips(uint32_t ms = 20) {
+    int n = 0;
+    while (game_state == GAME_STATE_FLIPPING && n < 100) {
+      Tick(ms);
+      n++;
+    }
+    return n;
   }
 
   // Ticks until the state is reached; false after max ticks.
@@ -305,7 +321,7 @@ TEST_F(GameStateTest, ComputerTurnThinksFliesPausesAndPlays) {
   EXPECT_EQ(timer_running[0], 0);
   // A stop keeps the time of the last tick before the move.
   EXPECT_EQ(timer_game_time[0], played - 10 - 100000);
-  Tick(10);  // flips done: white's turn, no pause before a local player
+  EXPECT_EQ(TickThroughFlips(10), 3);  // one piece turns; then white's turn, no pause before a local player
   EXPECT_EQ(board_slot[3 * 10 + 4], 0);
   EXPECT_EQ(player, 1);
   EXPECT_EQ(game_state, 10u);
@@ -381,7 +397,7 @@ TEST_F(GameStateTest, PausesRunTheirFullLengthAcrossAClockWrap) {
   Tick(10);
   EXPECT_EQ(game_state, 5u);
   Tick(10);
-  Tick(10);  // the flips end: a 100 ms pause before the computer
+  TickThroughFlips(10);  // the flips end: a 100 ms pause before the computer
   ASSERT_EQ(game_state, 10u);
   uint32_t turn = short_pause_time;
   while (n3d_current_time - turn < 100) {
@@ -963,7 +979,7 @@ TEST_F(GameStateTest, NetworkMoveFliesAndIsPlayedInTheSameFrameAsItLands) {
   EXPECT_EQ(mp_opp_cursor_pos_x, 10000.0f);
   EXPECT_EQ(mp_opp_cursor_pos_y, 10000.0f);
   EXPECT_EQ(moves_played, 1u);
-  Tick();
+  TickThroughFlips();
   EXPECT_EQ(board_slot[4 * 10 + 3], 0);  // flipped
   EXPECT_EQ(player, 1);
   EXPECT_EQ(calls.lost, 0);

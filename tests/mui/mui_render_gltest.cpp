@@ -10,8 +10,7 @@
 #include "graphics/com_gl_misc.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_render.h"
-#include "tests/mui/mui_fixture.h"
-#include "tests/support/test_gl.h"
+#include "tests/mui/mui_gl_fixture.h"
 
 namespace {
 
@@ -38,31 +37,18 @@ void LoadSolids(char) {
   MuiTexturesAddButton(31, "bmp_none", nullptr, -1, 0, 0, 0);
 }
 
-class RenderGl : public MuiTest {
+class RenderGl : public MuiGlTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(TestGlWindowOpen(640, 480)); }
-  static void TearDownTestSuite() { TestGlWindowClose(); }
   void SetUp() override {
-    MuiTest::SetUp();
-    ComGlMiscResetState();
-    ComGlMiscSetDefaultGraphicParamaters();
+    MuiGlTest::SetUp();
     mui_textures_file_loader = SolidLoader;
     MuiTexturesSetLoadCB(LoadSolids);
     Start();
-  }
-  void TearDown() override {
-    MuiShutdown();
-    MuiTest::TearDown();
   }
   int Button(int x1, int y1, int x2, int y2, const char* bitmap) {
     int id = Box(x1, y1, x2, y2, CbA);
     MuiSetBitmap(id, bitmap);
     return id;
-  }
-  static std::array<int, 3> At(int x, int y_top) {
-    unsigned char px[3] = {0, 0, 0};
-    glReadPixels(x, HEIGHT - 1 - y_top, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
-    return {px[0], px[1], px[2]};
   }
   static void Frame() {
     ComGlMiscSetClearColour(0, 0, 0);

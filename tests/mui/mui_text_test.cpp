@@ -7,78 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/mui/mui_fake_font.h"
 #include "tests/mui/mui_fixture.h"
 
 namespace {
-
-// The fake font's record, handed to Mui in place of a text-sheet font.
-struct FakeFontRecord {
-  float sx = 1.0f, sy = 1.0f;
-};
-FakeFontRecord* Rec(_ComFreeTypeFont* f) { return reinterpret_cast<FakeFontRecord*>(f); }
-
-struct DrawnString {
-  std::string text;
-  float x, y;
-  int halign;
-  float sx, sy;
-  float r, g, b;
-};
-
-struct FakeFont {
-  static FakeFont& Get() {
-    static FakeFont f;
-    return f;
-  }
-  FakeFontRecord font;
-  _ComFreeTypeFont* Handle() { return reinterpret_cast<_ComFreeTypeFont*>(&font); }
-  bool ready = false;
-  int prepares = 0;
-  float r = 1, g = 1, b = 1;
-  std::vector<DrawnString> drawn;
-};
-
-const _MuiFontCalls fake_calls = {
-    .get_scale =
-        [](_ComFreeTypeFont* f, float* sx, float* sy) {
-          *sx = Rec(f)->sx;
-          *sy = Rec(f)->sy;
-        },
-    .set_scale =
-        [](_ComFreeTypeFont* f, float sx, float sy) {
-          Rec(f)->sx = sx;
-          Rec(f)->sy = sy;
-        },
-    .string_width = [](_ComFreeTypeFont* f,
-                       const char* t) { return 10.0f * static_cast<float>(std::strlen(t)) * Rec(f)->sx; },
-    .font_height = [](_ComFreeTypeFont* f, char use_scale) { return use_scale ? 10.0f * Rec(f)->sy : 10.0f; },
-    .is_ready = [] { return static_cast<char>(FakeFont::Get().ready); },
-    .prepare =
-        [](int) {
-          FakeFont::Get().ready = true;
-          FakeFont::Get().prepares++;
-        },
-    .restore = [] { FakeFont::Get().ready = false; },
-    .set_colour =
-        [](_ComFreeTypeFont*, float r, float g, float b, float) {
-          FakeFont::Get().r = r;
-          FakeFont::Get().g = g;
-          FakeFont::Get().b = b;
-        },
-    .draw_string_align =
-        [](_ComFreeTypeFont* f, float x, float y, int halign, int, const char* t, char) {
-          FakeFont& ff = FakeFont::Get();
-          ff.drawn.push_back({t, x, y, halign, Rec(f)->sx, Rec(f)->sy, ff.r, ff.g, ff.b});
-        },
-};
 
 class TextTest : public MuiTest {
  protected:
   void SetUp() override {
     MuiTest::SetUp();
-    FakeFont::Get() = FakeFont();
-    MuiSetFontCalls(&fake_calls);
-    MuiSetFreeTypeFont(FakeFont::Get().Handle());
+    UseFakeFont();
     Start();
   }
   void TearDown() override {

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -267,6 +268,48 @@ TEST(GlWindowPointer, RelativeModeOnlyHoldsAHiddenPointer) {
   EXPECT_EQ(ComMacMiscIOSetCursorPosition(10, 10), 1);
   EXPECT_EQ(relative, 0);
   EXPECT_EQ(switches, 2);
+  plat_warps_refused = saved_refused;
+  plat_set_relative_mode = saved_relative;
+  ComMacMiscReset();
+  TestGlWindowClose();
+}
+
+// In relative mode the held pointer reads as where warps would have put it: the
+// last warp's target moved by the motion since (a run of motions adding up).
+TEST(GlWindowPointer, RelativeModeReadsAWarpAndItsMotionAsAPosition) {
+  ASSERT_TRUE(TestGlWindowOpen(200, 150));
+  ComMacMiscReset();
+  char (*saved_refused)() = plat_warps_refused;
+  int (*saved_relative)(char) = plat_set_relative_mode;
+  plat_warps_refused = [] { return static_cast<char>(1); };
+  plat_set_relative_mode = [](char) { return 0; };
+  static std::vector<std::pair<int, int>> moves;
+  moves.clear();
+  ComMacEventsReset();
+  ASSERT_TRUE(ComMacEventsSetupHandler());
+  ComMacWinSetInputCallbacks([](int x, int y) { moves.push_back({x, y}); }, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, nullptr);
+  ASSERT_TRUE(ComMacEventsRunLoop());  // what the server sent since the window opened
+  ComWinTurnOffCursor();
+  ComWinSetCursorPos(100, 75);
+  ASSERT_EQ(PlatCursorIsRelative(), 1);
+  // The last position read after each pass.
+  auto read = [] {
+    moves.clear();
+    EXPECT_TRUE(ComMacEventsRunLoop());
+    return moves.empty() ? std::make_pair(-1, -1) : moves.back();
+  };
+  ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, 4, -2));
+  ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, 3, 1));
+  EXPECT_EQ(read(), std::make_pair(107, 74));
+  ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, -10, 0));
+  EXPECT_EQ(read(), std::make_pair(97, 74));
+  ComWinSetCursorPos(100, 75);
+  ASSERT_TRUE(PlatEventsPushMotionRel(0, 0, 1, 1));
+  EXPECT_EQ(read(), std::make_pair(101, 76));
+  ComWinTurnOnCursor();
+  ComMacWinSetInputCallbacks(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  ComMacEventsReset();
   plat_warps_refused = saved_refused;
   plat_set_relative_mode = saved_relative;
   ComMacMiscReset();

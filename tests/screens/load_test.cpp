@@ -8,6 +8,9 @@
 #include "game/reversi_board.h"
 #include "game/saved_game.h"
 #include "game/stored_game.h"
+#include "mui/mui.h"
+#include "mui/mui_boxes.h"
+#include "mui/mui_panel.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
@@ -25,6 +28,8 @@ namespace {
 
 std::string Folder() { return PrefFolderGetSubFolder(SAVED_GAME_FOLDER); }
 
+const char* ListedName(int n) { return n >= 0 && n < load_num_files ? load_files[n] : "xxx"; }
+
 class LoadTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -41,15 +46,26 @@ class LoadTest : public testing::Test {
     game_type = GAME_TYPE_TWO_PLAYERS;
     player_type[0] = player_type[1] = PLAYER_TYPE_LOCAL;
     LoadExit();
+    // The screen's list panel of the names.
+    MuiResetAll();
+    muiLoadFileList = MuiAddNewScreenBox(99, 69, 542, 301, nullptr);
+    MuiSetType(muiLoadFileList, MUI_TYPE_PANEL);
   }
-  void TearDown() override { LoadExit(); }
+  void TearDown() override {
+    LoadExit();
+    MuiResetAll();
+  }
 
+  // The panel shows rows names, entry pos selected.
+  static void ShowInPanel(int rows, int pos) {
+    MuiPanelSetValues(muiLoadFileList, rows, 12, ListedName);
+    MuiPanelSetPos(muiLoadFileList, pos, 0);
+  }
   // Lists the folder and selects name.
   static void Select(const char* name) {
     LoadGetFiles();
-    load_panel_pos = -1;
     for (int i = 0; i < load_num_files; i++)
-      if (strcmp(load_files[i], name) == 0) load_panel_pos = i;
+      if (strcmp(load_files[i], name) == 0) ShowInPanel(load_num_files, i);
   }
 };
 
@@ -81,7 +97,7 @@ TEST_F(LoadTest, ASavedGameWithPhotosIsReadWhole) {
   std::string bytes = TestReadFile(Folder() + "/Caf\xC3\xA9 game.rep");
   ASSERT_EQ(bytes.size(), 22668u + 600u);
   Select("Caf\xE9 game");
-  ASSERT_EQ(load_panel_pos, 0);
+  ASSERT_EQ(MuiPanelGetPos(muiLoadFileList), 0);
   ASSERT_TRUE(LoadLoadCurFile());
   ASSERT_NE(load_cur_game, nullptr);
   ASSERT_EQ(load_cur_game_size, bytes.size());
@@ -101,12 +117,18 @@ TEST_F(LoadTest, ASavedGameWithPhotosIsReadWhole) {
 TEST_F(LoadTest, ASelectionOutsideTheListReadsNothing) {
   ASSERT_EQ(MiscWriteSavedGame("only"), SAVED_GAME_WRITTEN);
   LoadGetFiles();
-  for (int pos : {-1, 1, 50}) {
-    load_panel_pos = pos;
+  // A panel longer than the list, and no panel at all.
+  ShowInPanel(51, 0);
+  for (int pos : {1, 50}) {
+    MuiPanelSetPos(muiLoadFileList, pos, 0);
     EXPECT_FALSE(LoadLoadCurFile());
     EXPECT_EQ(load_cur_game, nullptr);
   }
-  load_panel_pos = 0;
+  const int panel = muiLoadFileList;
+  muiLoadFileList = -1;
+  EXPECT_FALSE(LoadLoadCurFile());
+  muiLoadFileList = panel;
+  ShowInPanel(load_num_files, 0);
   remove((Folder() + "/only.rep").c_str());  // gone since the listing
   LogCapture log;
   EXPECT_FALSE(LoadLoadCurFile());

@@ -106,13 +106,15 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (home_dir + "/data").c_str(), 1);
   setenv("HOME", home_dir.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
-  // The log's default path is relative ("ErrorLog.txt"): run inside the temporary
-  // folder so that no test writes into the source or build tree.
+  // Run inside the temporary folder, and keep the log there by its whole path
+  // (the default "ErrorLog.txt" is relative), so that no test writes into the
+  // source or build tree, also one that moves into the resource folder.
   std::filesystem::create_directories(home_dir + "/cwd");
   if (chdir((home_dir + "/cwd").c_str()) != 0) {
     perror("chdir");
     return 2;
   }
+  DebugSetLogFilename((home_dir + "/cwd/ErrorLog.txt").c_str(), 0);
 
   DebugSetShellHooks(&log_catcher);
   if (test_install_alert_catchers) test_install_alert_catchers();

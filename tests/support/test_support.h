@@ -27,8 +27,9 @@ char TestRecordOkCancel(const char* title, const char* text);
 extern void (*test_install_alert_catchers)();
 
 // The temporary folder that XDG_DATA_HOME and HOME point at for this program; the
-// program's working directory is a folder below it, so that the log's default
-// "ErrorLog.txt" never lands in the source or build tree.
+// program's working directory is a folder below it, and the log file
+// ("ErrorLog.txt") lies there by its whole path, so that it never lands in the
+// source or build tree, not even from a test that moves into the resource folder.
 const std::string& TestHomeDir();
 // The generated resource folder of the build tree, and the source tree.
 std::string TestResourceDir();
