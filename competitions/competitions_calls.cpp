@@ -12,8 +12,6 @@
 
 namespace {
 
-void PopupMessage(const char* title, const char* message) { MuiPopupMessage(title, message, 0, nullptr); }
-
 _CompetitionsCalls Defaults() {
   _CompetitionsCalls c;
   c.screens_goto = ScreensGoto;
@@ -21,7 +19,7 @@ _CompetitionsCalls Defaults() {
   c.screens_get_current = ScreensGetCurrent;
   c.mui_is_on = MuiIsOn;
   c.popup_is_on = MuiPopupIsOn;
-  c.popup_message = PopupMessage;
+  c.popup_message = MuiPopupSimpleMessage;
   c.set_text = MuiSetText;
   c.set_active_state = MuiSetActiveState;
   c.table_update = LeagueTableUpdateCB;
