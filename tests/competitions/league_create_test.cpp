@@ -131,6 +131,13 @@ TEST_F(LeagueCreate, EachPlaceGoesToTheFirstMatchOfEntrantsAtTheLowestCount) {
   }
 }
 
+TEST_F(LeagueCreate, TwoEntrantsGiveOneMatchWithoutShuffling) {
+  // The shuffle draws two different matches; with one match there are none.
+  NewLeague({2, 9}, 2, 3);
+  EXPECT_EQ(lvars.num_matches, 2);
+  EXPECT_EQ(Schedule(2), (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
+}
+
 TEST_F(LeagueCreate, AnOrderThatCannotGoOnStopsWhereItIs) {
   // Entrant 2 has no match left while it has played the fewest.
   lvars.num_players = 3;
