@@ -8,6 +8,7 @@
 
 #include "competitions/ladder.h"
 #include "competitions/league.h"
+#include "competitions/league_screens.h"
 #include "core/com_mac_win.h"
 #include "core/com_sound_al.h"
 #include "core/com_win_loop.h"

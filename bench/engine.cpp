@@ -3,11 +3,16 @@
 // of the search, root and leaves included: a fingerprint of the tree) and nodes
 // per second. Then, per board type, the engine's search and the plain mailbox
 // search side by side on one position and depth: both must visit the same tree;
-// their nodes per second and the ratio.
+// their nodes per second and the ratio. Then the search on every thread of the
+// machine against the serial one at every depth (the same answer and root value,
+// or the entry fails), with both times and their ratio; and, per board type at
+// one deep depth, the time and speed-up on 1, 2, 4 and all threads.
 #include "bench/bench_main.h"
+#include "engine/ai_pool.h"
 #include "engine/ai_search.h"
 #include "engine/calc.h"
 #include "tests/engine/engine_positions.h"
+#include "tests/engine/engine_stack.h"
 #include "tests/engine/mailbox_search.h"
 
 #include <benchmark/benchmark.h>
@@ -16,23 +21,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
+#include <map>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
-void LoadPosition(const EnginePosition& p) {
-  std::memset(ai_board, 0, sizeof ai_board);
-  int8_t game[100];
-  EnginePositionBoard(p, game);
-  for (int k = 0; k < AI_STACK_BOARDS; k++)
-    for (int x = 0; x < p.n; x++)
-      for (int y = 0; y < p.n; y++) {
-        int8_t c = game[x * 10 + y];
-        ai_board[k][AiSquare(p.n, x, y)] =
-            c == 0 ? AI_CELL_BLACK : c == 1 ? AI_CELL_WHITE : AI_CELL_EMPTY;
-      }
-}
+void LoadPosition(const EnginePosition& p) { EngineLoadStack(EnginePositionOracleBoard(p.n)); }
 
 void BM_Search(benchmark::State& state, int n, char anti) {
   const EnginePosition& p = EnginePositionOfSize(n);
@@ -78,16 +74,19 @@ struct Run {
   double seconds;
 };
 
-Run TimedSearch(const EnginePosition& p, int variant, int depth, bool plain_mailbox) {
+// threads: 1 is the serial search; 0 the plain mailbox search.
+Run TimedSearch(const EnginePosition& p, int variant, int depth, int threads) {
   const uint8_t computer = p.player == 0 ? AI_CELL_BLACK : AI_CELL_WHITE;
   const uint8_t mover = computer == AI_CELL_BLACK ? AI_CELL_WHITE : AI_CELL_BLACK;
   const int last = AiSquare(p.n, p.last_x, p.last_y);
   LoadPosition(p);
   AiSetSearch(depth, 0, 10, "bench");
+  AiSetThreads(std::max(threads, 1));
   auto start = std::chrono::steady_clock::now();
-  int v = plain_mailbox ? mailbox::SearchRoot(variant, last, mover, computer)
-                        : AiSearchRoot(variant, last, mover, computer);
+  int v = threads == 0 ? mailbox::SearchRoot(variant, last, mover, computer)
+                       : AiSearchRoot(variant, last, mover, computer);
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  AiSetThreads(1);
   return {v, best_move[0], ai_nodes, took.count()};
 }
 
@@ -101,8 +100,8 @@ void BM_Compare(benchmark::State& state, int n, char anti, int depth, int small_
   double best_mailbox = 1e30, best_engine = 1e30;
   uint64_t nodes = 0;
   for (auto _ : state) {
-    Run m = TimedSearch(p, variant, depth, true);
-    Run e = TimedSearch(p, variant, depth, false);
+    Run m = TimedSearch(p, variant, depth, 0);
+    Run e = TimedSearch(p, variant, depth, 1);
     if (m.nodes != e.nodes || m.answer != e.answer || m.value != e.value) {
       state.SkipWithError("the two searches visited different trees");
       return;
@@ -122,15 +121,106 @@ void BM_Compare(benchmark::State& state, int n, char anti, int depth, int small_
   state.SetLabel(label);
 }
 
+// Threads of the machine: all its processors.
+int AllThreads() { return AiPoolDefaultWorkers() + 1; }
+
+// The serial search's answer where it takes too long to run here: 10x10 at depth
+// 12 (63,147,510,556 nodes; 2500 s on one thread of an 8-core machine).
+bool SerialReference(int n, char anti, int depth, Run* out) {
+  if (n != 10 || anti || depth != 12)
+    return false;
+  *out = {-112, AiSquare(10, 9, 1), 63147510556ull, 2500.0};
+  return true;
+}
+
+// The search on every thread against the serial search: the same answer and root
+// value, or the entry fails. Times are the best of the iterations.
+void BM_Parallel(benchmark::State& state, int n, char anti) {
+  const EnginePosition& p = EnginePositionOfSize(n);
+  const int depth = static_cast<int>(state.range(0));
+  const int variant = AiVariantIndex(n, anti);
+  if (bench_small() && depth > 6) {
+    for (auto _ : state)
+      state.SetIterationTime(0);
+    state.SetLabel("not run with --small");
+    return;
+  }
+  calc_abort = 0;
+  Run serial{}, parallel{};
+  double best_serial = 1e30, best_parallel = 1e30;
+  for (auto _ : state) {
+    if (!SerialReference(n, anti, depth, &serial))
+      serial = TimedSearch(p, variant, depth, 1);
+    parallel = TimedSearch(p, variant, depth, AllThreads());
+    state.SetIterationTime(parallel.seconds);
+    if (serial.answer != parallel.answer || serial.value != parallel.value) {
+      state.SkipWithError("the parallel search's answer is not the serial search's");
+      return;
+    }
+    best_serial = std::min(best_serial, serial.seconds);
+    best_parallel = std::min(best_parallel, parallel.seconds);
+  }
+  int x = -1, y = -1;
+  if (parallel.answer != AI_PASS)
+    AiSquareToXY(n, parallel.answer, &x, &y);
+  state.counters["threads"] = AllThreads();
+  state.counters["serial_s"] = best_serial;
+  state.counters["parallel_s"] = best_parallel;
+  state.counters["ratio"] = best_serial / best_parallel;
+  state.counters["nodes"] = static_cast<double>(parallel.nodes);
+  char label[160];
+  std::snprintf(label, sizeof label, "answer %d,%d value %d serial %.3g s parallel %.3g s ratio %.2f",
+                x, y, parallel.value, best_serial, best_parallel, best_serial / best_parallel);
+  state.SetLabel(label);
+}
+
+// One board type at one depth on a number of threads (range 0): the time and the
+// speed-up against the serial search, whose answer and root value it must give.
+void BM_Threads(benchmark::State& state, int n, char anti, int depth, int small_depth) {
+  // The serial run of each board type and depth: the best of the one-thread entry,
+  // or one run made for an entry of more threads.
+  static std::map<std::pair<int, int>, Run> serial_of;
+  const EnginePosition& p = EnginePositionOfSize(n);
+  const int variant = AiVariantIndex(n, anti);
+  const int threads = static_cast<int>(state.range(0));
+  if (bench_small())
+    depth = small_depth;
+  calc_abort = 0;
+  Run& serial = serial_of[{n * 2 + anti, depth}];
+  if (threads > 1 && serial.seconds == 0)
+    serial = TimedSearch(p, variant, depth, 1);
+  double best = 1e30;
+  Run run{};
+  for (auto _ : state) {
+    run = TimedSearch(p, variant, depth, threads);
+    state.SetIterationTime(run.seconds);
+    if (threads == 1 && (serial.seconds == 0 || run.seconds < serial.seconds))
+      serial = run;
+    if (run.answer != serial.answer || run.value != serial.value) {
+      state.SkipWithError("the answer is not the serial search's");
+      return;
+    }
+    best = std::min(best, run.seconds);
+  }
+  state.counters["speedup"] = serial.seconds / best;
+  state.counters["nodes"] = static_cast<double>(run.nodes);
+  char label[96];
+  std::snprintf(label, sizeof label, "depth %d %d threads %.3g s speed-up %.2f", depth, threads,
+                best, serial.seconds / best);
+  state.SetLabel(label);
+}
+
 const struct {
   const char* name;
   int n;
   char anti;
   int compare_depth;  // a depth of some million nodes for the side-by-side run
+  int threads_depth;  // a deep depth whose serial search takes seconds
 } board_types[] = {
-    {"6x6", 6, 0, 12},      {"7x7", 7, 0, 11},      {"8x8", 8, 0, 10},      {"9x9", 9, 0, 9},
-    {"10x10", 10, 0, 9},    {"6x6_anti", 6, 1, 12}, {"7x7_anti", 7, 1, 11}, {"8x8_anti", 8, 1, 10},
-    {"9x9_anti", 9, 1, 9},  {"10x10_anti", 10, 1, 9},
+    {"6x6", 6, 0, 12, 12},       {"7x7", 7, 0, 11, 12},       {"8x8", 8, 0, 10, 12},
+    {"9x9", 9, 0, 9, 11},        {"10x10", 10, 0, 9, 11},     {"6x6_anti", 6, 1, 12, 12},
+    {"7x7_anti", 7, 1, 11, 12},  {"8x8_anti", 8, 1, 10, 12},  {"9x9_anti", 9, 1, 9, 11},
+    {"10x10_anti", 10, 1, 9, 11},
 };
 
 // bench_small() is only known once main has read the arguments, so every depth is
@@ -152,6 +242,23 @@ const int registered = [] {
                                  t.anti, t.compare_depth, 4)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+  for (const auto& t : board_types) {
+    for (int depth = 1; depth <= 12; depth++)
+      benchmark::RegisterBenchmark((std::string("Parallel/") + t.name).c_str(), BM_Parallel, t.n,
+                                   t.anti)
+          ->Arg(depth)
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime()
+          ->Iterations(depth >= 7 ? 1 : 5);
+  }
+  std::set<int> thread_counts = {1, 2, 4, AllThreads()};
+  for (const auto& t : board_types) {
+    auto* b = benchmark::RegisterBenchmark((std::string("Threads/") + t.name).c_str(), BM_Threads,
+                                           t.n, t.anti, t.threads_depth, 6);
+    for (int threads : thread_counts)
+      b->Arg(threads);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+  }
   return 0;
 }();
 

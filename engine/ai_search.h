@@ -3,6 +3,7 @@
 // and a fixed-depth negamax with alpha-beta cut-offs. The entry points take the
 // mailbox boards; the search converts its root board to bitboards once and runs on
 // those, visiting exactly the nodes the mailbox rules define, in the same order.
+// A root search may instead run on several threads (engine/ai_parallel.h).
 // State: the board stack, the best square per depth, the variants' tables, the
 // search's inputs and the progress counters (module globals).
 #pragma once
@@ -16,6 +17,8 @@
 #define AI_PASS 2000        // the square number of a pass or "no move"
 #define AI_WIN 32000        // a finished game or a wiped-out side
 #define AI_INFINITY 32767   // bounds the search window; also ends a weight table
+#define AI_MAX_THREADS 64   // threads of one search at most
+#define AI_PARALLEL_DEPTH 5 // shallower searches run on one thread, whatever is asked
 
 // Cell values of a search board.
 enum { AI_CELL_BORDER = 0, AI_CELL_EMPTY = 1, AI_CELL_BLACK = 2, AI_CELL_WHITE = 3 };
@@ -61,11 +64,15 @@ extern int32_t ai_randomness;
 extern int32_t ai_max_randomness;
 // Progress: root entries and depth-1 entries walked, read by the progress bar.
 extern std::atomic<int32_t> calc_cur_thinking_pos1, calc_cur_thinking_pos2;
-// Calls of the search since the last AiSetSearch, root and leaves included.
+// Calls of the search since the last AiSetSearch, root and leaves included (a
+// parallel search counts those of every thread, its preliminary searches too).
 extern uint64_t ai_nodes;
+// Threads of the next root search, 1..64 [1]: 1 is the serial search.
+extern int32_t ai_threads;
 
 // The search's own random generator (never the program's rand()). The source
 // returns a non-negative number; tests may replace it, null restores the default.
+// A parallel search draws one number from it and seeds its threads' generators.
 void AiSeedRandom(uint32_t seed);
 int32_t AiRandom();
 void AiSetRandomSource(int32_t (*source)());
@@ -79,9 +86,15 @@ int AiVariantIndex(int board_size, char anti);
 // "Invalid Depth Specified (%d)"), the randomness (at most the maximum) and its
 // maximum (at least 1) for the next search, and clears the node count.
 void AiSetSearch(int depth, int randomness, int max_randomness, const char* caller);
+// Sets the threads of the next root search (clamped to 1..64).
+void AiSetThreads(int threads);
 // Runs the root search of a variant on ai_board: last is the square of the last
 // move (2000 for a pass or none), me the side that just moved. Returns the root
 // value; the answer is best_move[0] (2000 when the side to move has no square).
+// With ai_threads above 1 and a depth of at least 5 the search runs in parallel:
+// without randomness it gives the serial search's answer and root value; with
+// randomness each thread draws from its own generator, so that a seed and a
+// thread count give one answer.
 int AiSearchRoot(int variant, int last, uint8_t me, uint8_t opp);
 
 // Square conversions for board size n: search square of (x, y), and back.

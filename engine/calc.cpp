@@ -1,13 +1,17 @@
 // The thinking task: converts the game's position into the search's terms, runs the
 // search on a std::thread (or in line when no thread can be made) and hands the
-// answer to the game. Stopping a task is "set the abort flag, then join"; a search
-// that was aborted never publishes its answer.
+// answer to the game. The task's search runs on the processors less one (the
+// task's thread and the search's pool threads), or alone at the low weight.
+// Stopping a task is "set the abort flag, then join": every thread of its search
+// has stopped when the join returns; a search that was aborted never publishes its
+// answer.
 // State: the request (copies of the game board, size, game, side, move count and last
 // move, taken before the task starts and not changed while it runs), the task and
 // its status block, and the answer fields the game polls.
 #include "engine/calc.h"
 
 #include "core/com_debug.h"
+#include "engine/ai_pool.h"
 #include "engine/ai_search.h"
 
 #include <sys/resource.h>
@@ -32,15 +36,20 @@ int8_t calc_move_x = -1;
 int8_t calc_move_y = -1;
 uint8_t calc_move_pass = 255;
 char calc_threads_available = 1;
+int32_t calc_search_threads = 0;
 
 int32_t calc_task_weight = 5000;
 
 static std::thread calc_task;
 
 // A task still running when the program ends is stopped before its thread object
-// goes (a joinable std::thread would end the program at exit).
+// goes (a joinable std::thread would end the program at exit), and then the
+// search's pool threads.
 static struct CalcExitGuard {
-  ~CalcExitGuard() { CalcDoCloseThread(); }
+  ~CalcExitGuard() {
+    CalcDoCloseThread();
+    AiPoolStop();
+  }
 } calc_exit_guard;
 
 // The request of the current move, copied from the game.
@@ -170,7 +179,9 @@ int32_t CalcThreadFunc(_CalcTaskData* block) {
   return 0;
 }
 
+// On the main thread, which the search then holds alone.
 static void CalcSearchInLine() {
+  AiSetThreads(1);
   CalcThreadFunc(nullptr);
   calc_move_x = final_move.x;
   calc_move_y = final_move.y;
@@ -225,6 +236,11 @@ int CalcStartThinking(const int8_t* board, int board_size, int player, int moves
     CalcSearchInLine();
     return 1;
   }
+  // At the low weight the task thinks alone, beside the game.
+  if (low_weight)
+    AiSetThreads(1);
+  else
+    AiSetThreads(calc_search_threads > 0 ? calc_search_threads : AiPoolDefaultWorkers());
   calc_task_data = new (std::nothrow) _CalcTaskData{};
   if (!calc_task_data) {
     DebugError("CalcStartThinking", "no memory");

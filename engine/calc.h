@@ -38,6 +38,9 @@ extern uint8_t calc_move_pass;      // [255]
 extern int32_t calc_task_weight;
 // Test seam: 0 makes every search run in line, as when no thread can be made [1].
 extern char calc_threads_available;
+// Test seam: threads of a task's search at the normal weight; 0 [default] is
+// AiPoolDefaultWorkers(), the processors less one.
+extern int32_t calc_search_threads;
 
 // Stores the depth and the randomness for the next search.
 void CalcSetLevel(int level, int randomness);

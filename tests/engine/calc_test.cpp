@@ -3,6 +3,7 @@
 // bounds on depth and randomness.
 #include "engine/calc.h"
 
+#include "engine/ai_pool.h"
 #include "engine/ai_search.h"
 #include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
@@ -131,6 +132,7 @@ class CalcTest : public ::testing::Test {
     CalcCloseThread();
     EngineLogStart();
     calc_threads_available = 1;
+    calc_search_threads = 4;  // a parallel search on any machine
     calc_anti = 0;
     calc_max_randomness = 10;
     CalcSetLevel(3, 0);
@@ -140,6 +142,7 @@ class CalcTest : public ::testing::Test {
     CalcCleanup();
     calc_abort = 0;
     calc_threads_available = 1;
+    calc_search_threads = 0;
     calc_anti = 0;
   }
 };
@@ -305,6 +308,14 @@ TEST_F(CalcTest, TaskSearchesTheGameItWasStartedFor) {
   EXPECT_EQ(block.y, reversi.y);
 }
 
+// Waits until the task's search has its pool threads at work.
+void WaitForPoolThreads() {
+  for (int ms = 0; AiPoolBusy() == 0 && ms < 10000; ms++)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(AiPoolBusy(), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 TEST_F(CalcTest, NewSearchStopsTheOldOne) {
   Game slow = PositionGame(10);
   Game quick = PositionGame(6);
@@ -312,6 +323,70 @@ TEST_F(CalcTest, NewSearchStopsTheOldOne) {
   Start(slow);
   ASSERT_NE(calc_task_data, nullptr);
   ExpectOracleAnswer(quick, 2);
+  // A deep search started while another deep one runs on every thread: the new
+  // one gives the serial search's answer.
+  CalcSetLevel(12, 0);
+  Start(slow);
+  WaitForPoolThreads();
+  calc_finished = 0;
+  ExpectOracleAnswer(PositionGame(8), 7);
+  EXPECT_EQ(AiPoolBusy(), 0);
+}
+
+TEST_F(CalcTest, CleanupDuringADeepParallelSearchStopsEveryThread) {
+  Game g = PositionGame(10);
+  CalcSetLevel(12, 0);
+  calc_move_x = 77;
+  calc_move_pass = 77;
+  Start(g);
+  EXPECT_EQ(ai_threads, 4);
+  WaitForPoolThreads();
+  EXPECT_EQ(AiPoolBusy(), 3);
+  CalcCleanup();
+  // Every thread has left the search: none is in the job, the counters stay.
+  EXPECT_EQ(AiPoolBusy(), 0);
+  const int pos1 = calc_cur_thinking_pos1.load(), pos2 = calc_cur_thinking_pos2.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(calc_cur_thinking_pos1.load(), pos1);
+  EXPECT_EQ(calc_cur_thinking_pos2.load(), pos2);
+  EXPECT_EQ(calc_finished, 0);
+  EXPECT_EQ(calc_task_data, nullptr);
+  EXPECT_EQ(calc_move_x, 77);
+  EXPECT_EQ(calc_move_pass, 77);
+  CalcCheckIfDone();
+  EXPECT_EQ(calc_finished, 0);
+}
+
+TEST_F(CalcTest, ProgressRisesToTheMoveOrderLengthOnEveryThread) {
+  Game g = PositionGame(9);
+  CalcSetLevel(8, 0);
+  Start(g);
+  int last = 0;
+  bool rose = true;
+  while (!calc_finished) {
+    const int now = calc_cur_thinking_pos1.load();
+    rose = rose && now >= last && now <= 72;
+    last = now;
+    CalcCheckIfDone();
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(rose);
+  EXPECT_EQ(calc_cur_thinking_pos1.load(), 72);
+}
+
+TEST_F(CalcTest, LowWeightThinksOnOneThread) {
+  Game g = PositionGame(8);
+  CalcSetLevel(6, 0);
+  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 1);
+  EXPECT_EQ(ai_threads, 1);
+  WaitForAnswer();
+  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 0);
+  EXPECT_EQ(ai_threads, 4);
+  WaitForAnswer();
+  calc_search_threads = 0;
+  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 0);
+  EXPECT_EQ(ai_threads, AiPoolDefaultWorkers());
+  WaitForAnswer();
 }
 
 TEST_F(CalcTest, DepthIsClampedTo1Through21) {

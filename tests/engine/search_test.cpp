@@ -4,6 +4,7 @@
 
 #include "tests/engine/engine_log.h"
 #include "tests/engine/engine_positions.h"
+#include "tests/engine/engine_stack.h"
 #include "tests/engine/mailbox_search.h"
 #include "tests/engine/search_oracle.h"
 #include "tests/support/test_support.h"
@@ -18,33 +19,6 @@
 
 namespace {
 
-struct VariantCase {
-  int n;
-  char anti;
-};
-
-const VariantCase all_variants[] = {
-    {6, 0}, {6, 1}, {7, 0}, {7, 1}, {8, 0}, {8, 1}, {9, 0}, {9, 1}, {10, 0}, {10, 1},
-};
-
-uint8_t Cell(int v) { return v == 0 ? AI_CELL_BLACK : v == 1 ? AI_CELL_WHITE : AI_CELL_EMPTY; }
-uint8_t SideCell(int side) { return side == 0 ? AI_CELL_BLACK : AI_CELL_WHITE; }
-
-// Lays a position on every board of the stack, borders 0.
-void LoadStack(const oracle::Board& b) {
-  std::memset(ai_board, 0, sizeof ai_board);
-  for (int k = 0; k < AI_STACK_BOARDS; k++)
-    for (int x = 0; x < b.n; x++)
-      for (int y = 0; y < b.n; y++)
-        ai_board[k][AiSquare(b.n, x, y)] = Cell(b.cell[x][y]);
-}
-
-oracle::Board PositionBoard(int n) {
-  int8_t game[100];
-  EnginePositionBoard(EnginePositionOfSize(n), game);
-  return oracle::FromGameBoard(game, n);
-}
-
 struct EngineResult {
   int value;
   int answer;  // search square or 2000
@@ -53,11 +27,11 @@ struct EngineResult {
 
 EngineResult EngineSearch(const oracle::Board& b, char anti, int to_move, bool last_known,
                           int depth, int randomness = 0, int max_randomness = 10) {
-  LoadStack(b);
+  EngineLoadStack(b);
   calc_abort = 0;
   AiSetSearch(depth, randomness, max_randomness, "test");
   int v = AiSearchRoot(AiVariantIndex(b.n, anti), last_known ? AiSquare(b.n, 0, 0) : AI_PASS,
-                       SideCell(1 - to_move), SideCell(to_move));
+                       EngineSideCell(1 - to_move), EngineSideCell(to_move));
   return {v, best_move[0], ai_nodes};
 }
 
@@ -75,7 +49,7 @@ struct Tree {
 Tree SearchTree(int n, char anti, int depth, bool plain_mailbox, int randomness = 0,
                 uint32_t seed = 0) {
   const EnginePosition& p = EnginePositionOfSize(n);
-  LoadStack(PositionBoard(n));
+  EngineLoadStack(EnginePositionOracleBoard(n));
   calc_abort = 0;
   calc_cur_thinking_pos1 = 0;
   calc_cur_thinking_pos2 = 0;
@@ -83,7 +57,7 @@ Tree SearchTree(int n, char anti, int depth, bool plain_mailbox, int randomness 
   AiSetSearch(depth, randomness, 5, "test");
   AiSeedRandom(seed);
   const int variant = AiVariantIndex(n, anti), last = AiSquare(n, p.last_x, p.last_y);
-  const uint8_t computer = SideCell(p.player), mover = SideCell(1 - p.player);
+  const uint8_t computer = EngineSideCell(p.player), mover = EngineSideCell(1 - p.player);
   Tree t;
   t.value = plain_mailbox ? mailbox::SearchRoot(variant, last, mover, computer)
                           : AiSearchRoot(variant, last, mover, computer);
@@ -151,7 +125,7 @@ class SearchTest : public ::testing::Test {
 
 TEST_F(SearchTest, PerftFromThe8x8StartMatchesThePublishedCounts) {
   const uint64_t expected[] = {4, 12, 56, 244, 1396, 8200, 55092, 390216};
-  LoadStack(oracle::StartBoard(8));
+  EngineLoadStack(oracle::StartBoard(8));
   for (int depth = 1; depth <= 8; depth++)
     EXPECT_EQ(EnginePerft(AI_VARIANT_8, 8, depth, AI_CELL_BLACK, AI_CELL_WHITE, 0),
               expected[depth - 1])
@@ -162,7 +136,7 @@ TEST_F(SearchTest, PerftOfEverySizeMatchesTheOracle) {
   for (int n = 6; n <= 10; n++) {
     oracle::Board start = oracle::StartBoard(n);
     for (int depth = 1; depth <= 6; depth++) {
-      LoadStack(start);
+      EngineLoadStack(start);
       EXPECT_EQ(EnginePerft(AiVariantIndex(n, 0), n, depth, AI_CELL_BLACK, AI_CELL_WHITE, 0),
                 oracle::Perft(start, 0, depth))
           << n << "x" << n << " depth " << depth;
@@ -174,7 +148,7 @@ TEST_F(SearchTest, PerftOfEverySizeMatchesTheOracle) {
 // runs, and past the ends of lines, where a shift that wrapped onto the next line
 // would find a square or a flip that is not there.
 std::vector<oracle::Board> RulePositions(int n) {
-  std::vector<oracle::Board> out = {oracle::StartBoard(n), PositionBoard(n)};
+  std::vector<oracle::Board> out = {oracle::StartBoard(n), EnginePositionOracleBoard(n)};
   // Full edge lines of one colour with the other at one end.
   oracle::Board edges = oracle::EmptyBoard(n);
   for (int i = 1; i < n - 1; i++)
@@ -224,11 +198,11 @@ std::vector<oracle::Board> RulePositions(int n) {
 }
 
 TEST_F(SearchTest, LegalSquaresAndFlipsMatchTheMailboxRules) {
-  for (const VariantCase& v : all_variants) {
+  for (const EngineVariant& v : engine_variants) {
     const int variant = AiVariantIndex(v.n, v.anti);
     int legal = 0, flipped = 0;
     for (const oracle::Board& b : RulePositions(v.n)) {
-      LoadStack(b);
+      EngineLoadStack(b);
       for (uint8_t me : {AI_CELL_BLACK, AI_CELL_WHITE}) {
         const uint8_t opp = me == AI_CELL_BLACK ? AI_CELL_WHITE : AI_CELL_BLACK;
         for (int sq = 0; sq < AI_BOARD_CELLS; sq++) {
@@ -300,9 +274,9 @@ TEST_F(SearchTest, EqualValuesKeepTheEarlierSquareInTheMoveOrder) {
 }
 
 TEST_F(SearchTest, AnswersAndNodeCountsMatchTheOracleOnMiddleGamePositions) {
-  for (const VariantCase& v : all_variants) {
+  for (const EngineVariant& v : engine_variants) {
     const EnginePosition& p = EnginePositionOfSize(v.n);
-    oracle::Board b = PositionBoard(v.n);
+    oracle::Board b = EnginePositionOracleBoard(v.n);
     int max_depth = v.n <= 7 ? 8 : v.n == 8 ? 7 : 6;
     for (int depth = 1; depth <= max_depth; depth++) {
       oracle::Searcher s(v.n, v.anti);
@@ -321,7 +295,7 @@ TEST_F(SearchTest, EngineVisitsTheMailboxSearchTreeOfEveryVariant) {
   // Node for node: the count, the root value, the best square of every depth and
   // the progress counters, deeper than the oracle goes, plain and with randomness 3
   // from a fixed seed.
-  for (const VariantCase& v : all_variants) {
+  for (const EngineVariant& v : engine_variants) {
     for (int randomness : {0, 3}) {
       for (int depth = 1; depth <= 12; depth++) {
         SCOPED_TRACE(testing::Message() << v.n << "x" << v.n << (v.anti ? " anti" : "") << " R "
@@ -344,7 +318,7 @@ TEST_F(SearchTest, ProgressCounterWalksTheWholeMoveOrderAtTheRoot) {
   const int lengths[] = {32, 40, 60, 72, 96};
   for (int n = 6; n <= 10; n++) {
     calc_cur_thinking_pos1 = 0;
-    EngineSearch(PositionBoard(n), 0, EnginePositionOfSize(n).player, true, 2);
+    EngineSearch(EnginePositionOracleBoard(n), 0, EnginePositionOfSize(n).player, true, 2);
     EXPECT_EQ(calc_cur_thinking_pos1.load(), lengths[n - 6]) << n;
   }
 }
@@ -382,7 +356,7 @@ TEST_F(SearchTest, FinalScoresOfFullAndWipedOutBoards) {
       {20, 0, 32004}, {16, 0, -32004}, {18, 0, 0}, {20, 1, -32004}, {16, 1, 32004}, {18, 1, 0},
   };
   for (const Case& c : cases) {
-    LoadStack(FullBoard(c.black));
+    EngineLoadStack(FullBoard(c.black));
     int variant = AiVariantIndex(6, c.anti);
     int v = c.anti ? EndGameBoardValue6R(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE)
                    : EndGameBoardValue6(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE);
@@ -398,7 +372,7 @@ TEST_F(SearchTest, FinalScoresOfFullAndWipedOutBoards) {
 TEST_F(SearchTest, WipedOutOpponentScoresTheFullWinWhateverTheWeights) {
   oracle::Board b = oracle::EmptyBoard(8);
   b.cell[1][1] = 0;  // a lone black piece on a -24 square
-  LoadStack(b);
+  EngineLoadStack(b);
   EXPECT_EQ(BoardValue(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE), 32000);
   EXPECT_EQ(BoardValueR(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE), -32000);
   // From white's side black still has a piece: plain weights, sign by game.
@@ -412,7 +386,7 @@ TEST_F(SearchTest, SixBySixCountsItsLastSquares) {
   b.cell[5][4] = 0;
   b.cell[5][5] = 0;
   b.cell[0][0] = 1;
-  LoadStack(b);
+  EngineLoadStack(b);
   EXPECT_EQ(EndGameBoardValue6(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE), 32001);
   oracle::Searcher s(6, false);
   EXPECT_EQ(BoardValue6(ai_board[0], AI_CELL_BLACK, AI_CELL_WHITE), s.Evaluate(b, 0));
@@ -422,8 +396,8 @@ TEST_F(SearchTest, SixBySixCountsItsLastSquares) {
 
 TEST_F(SearchTest, RandomnessOneEqualsNoneAndDrawsNothing) {
   AiSetRandomSource(CountingDraw);
-  for (const VariantCase& v : all_variants) {
-    oracle::Board b = PositionBoard(v.n);
+  for (const EngineVariant& v : engine_variants) {
+    oracle::Board b = EnginePositionOracleBoard(v.n);
     int player = EnginePositionOfSize(v.n).player;
     EngineResult plain = EngineSearch(b, v.anti, player, true, 3, 0);
     EngineResult one = EngineSearch(b, v.anti, player, true, 3, 1);
@@ -444,8 +418,8 @@ TEST_F(SearchTest, LeafScalingUsesTheFactorDrawnAtTheLeaf) {
   // truncated toward zero.
   int32_t (*sources[])() = {DrawZero, DrawOne, DrawTwo};
   bool saw_negative = false, saw_truncation = false;
-  for (const VariantCase& v : all_variants) {
-    oracle::Board b = PositionBoard(v.n);
+  for (const EngineVariant& v : engine_variants) {
+    oracle::Board b = EnginePositionOracleBoard(v.n);
     int player = EnginePositionOfSize(v.n).player;
     int best = -EngineSearch(b, v.anti, player, true, 1).value;
     saw_negative = saw_negative || best < 0;
@@ -462,9 +436,9 @@ TEST_F(SearchTest, LeafScalingUsesTheFactorDrawnAtTheLeaf) {
 
 TEST_F(SearchTest, RandomSearchMatchesTheOracleDrawForDraw) {
   AiSetRandomSource(CountingDraw);
-  for (const VariantCase& v : all_variants) {
+  for (const EngineVariant& v : engine_variants) {
     const EnginePosition& p = EnginePositionOfSize(v.n);
-    oracle::Board b = PositionBoard(v.n);
+    oracle::Board b = EnginePositionOracleBoard(v.n);
     for (int randomness : {2, 3, 8}) {
       draw_state = 7;
       EngineResult r = EngineSearch(b, v.anti, p.player, true, 3, randomness, 9);
@@ -487,9 +461,9 @@ int EngineDraw() { return AiRandom(); }
 TEST_F(SearchTest, SeededRandomSearchMatchesTheOracle) {
   // The engine's own generator from a fixed seed, drawn by the engine and then by
   // the oracle: the same factors at the same nodes give the same tree.
-  for (const VariantCase& v : all_variants) {
+  for (const EngineVariant& v : engine_variants) {
     const EnginePosition& p = EnginePositionOfSize(v.n);
-    oracle::Board b = PositionBoard(v.n);
+    oracle::Board b = EnginePositionOracleBoard(v.n);
     for (int depth = 1; depth <= 4; depth++) {
       AiSeedRandom(2024);
       EngineResult r = EngineSearch(b, v.anti, p.player, true, depth, 3, 5);
@@ -513,8 +487,8 @@ TEST_F(SearchTest, RandomnessAboveTheMaximumIsClampedToIt) {
   // Randomness 8 with maximum 5: unclamped, a draw of 7 makes the factor 5 - 7 = -2
   // and the search prefers its worst squares. Clamped to 5 the factor is 3.
   AiSetRandomSource(DrawSeven);
-  for (const VariantCase& v : all_variants) {
-    oracle::Board b = PositionBoard(v.n);
+  for (const EngineVariant& v : engine_variants) {
+    oracle::Board b = EnginePositionOracleBoard(v.n);
     int player = EnginePositionOfSize(v.n).player;
     SCOPED_TRACE(testing::Message() << v.n << (v.anti ? " anti" : ""));
     for (int depth : {1, 3}) {
@@ -527,9 +501,9 @@ TEST_F(SearchTest, RandomnessAboveTheMaximumIsClampedToIt) {
     }
   }
   // On 8x8 the depth-1 answer takes the empty corner, as without randomness.
-  EngineResult r = EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 1, 8, 5);
+  EngineResult r = EngineSearch(EnginePositionOracleBoard(8), 0, EnginePositionOfSize(8).player, true, 1, 8, 5);
   EXPECT_EQ(r.answer, AiSquare(8, 0, 0));
-  EXPECT_EQ(EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 1).answer,
+  EXPECT_EQ(EngineSearch(EnginePositionOracleBoard(8), 0, EnginePositionOfSize(8).player, true, 1).answer,
             AiSquare(8, 0, 0));
 }
 
@@ -538,12 +512,12 @@ TEST_F(SearchTest, SearchDrawsDoNotTouchTheProgramGenerator) {
   int expected = std::rand();
   std::srand(77);
   AiSeedRandom(5);
-  EngineSearch(PositionBoard(8), 0, EnginePositionOfSize(8).player, true, 3, 5, 9);
+  EngineSearch(EnginePositionOracleBoard(8), 0, EnginePositionOfSize(8).player, true, 3, 5, 9);
   EXPECT_EQ(std::rand(), expected);
 }
 
 TEST_F(SearchTest, SameSeedGivesTheSameRandomSearch) {
-  oracle::Board b = PositionBoard(9);
+  oracle::Board b = EnginePositionOracleBoard(9);
   int player = EnginePositionOfSize(9).player;
   AiSeedRandom(1234);
   EngineResult a = EngineSearch(b, 0, player, true, 4, 4, 6);
@@ -558,7 +532,7 @@ TEST_F(SearchTest, SameSeedGivesTheSameRandomSearch) {
 }
 
 TEST_F(SearchTest, AbortMakesEveryNodeReturnAtOnce) {
-  LoadStack(PositionBoard(10));
+  EngineLoadStack(EnginePositionOracleBoard(10));
   AiSetSearch(12, 0, 10, "test");
   calc_abort = 1;
   best_move[0] = 1234;
@@ -589,7 +563,7 @@ TEST_F(SearchTest, DepthIsClampedToTheBoardStack) {
 TEST_F(SearchTest, MaximumRandomnessBelowOneIsRaisedToOne) {
   AiSetSearch(3, 3, 0, "test");
   EXPECT_EQ(ai_max_randomness, 1);
-  oracle::Board b = PositionBoard(7);
+  oracle::Board b = EnginePositionOracleBoard(7);
   int player = EnginePositionOfSize(7).player;
   EngineResult r = EngineSearch(b, 0, player, true, 3, 3, 0);
   int x, y;

@@ -35,6 +35,7 @@
 #include "mui/mui_panel.h"
 #include "screens/load.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/game/scripted_engine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,27 +66,6 @@ bool HeadHolds(const uint8_t* data, size_t size) {
   }
   return sum == size;
 }
-
-// The engine: answers at once with the mover's first legal square.
-void EngineLevel(int, int) {}
-int EngineStart() {
-  calc_finished = 0;
-  return 1;
-}
-void EngineCheck() {
-  calc_move_x = calc_move_y = -1;
-  calc_move_pass = 1;
-  for (int x = 0; x < BOARD_SIZE && calc_move_x < 0; x++)
-    for (int y = 0; y < BOARD_SIZE && calc_move_x < 0; y++)
-      if (ReversiCheckIfValidMove(x, y)) {
-        calc_move_x = (int8_t)x;
-        calc_move_y = (int8_t)y;
-        calc_move_pass = 0;
-      }
-  calc_finished = 1;
-}
-void EngineClose() {}
-int NoMidi(const char*, int) { return 0; }
 
 bool Squares(const int8_t* squares, size_t n) {
   for (size_t i = 0; i < n; i++)
@@ -121,12 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrefFolderSetup("Quillmere", 0, nullptr);
     LangSetCurrentLanguage(0);
     OptionsSetDefaults(2);
-    _ReversiGameCalls calls = *ReversiGetGameCalls();
-    calls.calc_set_level = EngineLevel;
-    calls.calc_start_thinking = EngineStart;
-    calls.calc_check_if_done = EngineCheck;
-    calls.calc_close_thread = EngineClose;
-    calls.midi_play = NoMidi;
+    const _ReversiGameCalls calls = TestScriptedEngineCalls();
     ReversiSetGameCalls(&calls);
     // The screen's list panel, whose selection the reader takes.
     muiLoadFileList = MuiAddNewScreenBox(99, 69, 542, 301, nullptr);

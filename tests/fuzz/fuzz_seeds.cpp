@@ -14,6 +14,7 @@
 #include "graphics/com_tga.h"
 #include "net/mp_messages.h"
 #include "qm_config.h"
+#include "tests/fuzz/fuzz_league_input.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/game/game_helpers.h"
@@ -418,6 +419,39 @@ void OnlineReplies() {
 
 }  // namespace
 
+// League inputs over the harness's base file: the whole file, each refused
+// shape, another version, and slots with a field out of range or a stored game
+// switched on.
+void Leagues() {
+  auto seed = [](const char* name, uint8_t shape, std::initializer_list<std::pair<size_t, int32_t>> patches) {
+    std::string input(1, (char)shape);
+    if (shape == FUZZ_LEAGUE_SLOTS) input.push_back(5);
+    for (auto [offset, value] : patches) FuzzLeagueAddPatch(&input, offset, &value, sizeof value);
+    Seed("fuzz_league", name, input);
+  };
+  auto slot = [](int k, size_t field) { return 4 + k * sizeof(_LeagueData) + field; };
+  const size_t vars = offsetof(_LeagueData, vars);
+  seed("whole", FUZZ_LEAGUE_WHOLE, {});
+  seed("empty", FUZZ_LEAGUE_EMPTY, {});
+  seed("three_bytes", FUZZ_LEAGUE_THREE, {});
+  seed("version_only", FUZZ_LEAGUE_VERSION, {});
+  seed("cut", FUZZ_LEAGUE_CUT, {});
+  seed("long", FUZZ_LEAGUE_LONG, {});
+  seed("five_slots", FUZZ_LEAGUE_SLOTS, {});
+  float v22 = 2.2f;
+  int32_t v22_bits;
+  std::memcpy(&v22_bits, &v22, 4);
+  seed("version_2_2", FUZZ_LEAGUE_WHOLE, {{0, v22_bits}});
+  seed("entrants_12", FUZZ_LEAGUE_WHOLE, {{slot(0, vars + offsetof(_LeagueVars, num_players)), 12}});
+  seed("current_past_end", FUZZ_LEAGUE_WHOLE, {{slot(2, vars + offsetof(_LeagueVars, current_match)), 60}});
+  seed("side_out", FUZZ_LEAGUE_WHOLE, {{slot(0, offsetof(_LeagueData, matches)), 0x0907}});
+  seed("computer_30", FUZZ_LEAGUE_WHOLE,
+       {{slot(4, offsetof(_LeagueData, players) + sizeof(_LeaguePlayer) + offsetof(_LeaguePlayer, comp_num)), 30}});
+  seed("empty_slot_used", FUZZ_LEAGUE_WHOLE, {{slot(1, offsetof(_LeagueData, in_use) - 1), 0x0100}});
+  seed("stored_game_on", FUZZ_LEAGUE_WHOLE, {{slot(0, offsetof(_LeagueData, resume_screen)), 0x011E}});
+  seed("running_again", FUZZ_LEAGUE_WHOLE, {{slot(2, vars + offsetof(_LeagueVars, current_match)), 50}});
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
@@ -433,5 +467,6 @@ int main(int argc, char** argv) {
   SavedGames();
   PeerMessages();
   OnlineReplies();
+  Leagues();
   return 0;
 }

@@ -1,0 +1,39 @@
+// A scripted engine for tests and fuzz harnesses that play games through the
+// game-state machine: it answers at once with the mover's first legal square
+// (column by column), or a pass.
+#pragma once
+
+#include "engine/calc.h"
+#include "game/reversi_board.h"
+#include "game/reversi_game_state.h"
+
+inline void TestEngineSetLevel(int, int) {}
+inline int TestEngineStart() {
+  calc_finished = 0;
+  return 1;
+}
+inline void TestEngineAnswerFirstLegal() {
+  calc_move_x = calc_move_y = -1;
+  calc_move_pass = 1;
+  for (int x = 0; x < BOARD_SIZE && calc_move_x < 0; x++)
+    for (int y = 0; y < BOARD_SIZE && calc_move_x < 0; y++)
+      if (ReversiCheckIfValidMove(x, y)) {
+        calc_move_x = (int8_t)x;
+        calc_move_y = (int8_t)y;
+        calc_move_pass = 0;
+      }
+  calc_finished = 1;
+}
+inline void TestEngineClose() {}
+inline int TestNoMidi(const char*, int) { return 0; }
+
+// The game's calls in use with this engine in place and no jingles.
+inline _ReversiGameCalls TestScriptedEngineCalls() {
+  _ReversiGameCalls calls = *ReversiGetGameCalls();
+  calls.calc_set_level = TestEngineSetLevel;
+  calls.calc_start_thinking = TestEngineStart;
+  calls.calc_check_if_done = TestEngineAnswerFirstLegal;
+  calls.calc_close_thread = TestEngineClose;
+  calls.midi_play = TestNoMidi;
+  return calls;
+}
