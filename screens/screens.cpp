@@ -55,8 +55,6 @@ void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
 void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
 void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 
-void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
-
 void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }
 void ReplayExit() { QM_PLACEHOLDER("ReplayExit"); }
 void ReplayRender() { QM_PLACEHOLDER("ReplayRender"); }
