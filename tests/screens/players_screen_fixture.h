@@ -1,0 +1,58 @@
+// The Players screen's harness: Mui headless (tests/mui/mui_fixture.h) on the
+// default profile of a user "Ada Lovell", an 8x8 game, the scripted engine,
+// the restore's calls of the executable, and the screen built for a game type.
+#pragma once
+
+#include "engine/comp_players.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "game/reversi_game_state.h"
+#include "game/stored_game.h"
+#include "game/user.h"
+#include "mui/mui_list.h"
+#include "mui/mui_popup.h"
+#include "screens/players_options.h"
+#include "screens/players_screen.h"
+#include "tests/game/scripted_engine.h"
+#include "tests/mui/mui_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <cstdio>
+#include <string>
+
+class PlayersScreenTest : public MuiTest {
+ protected:
+  void SetUp() override {
+    MuiTest::SetUp();
+    OptionsSetDefaults(2);
+    snprintf(options.user.first_name, sizeof options.user.first_name, "Ada");
+    snprintf(options.user.last_name, sizeof options.user.last_name, "Lovell");
+    snprintf(options.user.country, sizeof options.user.country, "Wales");
+    CompPlayersInit();
+    options.board_type = 0;
+    MiscCalcBoardType();
+    ReversiNewGame(1, 0);
+    static const _ReversiGameCalls engine = TestScriptedEngineCalls();
+    ReversiSetGameCalls(&engine);
+    static const _StoredGameCalls restore = {.players_new_board_type = PlayersNewBoardType,
+                                             .players_after_loaded_game = PlayersAfterLoadedGame};
+    StoredGameSetCalls(&restore);
+    PlayersScreenReset();
+    Start();
+  }
+  void TearDown() override {
+    StoredGameSetCalls(nullptr);
+    ReversiSetGameCalls(nullptr);
+    MuiTest::TearDown();
+  }
+  // The screen of a game type, built and filled as the screen manager does.
+  void Open(uint32_t type) {
+    if (!MuiIsOn()) MuiStartup();  // play, begun by a test, left the menus
+    game_type = type;
+    CreatePlayersMuiBoxes();
+    PlayersStartingCB();
+  }
+  static std::string Text(int id, int line = 0) { return mouse_box[id].text[line]; }
+  static bool Shown(int id) { return mouse_box[id].shown != 0; }
+  static bool Active(int id) { return mouse_box[id].active != 0; }
+};
