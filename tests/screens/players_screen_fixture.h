@@ -5,6 +5,7 @@
 
 #include "engine/comp_players.h"
 #include "game/options.h"
+#include "game/reversi_flights.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
@@ -29,6 +30,7 @@ class PlayersScreenTest : public MuiTest {
     snprintf(options.user.last_name, sizeof options.user.last_name, "Lovell");
     snprintf(options.user.country, sizeof options.user.country, "Wales");
     CompPlayersInit();
+    AnimReset();
     options.board_type = 0;
     MiscCalcBoardType();
     ReversiNewGame(1, 0);
