@@ -137,7 +137,7 @@ TEST_F(MenuBarTest, OptionsReturnToTheScreenTheyWereOpenedFrom) {
   ClickBox(muiMenuOptions);
   ScreensGoto(screen_sound);
   Key(27);
-  Advance(100);
+  MuiKeyUp(27);
   EXPECT_EQ(ScreensGetCurrent(), screen_main);
 }
 
