@@ -1,6 +1,6 @@
 // The in-game menu and undo.
 //
-// State: the box ids.
+// State: none (the box ids: the layout).
 #include "screens/in_game.h"
 
 #include "game/game_input.h"
@@ -9,28 +9,12 @@
 #include "game/reversi_flips.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
-#include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "screens/players_pending.h"
 
 #include <cstring>
 
-int muiInGameUndo = -1, muiInGameMainMenu = -1, muiInGameResume = -1;
-
 namespace {
-
-struct Row {
-  int* id;
-  int x1, y1, x2, y2;
-  unsigned text_id;
-  MuiBoxCallback callback;
-};
-
-const Row kRows[] = {
-    {&muiInGameUndo, 278, 162, 363, 186, 461 /* "Undo" */, InGameUndoCB},
-    {&muiInGameMainMenu, 278, 200, 363, 224, 259 /* "Menus" */, InGameMainMenuCB},
-    {&muiInGameResume, 279, 238, 364, 266, 358 /* "Resume Game" */, InGameResumeCB},
-};
 
 // The snapshot to go back to: the latest before the current move count in
 // which side is to move; -1 when there is none.
@@ -42,24 +26,6 @@ int UndoSnapshotFor(int side) {
 }
 
 }  // namespace
-
-void DoCreateInGameMuiBoxes() {
-  for (const Row& r : kRows) {
-    int id = *r.id = MuiAddNewScreenBox(r.x1, r.y1, r.x2, r.y2, r.callback);
-    MuiSetType(id, MUI_TYPE_BUTTON);
-    MuiSetBitmap(id, "bmp_main");
-    MuiSetButtonDrawType(id, MUI_DRAW_CENTRED);
-    MuiSetTextSize(id, 10, 6);
-    MuiSetTextColourFloat(id, 1, 1, 1, 1, 1, 1);
-    MuiSetTextFromLanguageId(id, 0, r.text_id);
-  }
-  MuiSetEscape(muiInGameResume, 1);
-}
-
-void CreateInGameMuiBoxes() {
-  MuiRemoveAllBoxes();
-  DoCreateInGameMuiBoxes();
-}
 
 char InGameUndoPossible() {
   if (game_type == GAME_TYPE_SINGLE)
