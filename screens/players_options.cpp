@@ -88,7 +88,7 @@ void PlayersAddGameStats() {
   _PlayersOptions* b = PlayersGetOptionsPtr();
   if (!b) return;
   if (winner == WINNER_DRAW) return;
-  if (winner == b->colours_swapped)
+  if (winner == Panel1Side(b))
     b->wins1++;
   else
     b->wins2++;

@@ -4,6 +4,7 @@
 #include "core/com_frame_clock.h"
 #include "core/com_pref.h"
 #include "engine/calc.h"
+#include "game/cameras.h"
 #include "game/music.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
@@ -580,6 +581,40 @@ TEST_F(PlayersScreen, ASwapDuringTheComputersTurnRestartsItForTheUser) {
     EXPECT_EQ(moves_played, 1u);
     EXPECT_EQ(player, 1);
   }
+}
+
+// A demo started with the rotating view shows the rotating camera; the end of
+// the game, with the menus off, goes back to the camera used before.
+TEST_F(PlayersScreen, TheDemosRotatingViewAndBack) {
+  options.music_asked = 1;
+  options.demo.demo_rotate_view = 1;
+  options.current_camera = 3;
+  Open(GAME_TYPE_DEMO);
+  PlayersStartCB(0);
+  EXPECT_EQ(options.current_camera, 11);
+  EXPECT_EQ(options.demo.demo_camera, 3);
+  // With the menus on (the idle demo's screen) the camera stays.
+  MuiStartup();
+  PlayersRestoreCameraAfterDemo();
+  EXPECT_EQ(options.current_camera, 11);
+  MuiShutdown();
+  PlayersRestoreCameraAfterDemo();
+  EXPECT_EQ(options.current_camera, 3);
+  // A camera number from a damaged profile becomes the first.
+  CamerasSetView(11);
+  options.demo.demo_camera = 77;
+  PlayersRestoreCameraAfterDemo();
+  EXPECT_EQ(options.current_camera, 0);
+  // Without the rotating view, or in another game type, nothing moves.
+  options.demo.demo_rotate_view = 0;
+  CamerasSetView(5);
+  Open(GAME_TYPE_DEMO);
+  PlayersStartCB(0);
+  EXPECT_EQ(options.current_camera, 5);
+  options.demo.demo_rotate_view = 1;
+  game_type = GAME_TYPE_SINGLE;
+  PlayersSetupDemoCamera();
+  EXPECT_EQ(options.current_camera, 5);
 }
 
 }  // namespace
