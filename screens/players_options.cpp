@@ -7,6 +7,7 @@
 #include "core/com_debug.h"
 #include "game/board_geometry.h"
 #include "game/boards.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/game_models.h"
 #include "game/options.h"
@@ -14,14 +15,12 @@
 #include "game/statsbar.h"
 #include "game/stored_game.h"
 #include "game/user.h"
-#include "game/cameras.h"
 #include "graphics/xfile/com_gl_xfile.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "screens/players_screen.h"
 
 #include <cstdio>
-
 
 static _PlayersOptions* BlockOf(uint32_t type) {
   switch (type) {
