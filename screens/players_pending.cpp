@@ -10,14 +10,12 @@
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
-#include "mui/mui.h"
 #include "mui/mui_picture.h"
 #include "screens/screens.h"
 
 void GameLeaveMenus() {
   QM_PLACEHOLDER("GameLeaveMenus");
   ScreensEnd();
-  MuiShutdown();
 }
 
 void GameBeginGame() {

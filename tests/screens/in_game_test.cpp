@@ -36,7 +36,7 @@ class InGameMenu : public PlayersScreenTest {
     player_type[1] = type1;
     for (int i = 0; i < n; i++) ASSERT_EQ(TestPlayFirstLegal(), 1);
     game_state = GAME_STATE_TO_PLAY;
-    if (!MuiIsOn()) MuiStartup();
+    MenusOn();
     CreateInGameMuiBoxes();
     InGameStartingCB();
   }
@@ -93,7 +93,7 @@ TEST_F(InGameMenu, UndoTakesBackByTheGameTypesRule) {
     Game(c.type, c.type0, c.type1, c.moves);
     game_state = c.state;
     for (int i = 0; i < c.undos; i++) {
-      if (!MuiIsOn()) MuiStartup();
+      MenusOn();
       InGameUndoCB(0);
     }
     EXPECT_EQ(MuiIsOn(), 0) << "play resumed";

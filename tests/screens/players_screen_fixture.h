@@ -10,10 +10,12 @@
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "game/user.h"
+#include "mui/com_screen.h"
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
 #include "screens/players_options.h"
 #include "screens/players_screen.h"
+#include "screens/screens.h"
 #include "tests/game/scripted_engine.h"
 #include "tests/mui/mui_fixture.h"
 #include "tests/support/test_support.h"
@@ -40,16 +42,29 @@ class PlayersScreenTest : public MuiTest {
                                              .players_after_loaded_game = PlayersAfterLoadedGame};
     StoredGameSetCalls(&restore);
     PlayersScreenReset();
-    Start();
+    // The menus on through the screen manager, as the game turns them on and
+    // off (one empty screen current).
+    ComScreenReset();
+    ComScreenAddCreateCallback(ComScreenAdd(), [] {});
+    ComScreenSetCurrent(0);
+    MenusOn();
+    Events().clear();
   }
   void TearDown() override {
+    ComScreenTurnOff(1);
     StoredGameSetCalls(nullptr);
     ReversiSetGameCalls(nullptr);
     MuiTest::TearDown();
   }
+  // The menus on again after play left them.
+  static void MenusOn() {
+    if (MuiIsOn()) return;
+    ComScreenTurnOff(0);
+    ComScreenTurnOn(1);
+  }
   // The screen of a game type, built and filled as the screen manager does.
   void Open(uint32_t type) {
-    if (!MuiIsOn()) MuiStartup();  // play, begun by a test, left the menus
+    MenusOn();
     game_type = type;
     CreatePlayersMuiBoxes();
     PlayersStartingCB();

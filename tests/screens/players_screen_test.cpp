@@ -594,10 +594,10 @@ TEST_F(PlayersScreen, TheDemosRotatingViewAndBack) {
   EXPECT_EQ(options.current_camera, 11);
   EXPECT_EQ(options.demo.demo_camera, 3);
   // With the menus on (the idle demo's screen) the camera stays.
-  MuiStartup();
+  MenusOn();
   PlayersRestoreCameraAfterDemo();
   EXPECT_EQ(options.current_camera, 11);
-  MuiShutdown();
+  ScreensEnd();
   PlayersRestoreCameraAfterDemo();
   EXPECT_EQ(options.current_camera, 3);
   // A camera number from a damaged profile becomes the first.
