@@ -1,0 +1,203 @@
+// The whole program under the X server: it starts from a windowed profile
+// through the start-up dialog (its toolkit faked), plays a game of two Very
+// Easy computer opponents without animations to the game-over text with the
+// frame clock injected, and exits with the profile saved and a clean log.
+#include "tests/game/fake_gui.h"
+#include "tests/support/test_gl.h"
+#include "tests/support/test_support.h"
+
+#include "app/app_tables.h"
+#include "core/com_debug.h"
+#include "core/com_entry.h"
+#include "core/com_events.h"
+#include "core/com_mac_win.h"
+#include "core/com_pref.h"
+#include "core/com_win_loop.h"
+#include "game/game_callbacks.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "game/reversi_game_state.h"
+#include "game/user.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_splash.h"
+#include "mui/mui.h"
+#include "screens/players_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The frame clock: every reading moves it on, so that the pauses of the game
+// pass in a few frames.
+uint32_t fake_now = 1000;
+uint32_t FakeClock() { return fake_now += 50; }
+void NoSleep(uint32_t) {}
+
+char FakeExePath(char* out, int size) {
+  snprintf(out, static_cast<size_t>(size), "%s", (TestResourceDir() + "/../quillmere").c_str());
+  return 1;
+}
+
+char (*game_tick_mui_off)() = nullptr;
+void (*game_render_mui_off)() = nullptr;
+
+struct Run {
+  int frames = 0;
+  bool demo_game_set_up = false;
+  bool single_game_begun = false;  // what start-up began without the menus
+  int moves_at_shot = -1;
+  std::string shot;
+  bool finished = false;
+  std::vector<int> states_seen;
+};
+Run run;
+
+// After the intro the program has begun its single game; the test turns it
+// into a game of two computer opponents, then ends the program once the
+// result has been handed over.
+char TickMuiOff() {
+  const char r = game_tick_mui_off();
+  run.frames++;
+  if (!run.demo_game_set_up && !SplashIsOn() && !MuiIsOn()) {
+    run.single_game_begun = game_type == GAME_TYPE_SINGLE && player_type[0] != player_type[1];
+    game_type = GAME_TYPE_DEMO;
+    options.demo.computer1 = 3;
+    options.demo.computer2 = 17;
+    options.demo.demo_show_anims = 0;
+    options.computer_level = 0;
+    ReversiNewGame(0, 0);
+    PlayersSetupForGame(0);
+    GameBeginGame();
+    run.demo_game_set_up = true;
+  }
+  if (run.states_seen.empty() || run.states_seen.back() != static_cast<int>(game_state))
+    run.states_seen.push_back(static_cast<int>(game_state));
+  if (game_state == GAME_STATE_FINISHED && !run.finished) {
+    run.finished = true;
+    ComWinCloseProgram();
+  }
+  if (run.frames > 40000) ComWinCloseProgram();  // a game that never ends fails below
+  return r;
+}
+
+void RenderMuiOff() {
+  game_render_mui_off();
+  if (run.moves_at_shot < 0 && run.demo_game_set_up && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
+    run.moves_at_shot = static_cast<int>(moves_played);
+    run.shot = TestGlSaveScreenshot("program_game_in_progress");
+  }
+}
+
+char ProgramSetup(int argc, char** argv) {
+  const char r = AppSetup(argc, argv);
+  game_tick_mui_off = cmw_tick_mui_off_cb;
+  game_render_mui_off = cmw_render_mui_off_cb;
+  cmw_tick_mui_off_cb = TickMuiOff;
+  cmw_render_mui_off_cb = RenderMuiOff;
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A windowed profile of the user "Tess Tester", as a run before would have left it.
+void WriteProfile() {
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  fs::remove_all(PrefFolderGetSubFolder("Users"));
+  OptionsSetupFilename();
+  UserReset();
+  OptionsSetDefaults(2);
+  options.agreement_pending = 0;
+  UserNew("Tess", "Tester");
+  snprintf(options.last_user_first_name, sizeof options.last_user_first_name, "Tess");
+  snprintf(options.last_user_last_name, sizeof options.last_user_last_name, "Tester");
+  run_windowed = 1;
+  WIDTH = 640;
+  HEIGHT = 480;
+  options.windowed = 1;
+  options.screen_width = 640;
+  options.screen_height = 480;
+  options.level_asked = 1;
+  ASSERT_EQ(OptionsSave(), 1);
+  UserReset();
+  ComMacWinReset();
+}
+
+TEST(Program, StartsPlaysAComputerGameToTheEndAndExitsWithTheProfileSaved) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  WriteProfile();
+  const std::string user_file = std::string(PrefFolderGetSubFolder("Users")) + "/Tess#Tester.usr";
+  ASSERT_TRUE(fs::exists(user_file));
+  const auto saved_before = fs::last_write_time(options_file_name);
+
+  DebugReset();
+  ComEntryReset();
+  ComMacEventsReset();
+  ComWinLoopReset();
+  ComMacWinReset();
+  GameCallbacksReset();
+  cmw_executable_path = FakeExePath;
+  cmw_clock = FakeClock;
+  cmw_sleep_us = NoSleep;
+  FakeGui::Get().Install();
+  FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
+
+  char name[] = "quillmere";
+  char* argv[] = {name, nullptr};
+  const int result = ComEntryMain(1, argv, ProgramSetup);
+
+  FakeGui::Uninstall();
+  ComWinLoopReset();
+  ASSERT_EQ(chdir(cwd), 0);
+
+  EXPECT_EQ(result, 0);
+  std::printf("%d frames, %u ms of frame clock\n", run.frames, fake_now);
+  EXPECT_TRUE(run.single_game_begun) << "start-up without menus begins a single game against the computer";
+  EXPECT_TRUE(run.finished) << "the game did not end in " << run.frames << " frames";
+  // Computer turns, their flights skipped, flips and the turn changes, then the result.
+  for (int state : {GAME_STATE_THINKING, GAME_STATE_ANSWER_PAUSE, GAME_STATE_FLIPPING, GAME_STATE_GAME_OVER})
+    EXPECT_NE(std::find(run.states_seen.begin(), run.states_seen.end(), state), run.states_seen.end()) << state;
+  EXPECT_EQ(game_over, 1);
+  EXPECT_GT(moves_played, 40u);
+  EXPECT_FALSE(run.shot.empty()) << "no screenshot of the game in progress";
+
+  // The profile was written at exit, with the exit counter moved on.
+  EXPECT_GT(fs::last_write_time(options_file_name), saved_before);
+  UserReset();
+  char reason[512] = "";
+  ASSERT_EQ(UserLoad("Tess", "Tester", reason), 1) << reason;
+  EXPECT_EQ(options.user.exit_counter, 1u);
+  EXPECT_EQ(options.windowed, 1);
+
+  // The log: no error, and no warning but the stand-ins' one line each.
+  const std::string log = TestReadFile(std::string(PrefFolderGetMainFolder()) + "/LogFileFull.txt");
+  ASSERT_FALSE(log.empty());
+  for (const std::string& line : Lines(log)) {
+    EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
+    EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
+    if (line.find("<WARNING>") != std::string::npos) {
+      EXPECT_NE(line.find("not there yet"), std::string::npos) << line;
+    }
+  }
+  EXPECT_NE(log.find("No menus yet: a single game begins"), std::string::npos);
+  GameCallbacksReset();
+  UserReset();
+}
+
+}  // namespace
