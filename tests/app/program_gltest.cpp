@@ -1,7 +1,9 @@
 // The whole program under the X server: it starts from a windowed profile
-// through the start-up dialog (its toolkit faked), plays a game of two Very
-// Easy computer opponents without animations to the game-over text with the
-// frame clock injected, and exits with the profile saved and a clean log.
+// through the start-up dialog (its toolkit faked) and begins a single game, in
+// which a person's click plays the first move; then a game of two Very Easy
+// computer opponents without animations runs to the game-over text with the
+// frame clock injected, and the program exits with the profile saved and a
+// clean log.
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
@@ -13,6 +15,9 @@
 #include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_win_loop.h"
+#include "core/com_misc.h"
+#include "game/board_geometry.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -20,11 +25,17 @@
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_splash.h"
+#include "graphics/com_gl_dim.h"
 #include "mui/mui.h"
+#include "platform/plat_events.h"
 #include "screens/players_options.h"
+
+#include <GL/glu.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -49,10 +60,34 @@ char FakeExePath(char* out, int size) {
 char (*game_tick_mui_off)() = nullptr;
 void (*game_render_mui_off)() = nullptr;
 
+// The pointer stays where the events put it.
+char NoWarp(int, int) { return 1; }
+
+// The window pixel (from the top left) where a point of the board plane shows,
+// through the projection and view that the mouse's picking uses.
+void PixelOf(float x, float y, int* px, int* py) {
+  const _Vector3d up = {0, 0, 1};
+  _ComGlDxMatrix proj, view;
+  ComGlMiscGetProjectionAndViewMatrices(&camera_look_at, &camera_look_from, &up, &proj, &view);
+  GLdouble p[16], v[16], wx = 0, wy = 0, wz = 0;
+  for (int i = 0; i < 16; i++) {
+    p[i] = proj.m[i];
+    v[i] = view.m[i];
+  }
+  const GLint viewport[4] = {0, 0, WIDTH, HEIGHT};
+  gluProject(x, y, piece_depth, v, p, viewport, &wx, &wy, &wz);
+  *px = static_cast<int>(std::lround(wx));
+  *py = HEIGHT - static_cast<int>(std::lround(wy));
+}
+
+enum Phase { WAIT_FOR_TURN, CLICK, WAIT_FOR_MOVE, COMPUTER_GAME };
+
 struct Run {
   int frames = 0;
-  bool demo_game_set_up = false;
+  Phase phase = WAIT_FOR_TURN;
   bool single_game_begun = false;  // what start-up began without the menus
+  int square_x = -1, square_y = -1;  // the person's first move
+  bool person_moved = false;
   int moves_at_shot = -1;
   std::string shot;
   bool finished = false;
@@ -60,27 +95,58 @@ struct Run {
 };
 Run run;
 
-// After the intro the program has begun its single game; the test turns it
-// into a game of two computer opponents, then ends the program once the
-// result has been handed over.
+// A game of two Very Easy computer opponents without animations.
+void BeginComputerGame() {
+  game_type = GAME_TYPE_DEMO;
+  options.demo.computer1 = 3;
+  options.demo.computer2 = 17;
+  options.demo.demo_show_anims = 0;
+  options.computer_level = 0;
+  ReversiNewGame(0, 0);
+  PlayersSetupForGame(0);
+  GameBeginGame();
+  run.phase = COMPUTER_GAME;
+}
+
+// After the intro the program has begun its single game: the person plays the
+// first move with the mouse; then the test turns the game into one of two
+// computer opponents, and ends the program once its result was handed over.
 char TickMuiOff() {
   const char r = game_tick_mui_off();
   run.frames++;
-  if (!run.demo_game_set_up && !SplashIsOn() && !MuiIsOn()) {
-    run.single_game_begun = game_type == GAME_TYPE_SINGLE && player_type[0] != player_type[1];
-    game_type = GAME_TYPE_DEMO;
-    options.demo.computer1 = 3;
-    options.demo.computer2 = 17;
-    options.demo.demo_show_anims = 0;
-    options.computer_level = 0;
-    ReversiNewGame(0, 0);
-    PlayersSetupForGame(0);
-    GameBeginGame();
-    run.demo_game_set_up = true;
+  const bool playing = !SplashIsOn() && !MuiIsOn();
+  switch (run.phase) {
+    case WAIT_FOR_TURN:
+      if (playing && game_state == GAME_STATE_TO_PLAY) {
+        run.single_game_begun = game_type == GAME_TYPE_SINGLE && ReversiIsLocalPlayer(player) &&
+                                player_type[1 - player] == PLAYER_TYPE_COMPUTER;
+        for (int x = 0; x < BOARD_SIZE && run.square_x < 0; x++)
+          for (int y = 0; y < BOARD_SIZE && run.square_x < 0; y++)
+            if (ReversiCheckIfValidMove(x, y)) run.square_x = x, run.square_y = y;
+        int px = 0, py = 0;
+        PixelOf(grid_pos[run.square_x][run.square_y].x, grid_pos[run.square_x][run.square_y].y, &px, &py);
+        PlatEventsPushMotion(px, py);
+        run.phase = CLICK;
+      }
+      break;
+    case CLICK:
+      PlatEventsPushButton(1, 1, 1);
+      PlatEventsPushButton(1, 0, 1);
+      run.phase = WAIT_FOR_MOVE;
+      break;
+    case WAIT_FOR_MOVE:
+      if (last_move.x == run.square_x && last_move.y == run.square_y && !last_move.pass) {
+        run.person_moved = board_slot[run.square_x * 10 + run.square_y] == 0;
+        BeginComputerGame();
+      }
+      break;
+    case COMPUTER_GAME:
+      break;
   }
+  if (run.phase != COMPUTER_GAME && run.frames > 2000) BeginComputerGame();  // fails below
   if (run.states_seen.empty() || run.states_seen.back() != static_cast<int>(game_state))
     run.states_seen.push_back(static_cast<int>(game_state));
-  if (game_state == GAME_STATE_FINISHED && !run.finished) {
+  if (run.phase == COMPUTER_GAME && game_state == GAME_STATE_FINISHED && !run.finished) {
     run.finished = true;
     ComWinCloseProgram();
   }
@@ -90,7 +156,7 @@ char TickMuiOff() {
 
 void RenderMuiOff() {
   game_render_mui_off();
-  if (run.moves_at_shot < 0 && run.demo_game_set_up && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
+  if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
     run.moves_at_shot = static_cast<int>(moves_played);
     run.shot = TestGlSaveScreenshot("program_game_in_progress");
   }
@@ -133,12 +199,13 @@ void WriteProfile() {
   options.screen_width = 640;
   options.screen_height = 480;
   options.level_asked = 1;
+  options.controls[0].settings[CONTROLLER_MOUSE].sensitivity = 1.0f;  // the pointer moves as the mouse does
   ASSERT_EQ(OptionsSave(), 1);
   UserReset();
   ComMacWinReset();
 }
 
-TEST(Program, StartsPlaysAComputerGameToTheEndAndExitsWithTheProfileSaved) {
+TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   WriteProfile();
@@ -155,6 +222,8 @@ TEST(Program, StartsPlaysAComputerGameToTheEndAndExitsWithTheProfileSaved) {
   cmw_executable_path = FakeExePath;
   cmw_clock = FakeClock;
   cmw_sleep_us = NoSleep;
+  char (*kept_warp)(int, int) = cmm_warp_pointer;
+  cmm_warp_pointer = NoWarp;
   FakeGui::Get().Install();
   FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
 
@@ -164,11 +233,13 @@ TEST(Program, StartsPlaysAComputerGameToTheEndAndExitsWithTheProfileSaved) {
 
   FakeGui::Uninstall();
   ComWinLoopReset();
+  cmm_warp_pointer = kept_warp;
   ASSERT_EQ(chdir(cwd), 0);
 
   EXPECT_EQ(result, 0);
   std::printf("%d frames, %u ms of frame clock\n", run.frames, fake_now);
   EXPECT_TRUE(run.single_game_begun) << "start-up without menus begins a single game against the computer";
+  EXPECT_TRUE(run.person_moved) << "a click on a legal square plays it";
   EXPECT_TRUE(run.finished) << "the game did not end in " << run.frames << " frames";
   // Computer turns, their flights skipped, flips and the turn changes, then the result.
   for (int state : {GAME_STATE_THINKING, GAME_STATE_ANSWER_PAUSE, GAME_STATE_FLIPPING, GAME_STATE_GAME_OVER})
