@@ -264,6 +264,7 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
     EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
     if (line.find("<WARNING>") != std::string::npos) {
       EXPECT_NE(line.find("not there yet"), std::string::npos) << line;
+      std::printf("%s\n", line.c_str());  // the stand-ins this run went through
     }
   }
   EXPECT_NE(log.find("No menus yet: a single game begins"), std::string::npos);
