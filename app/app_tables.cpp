@@ -140,8 +140,6 @@ const _DemoCalls demo_calls = {
     .may_start_over = DemoMayStartOver,
     .show_screen = DemoShowScreen,
     .go_back = ScreensGoBack,
-    .players_setup_for_game = PlayersSetupForGame,
-    .players_new_board_type = PlayersNewBoardType,
 };
 
 // The kind of the current menu screen, for the game's renders.
@@ -167,7 +165,6 @@ void LeagueUpdateViewports() {
 
 const _GameCalls game_callbacks_calls = {
     .screens_init = ScreensInit,
-    .screens_have_main_menu = [] { return static_cast<char>(screen_main >= 0); },
     .screens_start_main_menu = [] { ScreensStartScreen(screen_main); },
     .screens_show_level_question = [] { ScreensGoto(screen_ask_comp_level); },
     .screens_end = ScreensEnd,
@@ -179,8 +176,6 @@ const _GameCalls game_callbacks_calls = {
     .misc_power = MiscPowerCB,
     .controls_init = ControlsInit,
     .load_exit = LoadExit,
-    .players_setup_for_game = PlayersSetupForGame,
-    .players_new_board_type = PlayersNewBoardType,
     .players_save_game = PlayersSaveGame,
     .players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo,
     .replay_init = ReplayInit,

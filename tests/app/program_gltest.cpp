@@ -1,9 +1,9 @@
 // The whole program under the X server: it starts from a windowed profile
-// through the start-up dialog (its toolkit faked) and begins a single game, in
-// which a person's click plays the first move; then a game of two Very Easy
-// computer opponents without animations runs to the game-over text with the
-// frame clock injected, and the program exits with the profile saved and a
-// clean log.
+// through the start-up dialog (its toolkit faked), shows the main menu after
+// the intro, begins a single game from it in which a person's click plays the
+// first move, and after Escape a game of two Very Easy computer opponents
+// without animations runs to the game-over text with the frame clock
+// injected; the program exits with the profile saved and a clean log.
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
@@ -14,6 +14,7 @@
 #include "core/com_events.h"
 #include "core/com_mac_win.h"
 #include "core/com_pref.h"
+#include "core/com_text.h"
 #include "core/com_win_loop.h"
 #include "core/com_misc.h"
 #include "game/board_geometry.h"
@@ -27,7 +28,10 @@
 #include "graphics/com_splash.h"
 #include "graphics/com_gl_dim.h"
 #include "mui/mui.h"
+#include "mui/mui_boxes.h"
 #include "platform/plat_events.h"
+#include "screens/main_menu.h"
+#include "screens/screens.h"
 #include "screens/players_options.h"
 
 #include <GL/glu.h>
@@ -36,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -58,6 +63,7 @@ char FakeExePath(char* out, int size) {
 }
 
 char (*game_tick_mui_off)() = nullptr;
+char (*game_tick_mui_on)() = nullptr;
 void (*game_render_mui_off)() = nullptr;
 
 // The pointer stays where the events put it.
@@ -80,14 +86,32 @@ void PixelOf(float x, float y, int* px, int* py) {
   *py = HEIGHT - static_cast<int>(std::lround(wy));
 }
 
-enum Phase { WAIT_FOR_TURN, CLICK, WAIT_FOR_MOVE, COMPUTER_GAME };
+// The script of the run, one step a frame: the person opens Singles from the
+// main menu and plays the first move with the mouse, leaves with Escape, then a
+// game of two Very Easy computer opponents (the demo block, animations off) is
+// started from the Players screen and plays to its end.
+enum Phase {
+  AT_MAIN_MENU,
+  CHOOSING_SINGLES,
+  AT_PLAYERS,
+  STARTING_SINGLES,
+  AT_FIRST_TURN,
+  CLICKING_SQUARE,
+  WAITING_FOR_MOVE,
+  LEAVING,
+  BACK_AT_PLAYERS,
+  STARTING_COMPUTER_GAME,
+  COMPUTER_GAME,
+};
 
 struct Run {
   int frames = 0;
-  Phase phase = WAIT_FOR_TURN;
-  bool single_game_begun = false;  // what start-up began without the menus
+  Phase phase = AT_MAIN_MENU;
+  bool main_menu_shown = false;
+  bool single_game_begun = false;
   int square_x = -1, square_y = -1;  // the person's first move
   bool person_moved = false;
+  bool left_for_players = false;
   int moves_at_shot = -1;
   std::string shot;
   bool finished = false;
@@ -95,29 +119,50 @@ struct Run {
 };
 Run run;
 
-// A game of two Very Easy computer opponents without animations.
-void BeginComputerGame() {
-  game_type = GAME_TYPE_DEMO;
-  options.demo.computer1 = 3;
-  options.demo.computer2 = 17;
-  options.demo.demo_show_anims = 0;
-  options.computer_level = 0;
-  ReversiNewGame(0, 0);
-  PlayersSetupForGame(0);
-  GameBeginGame();
-  run.phase = COMPUTER_GAME;
+// The pointer over a box, then (next frame) a press and release of the left button.
+void PointAtBox(int id) {
+  PlatEventsPushMotion(static_cast<int>(mouse_box[id].cx * x_ratio), static_cast<int>(mouse_box[id].cy * y_ratio));
+}
+void ClickBox(int id) {
+  PointAtBox(id);
+  PlatEventsPushButton(1, 1, 1);
+  PlatEventsPushButton(1, 0, 1);
+}
+// The box showing a text, or -1.
+int BoxWithText(const char* text) {
+  for (int id = 0; id < num_mouse_boxes; id++)
+    if (std::strcmp(mouse_box[id].text[0], text) == 0) return id;
+  return -1;
 }
 
-// After the intro the program has begun its single game: the person plays the
-// first move with the mouse; then the test turns the game into one of two
-// computer opponents, and ends the program once its result was handed over.
-char TickMuiOff() {
-  const char r = game_tick_mui_off();
+void Step() {
   run.frames++;
-  const bool playing = !SplashIsOn() && !MuiIsOn();
+  const bool menus = MuiIsOn() && !SplashIsOn();
+  const int screen = menus ? ScreensGetCurrent() : -1;
   switch (run.phase) {
-    case WAIT_FOR_TURN:
-      if (playing && game_state == GAME_STATE_TO_PLAY) {
+    case AT_MAIN_MENU:
+      if (screen == screen_main && screen >= 0) {
+        run.main_menu_shown = true;
+        PointAtBox(muiMainSingles);
+        run.phase = CHOOSING_SINGLES;
+      }
+      break;
+    case CHOOSING_SINGLES:
+      ClickBox(muiMainSingles);
+      run.phase = AT_PLAYERS;
+      break;
+    case AT_PLAYERS:
+      if (screen == screen_players && BoxWithText(LT(332)) >= 0) {
+        PointAtBox(BoxWithText(LT(332)));
+        run.phase = STARTING_SINGLES;
+      }
+      break;
+    case STARTING_SINGLES:
+      ClickBox(BoxWithText(LT(332)));
+      run.phase = AT_FIRST_TURN;
+      break;
+    case AT_FIRST_TURN:
+      if (!MuiIsOn() && game_state == GAME_STATE_TO_PLAY) {
         run.single_game_begun = game_type == GAME_TYPE_SINGLE && ReversiIsLocalPlayer(player) &&
                                 player_type[1 - player] == PLAYER_TYPE_COMPUTER;
         for (int x = 0; x < BOARD_SIZE && run.square_x < 0; x++)
@@ -126,37 +171,67 @@ char TickMuiOff() {
         int px = 0, py = 0;
         PixelOf(grid_pos[run.square_x][run.square_y].x, grid_pos[run.square_x][run.square_y].y, &px, &py);
         PlatEventsPushMotion(px, py);
-        run.phase = CLICK;
+        run.phase = CLICKING_SQUARE;
       }
       break;
-    case CLICK:
+    case CLICKING_SQUARE:
       PlatEventsPushButton(1, 1, 1);
       PlatEventsPushButton(1, 0, 1);
-      run.phase = WAIT_FOR_MOVE;
+      run.phase = WAITING_FOR_MOVE;
       break;
-    case WAIT_FOR_MOVE:
+    case WAITING_FOR_MOVE:
       if (last_move.x == run.square_x && last_move.y == run.square_y && !last_move.pass) {
         run.person_moved = board_slot[run.square_x * 10 + run.square_y] == 0;
-        BeginComputerGame();
+        PlatEventsPushKey("Escape", 0, 1, 0);
+        PlatEventsPushKey("Escape", 0, 0, 0);
+        run.phase = LEAVING;
       }
       break;
+    case LEAVING:
+      if (screen == screen_players) {
+        run.left_for_players = true;
+        // Two computer opponents from the demo block: the main menu's Demo.
+        game_type = GAME_TYPE_DEMO;
+        ScreensGoto(screen_players);
+        run.phase = BACK_AT_PLAYERS;
+      }
+      break;
+    case BACK_AT_PLAYERS:
+      if (screen == screen_players && BoxWithText(LT(332)) >= 0) {
+        PointAtBox(BoxWithText(LT(332)));
+        run.phase = STARTING_COMPUTER_GAME;
+      }
+      break;
+    case STARTING_COMPUTER_GAME:
+      ClickBox(BoxWithText(LT(332)));
+      run.phase = COMPUTER_GAME;
+      break;
     case COMPUTER_GAME:
+      if (game_type == GAME_TYPE_DEMO && game_state == GAME_STATE_FINISHED && !run.finished) {
+        run.finished = true;
+        ComWinCloseProgram();
+      }
       break;
   }
-  if (run.phase != COMPUTER_GAME && run.frames > 2000) BeginComputerGame();  // fails below
   if (run.states_seen.empty() || run.states_seen.back() != static_cast<int>(game_state))
     run.states_seen.push_back(static_cast<int>(game_state));
-  if (run.phase == COMPUTER_GAME && game_state == GAME_STATE_FINISHED && !run.finished) {
-    run.finished = true;
-    ComWinCloseProgram();
-  }
-  if (run.frames > 40000) ComWinCloseProgram();  // a game that never ends fails below
+  if (run.frames > 40000) ComWinCloseProgram();  // a run that never ends fails below
+}
+
+char TickMuiOff() {
+  const char r = game_tick_mui_off();
+  Step();
+  return r;
+}
+char TickMuiOn() {
+  const char r = game_tick_mui_on();
+  Step();
   return r;
 }
 
 void RenderMuiOff() {
   game_render_mui_off();
-  if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
+  if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && game_type == GAME_TYPE_DEMO && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
     run.moves_at_shot = static_cast<int>(moves_played);
     run.shot = TestGlSaveScreenshot("program_game_in_progress");
   }
@@ -165,6 +240,8 @@ void RenderMuiOff() {
 char ProgramSetup(int argc, char** argv) {
   const char r = AppSetup(argc, argv);
   game_tick_mui_off = cmw_tick_mui_off_cb;
+  game_tick_mui_on = cmw_tick_mui_on_cb;
+  cmw_tick_mui_on_cb = TickMuiOn;
   game_render_mui_off = cmw_render_mui_off_cb;
   cmw_tick_mui_off_cb = TickMuiOff;
   cmw_render_mui_off_cb = RenderMuiOff;
@@ -199,6 +276,10 @@ void WriteProfile() {
   options.screen_width = 640;
   options.screen_height = 480;
   options.level_asked = 1;
+  options.demo.computer1 = 3;
+  options.demo.computer2 = 17;
+  options.demo.demo_show_anims = 0;
+  options.computer_level = 0;  // Very Easy
   options.controls[0].settings[CONTROLLER_MOUSE].sensitivity = 1.0f;  // the pointer moves as the mouse does
   ASSERT_EQ(OptionsSave(), 1);
   UserReset();
@@ -238,8 +319,10 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
 
   EXPECT_EQ(result, 0);
   std::printf("%d frames, %u ms of frame clock\n", run.frames, fake_now);
-  EXPECT_TRUE(run.single_game_begun) << "start-up without menus begins a single game against the computer";
+  EXPECT_TRUE(run.main_menu_shown) << "after the intro the main menu";
+  EXPECT_TRUE(run.single_game_begun) << "Singles, then Play Game: the person against the computer";
   EXPECT_TRUE(run.person_moved) << "a click on a legal square plays it";
+  EXPECT_TRUE(run.left_for_players) << "Escape leaves the game for the Players screen";
   EXPECT_TRUE(run.finished) << "the game did not end in " << run.frames << " frames";
   // Computer turns, their flights skipped, flips and the turn changes, then the result.
   for (int state : {GAME_STATE_THINKING, GAME_STATE_ANSWER_PAUSE, GAME_STATE_FLIPPING, GAME_STATE_GAME_OVER})
@@ -267,7 +350,6 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
       std::printf("%s\n", line.c_str());  // the stand-ins this run went through
     }
   }
-  EXPECT_NE(log.find("No menus yet: a single game begins"), std::string::npos);
   GameCallbacksReset();
   UserReset();
 }
