@@ -10,7 +10,8 @@
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "mui/mui_boxes.h"
-#include "screens/players_pending.h"
+#include "game/game_callbacks.h"
+#include "game/pictures.h"
 
 #include <cstring>
 

@@ -29,7 +29,8 @@
 #include "mui/mui_popup.h"
 #include "mui/mui_statsbar.h"
 #include "screens/players_options.h"
-#include "screens/players_pending.h"
+#include "game/game_callbacks.h"
+#include "game/pictures.h"
 #include "screens/screens.h"
 
 #include <array>

@@ -11,9 +11,12 @@
 #include "core/com_entry.h"
 #include "core/com_placeholder.h"
 #include "core/com_text.h"
+#include "game/game_callbacks.h"
+#include "game/reversi_board.h"
 #include "mui/com_screen.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
+#include "screens/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
 

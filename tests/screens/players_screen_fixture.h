@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/comp_players.h"
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_board.h"
@@ -42,6 +43,10 @@ class PlayersScreenTest : public MuiTest {
                                              .players_after_loaded_game = PlayersAfterLoadedGame};
     StoredGameSetCalls(&restore);
     PlayersScreenReset();
+    // Leaving the menus through the game ends them, as the executable's table says.
+    _GameCalls game_calls;
+    game_calls.screens_end = ScreensEnd;
+    GameSetCalls(&game_calls);
     // The menus on through the screen manager, as the game turns them on and
     // off (one empty screen current).
     ComScreenReset();
@@ -52,6 +57,7 @@ class PlayersScreenTest : public MuiTest {
   }
   void TearDown() override {
     ComScreenTurnOff(1);
+    GameSetCalls(nullptr);
     StoredGameSetCalls(nullptr);
     ReversiSetGameCalls(nullptr);
     MuiTest::TearDown();
