@@ -3,6 +3,7 @@
 // back and saved as screenshots for a person to look at.
 #include "core/com_frame_clock.h"
 #include "core/com_pref.h"
+#include "game/pictures.h"
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
 #include "mui/mui.h"
@@ -51,9 +52,12 @@ class PlayersLook : public GameGlTest {
     MuiSetFreeTypeFont(&mui_ft_font);
     ASSERT_EQ(MuiStartup(), 1);
     PlayersScreenReset();
+    PicturesInit();
+    PicturesLoadAll();  // the opponents' portraits and the user's photo
   }
   void TearDown() override {
     MuiShutdown();
+    PicturesFreeAll();
     MuiSetFreeTypeFont(nullptr);
     MuiResetAll();
     MuiSetPlatformCalls(nullptr);
@@ -116,6 +120,9 @@ TEST_F(PlayersLook, TheScreenOfEachGameType) {
                    muiPlayersBoardType})
       EXPECT_GT(Changed(shown, scene, id), Area(id) / 3) << id;
     EXPECT_GT(Changed(shown, scene, muiPlayersLevel2), 0);
+    if (c.type != GAME_TYPE_TWO_PLAYERS) {  // a computer's portrait on panel 2
+      EXPECT_NE(mouse_box[muiPlayersPhoto2].picture_mode, 0);
+    }
     if (c.type == GAME_TYPE_DEMO) {
       EXPECT_GT(Changed(shown, scene, muiPlayersLastGameText), Area(muiPlayersLastGameText) / 3);
     }
