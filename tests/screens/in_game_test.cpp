@@ -3,6 +3,7 @@
 // 0), the computer's search and flight stopped, and Escape resuming play.
 #include "core/com_frame_clock.h"
 #include "engine/calc.h"
+#include "game/game_input.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
 #include "game/reversi_moves.h"
@@ -11,6 +12,7 @@
 #include "tests/screens/players_screen_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,19 @@ TEST_F(InGameMenu, EscapeResumesTheGame) {
   MuiKeyDown(27);
   EXPECT_EQ(MuiIsOn(), 0);
   EXPECT_EQ(moves_played, 2u);
+}
+
+// Menus leaves play for the set-up screen of the game type, as Escape does.
+TEST_F(InGameMenu, MenusOpensTheSetUpScreenOfTheGameType) {
+  static std::vector<int> opened;
+  opened.clear();
+  static const _GameInputCalls input = {.start_screen = [](int screen) { opened.push_back(screen); }};
+  GameSetInputCalls(&input);
+  Game(GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 2);
+  InGameMainMenuCB(0);
+  EXPECT_EQ(opened, std::vector<int>{GAME_SCREEN_PLAYERS});
+  EXPECT_EQ(moves_played, 2u);
+  GameSetInputCalls(nullptr);
 }
 
 }  // namespace
