@@ -4,6 +4,7 @@
 // records its Starting callback), and the screen table registered.
 #pragma once
 
+#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -38,6 +39,10 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    // Leaving the menus hides and centres the pointer: no platform pointer here.
+    kept_warp_ = cmm_warp_pointer;
+    cmm_warp_pointer = [](int, int) -> char { return 1; };
+    cmw_cursor_on = 0;
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
     game_calls.screens_end = ScreensEnd;
@@ -46,6 +51,7 @@ class MenusTest : public MuiTest {
   }
   void TearDown() override {
     ScreensExit();
+    cmm_warp_pointer = kept_warp_;
     GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
@@ -61,6 +67,9 @@ class MenusTest : public MuiTest {
     ASSERT_TRUE(MuiIsValidId(id));
     Click(mouse_box[id].cx, mouse_box[id].cy);
   }
+
+ private:
+  char (*kept_warp_)(int, int) = nullptr;
 };
 
 // The fake screens above the menus: an empty layout, the Starting callback

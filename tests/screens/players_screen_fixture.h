@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/comp_players.h"
+#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_flights.h"
@@ -42,6 +43,10 @@ class PlayersScreenTest : public MuiTest {
     static const _StoredGameCalls restore = {.players_new_board_type = PlayersNewBoardType,
                                              .players_after_loaded_game = PlayersAfterLoadedGame};
     StoredGameSetCalls(&restore);
+    // Leaving the menus hides and centres the pointer: no platform pointer here.
+    kept_warp_ = cmm_warp_pointer;
+    cmm_warp_pointer = [](int, int) -> char { return 1; };
+    cmw_cursor_on = 0;
     PlayersScreenReset();
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
@@ -57,6 +62,7 @@ class PlayersScreenTest : public MuiTest {
   }
   void TearDown() override {
     ComScreenTurnOff(1);
+    cmm_warp_pointer = kept_warp_;
     GameSetCalls(nullptr);
     StoredGameSetCalls(nullptr);
     ReversiSetGameCalls(nullptr);
@@ -78,4 +84,7 @@ class PlayersScreenTest : public MuiTest {
   static std::string Text(int id, int line = 0) { return mouse_box[id].text[line]; }
   static bool Shown(int id) { return mouse_box[id].shown != 0; }
   static bool Active(int id) { return mouse_box[id].active != 0; }
+
+ private:
+  char (*kept_warp_)(int, int) = nullptr;
 };
