@@ -41,8 +41,9 @@ class MenusTest : public MuiTest {
     ScreensSetUpperCalls(&Fakes());
     // Leaving the menus hides and centres the pointer: no platform pointer here.
     kept_warp_ = cmm_warp_pointer;
+    kept_show_ = cmm_show_pointer;
     cmm_warp_pointer = [](int, int) -> char { return 1; };
-    cmw_cursor_on = 0;
+    cmm_show_pointer = [](char) {};
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
     game_calls.screens_end = ScreensEnd;
@@ -52,6 +53,7 @@ class MenusTest : public MuiTest {
   void TearDown() override {
     ScreensExit();
     cmm_warp_pointer = kept_warp_;
+    cmm_show_pointer = kept_show_;
     GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
@@ -70,6 +72,7 @@ class MenusTest : public MuiTest {
 
  private:
   char (*kept_warp_)(int, int) = nullptr;
+  void (*kept_show_)(char) = nullptr;
 };
 
 // The fake screens above the menus: an empty layout, the Starting callback

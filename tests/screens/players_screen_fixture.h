@@ -45,8 +45,9 @@ class PlayersScreenTest : public MuiTest {
     StoredGameSetCalls(&restore);
     // Leaving the menus hides and centres the pointer: no platform pointer here.
     kept_warp_ = cmm_warp_pointer;
+    kept_show_ = cmm_show_pointer;
     cmm_warp_pointer = [](int, int) -> char { return 1; };
-    cmw_cursor_on = 0;
+    cmm_show_pointer = [](char) {};
     PlayersScreenReset();
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
@@ -63,6 +64,7 @@ class PlayersScreenTest : public MuiTest {
   void TearDown() override {
     ComScreenTurnOff(1);
     cmm_warp_pointer = kept_warp_;
+    cmm_show_pointer = kept_show_;
     GameSetCalls(nullptr);
     StoredGameSetCalls(nullptr);
     ReversiSetGameCalls(nullptr);
@@ -87,4 +89,5 @@ class PlayersScreenTest : public MuiTest {
 
  private:
   char (*kept_warp_)(int, int) = nullptr;
+  void (*kept_show_)(char) = nullptr;
 };
