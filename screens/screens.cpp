@@ -51,16 +51,6 @@ char ScreensIsLeagueScreen(int id, char include_first) {
 
 void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
 void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
-void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
-void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
 void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 
 void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
-
-void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }
-void ReplayExit() { QM_PLACEHOLDER("ReplayExit"); }
-void ReplayRender() { QM_PLACEHOLDER("ReplayRender"); }
-_ComGlDxTexture* ReplayGetPlayerPic(char) {
-  QM_PLACEHOLDER("ReplayGetPlayerPic");
-  return nullptr;
-}
