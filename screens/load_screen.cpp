@@ -16,7 +16,7 @@
 #include "mui/mui_boxes.h"
 #include "mui/mui_panel.h"
 #include "mui/mui_popup.h"
-#include "screens/pending_menus.h"
+#include "screens/menu_bar.h"
 #include "screens/players_options.h"
 #include "screens/replay.h"
 #include "screens/screens.h"
