@@ -26,7 +26,6 @@
 #include "screens/screens.h"
 
 #include <cstdio>
-#include <cstring>
 
 // The gaps after each line, in units of 15.
 static const int8_t credit_gaps[CREDITS_NUM_LINES] = {
@@ -156,7 +155,9 @@ void CreditsRender() {
     const char* text = i == cr_now_playing_line ? now_playing : ListString(STRS_CREDIT, i);
     if (!text) continue;
     const float angle = a + b * (float)((i % 4) - 2);
-    const float x_offset = (1.0f - (float)strlen(text)) * 0.0093f * 640.0f;
+    // Centred by the game font's own width of the line.
+    ComFreeTypeSetScale(&mui_ft_font, 1, 1);
+    const float x_offset = -ComFreeTypeGetStringWidth(&mui_ft_font, text) / 2;
     for (int k = 0; k < level; k++) {
       const float f = k == 0 ? step : step * (1.0f + (float)k / (float)level);
       ComFreeTypeSetScale(&mui_ft_font, 1, 1);
