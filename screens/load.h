@@ -45,7 +45,7 @@ extern int muiLoadFrame1, muiLoadSelectText, muiLoadViewGame, muiLoadContinueGam
 struct _LoadScreenCalls {
   // Offers the saved network game of that name (Windows-1252, without ".rep")
   // to the opponent; called after the lobby has opened again.
-  void (*mp_pregame_load_game)(char* name, _StoredGame* game) = nullptr;
+  void (*mp_pregame_load_game)(const char* name, const _StoredGame* game) = nullptr;
 };
 // Replaces the table; null empties it.
 void LoadSetScreenCalls(const _LoadScreenCalls* calls);

@@ -61,7 +61,7 @@ class LoadScreenTest : public testing::Test {
     CreateLoadMuiBoxes();
     offered_name.clear();
     offered_game = nullptr;
-    static const _LoadScreenCalls calls = {.mp_pregame_load_game = [](char* name, _StoredGame* g) {
+    static const _LoadScreenCalls calls = {.mp_pregame_load_game = [](const char* name, const _StoredGame* g) {
       offered_name = name;
       offered_game = g;
     }};
