@@ -6,6 +6,7 @@
 
 #include "core/com_events.h"
 #include "core/com_frame_clock.h"
+#include "core/com_misc.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "data/music_songs.h"
@@ -41,6 +42,7 @@ class CreditsTest : public testing::Test {
     screen_credits = ComScreenAdd();
     ComScreenSetCurrent(screen_credits);
     mouseui_on = 1;
+    cmw_cursor_on = 0;  // no call into the window layer, which this test lacks
     go_backs = 0;
     static const _DemoCalls demo_calls = {.go_back = [] { go_backs++; }};
     DemoSetCalls(&demo_calls);
@@ -126,6 +128,7 @@ TEST_F(CreditsTest, TheScrollByTimeAndKeys) {
 TEST_F(CreditsTest, TheDemoEndsAtTheWrapAndHoldsTheBackBox) {
   demo_on = 1;
   demo_state.demo_type = DEMO_TYPE_CREDITS;
+  cmw_cursor_on = 1;  // the demo's end shows the pointer: already shown, no call
   CreditsBackCB(0);
   EXPECT_EQ(DemoIsOn(), 1);
   EXPECT_EQ(go_backs, 0);

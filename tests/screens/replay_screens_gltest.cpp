@@ -5,6 +5,7 @@
 // to look at, and the credits' detail level following the frame rate.
 #include "core/com_file.h"
 #include "core/com_frame_clock.h"
+#include "core/com_misc.h"
 #include "core/com_pref.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -256,7 +257,9 @@ TEST_F(ReplayScreensGl, TheCreditsGlowAndTheirDetailFollowsTheFrameRate) {
   options.credits_position = 520;
   options.credits_detail = 10;
   CreateCreditsMuiBoxes();
+  ComWinTurnOnCursor();
   CreditsStartingCB();
+  EXPECT_EQ(cmw_cursor_on, 0);  // the pointer hides while the credits run
   misc_title_col[0] = 1.0f;
   misc_title_col[1] = 0.8f;
   misc_title_col[2] = 0.4f;
@@ -306,6 +309,9 @@ TEST_F(ReplayScreensGl, TheCreditsGlowAndTheirDetailFollowsTheFrameRate) {
   n3d_current_time += 1001;
   CreditsRender();
   EXPECT_EQ(options.credits_detail, 5);
+  // Back shows it again.
+  CreditsBackCB(0);
+  EXPECT_EQ(cmw_cursor_on, 1);
 }
 
 }  // namespace
