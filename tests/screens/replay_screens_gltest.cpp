@@ -27,6 +27,7 @@
 #include "screens/credits.h"
 #include "screens/load.h"
 #include "screens/replay.h"
+#include "screens/replay_settings.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
@@ -218,6 +219,28 @@ TEST_F(ReplayScreensGl, AFrameOfTheReplayWithItsBarAndPhotos) {
   EXPECT_EQ(replay_state, REPLAY_FLYING);
   ReplayFrame();
   EXPECT_FALSE(TestGlSaveScreenshot("replay_player_flight").empty());
+}
+
+// The settings screen over the frozen replay: its frame, switches, sliders and
+// the cover over the replay bar.
+TEST_F(ReplayScreensGl, AFrameOfTheReplaySettingsOverTheReplay) {
+  const std::string none[2] = {"", ""};
+  const char* no_ext[2] = {"", ""};
+  const std::string bytes = SavedGame(10, none, no_ext);
+  ReplaySetGame(Image(bytes));
+  CreateReplayMuiBoxes();
+  ReplayStartingCB();
+  for (int i = 0; i < 5; i++) ReplayForwardCB(0);
+  options.replay_flip_anim = 0;
+  CreateReplaySettingsMuiBoxes();
+  ReplaySettingsStartingCB();
+  std::vector<uint8_t> shown = ReplayFrame();
+  EXPECT_FALSE(TestGlSaveScreenshot("replay_settings").empty());
+  // The frame covers the middle; the board still shows around it.
+  for (int id = 0; id < num_mouse_boxes; id++) MuiShowButton(id, 0);
+  std::vector<uint8_t> bare = ReplayFrame();
+  EXPECT_GT(Differing(shown, bare, 70, 121, 570, 319), 500 * 198 / 2);
+  EXPECT_EQ(Differing(shown, bare, 0, 20, 60, 100), 0);
 }
 
 TEST_F(ReplayScreensGl, AFrameOfTheBrowser) {
