@@ -17,6 +17,7 @@
 #include "game/saved_game.h"
 #include "game/title.h"
 #include "graphics/com_gl_display.h"
+#include "game/statsbar.h"
 #include "game/stored_game.h"
 #include "graphics/com_freetype.h"
 #include "mui/mui.h"
@@ -61,6 +62,7 @@ class ReplayScreensGl : public GameGlTest {
     ASSERT_EQ(GameFrameCreateGraphics(), 1);
     ASSERT_EQ(MuiStartup(), 1);
     MuiSetFreeTypeFont(&mui_ft_font);
+    StatsbarUpdateViewports();  // the replay's viewports, as the game's graphics creation makes them
     replay_on = 0;
     ReplayInit();
     n3d_current_time = 50000;
@@ -198,8 +200,11 @@ TEST_F(ReplayScreensGl, AFrameOfTheReplayWithItsBarAndPhotos) {
   EXPECT_EQ(replay_cur_move, 6);
   std::vector<uint8_t> shown = ReplayFrame();
   EXPECT_FALSE(TestGlSaveScreenshot("replay_player").empty());
-  // The board fills the middle of the game area, the bar the bottom.
-  EXPECT_GT(Differing(shown, std::vector<uint8_t>(shown.size(), 0), 220, 150, 420, 330), 200 * 180 / 2);
+  // The board (the green design's surface) fills the middle of the game area,
+  // the bar the bottom.
+  const std::array<int, 3> middle = At(shown, 320, 240);
+  EXPECT_GE(middle[1], middle[0]) << middle[0] << " " << middle[1] << " " << middle[2];
+  EXPECT_GT(middle[1], middle[2] + 40);
   EXPECT_GT(Differing(shown, std::vector<uint8_t>(shown.size(), 0), 0, 458, 640, 480), 640 * 22 / 3);
   // The photos come and go with their setting; another move changes the board.
   options.replay_pictures = 0;
