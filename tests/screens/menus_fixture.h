@@ -4,7 +4,7 @@
 // records its Starting callback), and the screen table registered.
 #pragma once
 
-#include "core/com_misc.h"
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
@@ -36,15 +36,17 @@ class MenusTest : public MuiTest {
     game_type = 0;
     viewing_board = 0;
     options_pre_screen = -1;
-    // The pointer counts as hidden, so that a screen that hides it (the
-    // credits) makes no call into the window layer, which these tests lack.
-    cmw_cursor_on = 0;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    // Leaving the menus through the game ends them, as the executable's table says.
+    _GameCalls game_calls;
+    game_calls.screens_end = ScreensEnd;
+    GameSetCalls(&game_calls);
     ScreensInit();
   }
   void TearDown() override {
     ScreensExit();
+    GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
   }
