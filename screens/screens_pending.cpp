@@ -44,21 +44,6 @@ void PendingLayout(const char* title) {
 
 void PendingBackCB(signed char) { ScreensGoBack(); }
 
-// Load/View Game
-void CreateLoadMuiBoxes() {
-  QM_PLACEHOLDER("CreateLoadMuiBoxes");
-  PendingLayout("Load/View Game");
-}
-void LoadStartingCB() { QM_PLACEHOLDER("LoadStartingCB"); }
-
-// Credits
-void CreateCreditsMuiBoxes() {
-  QM_PLACEHOLDER("CreateCreditsMuiBoxes");
-  PendingLayout("Credits");
-}
-void CreditsStartingCB() { QM_PLACEHOLDER("CreditsStartingCB"); }
-void CreditsTickCB() { QM_PLACEHOLDER("CreditsTickCB"); }
-
 // Options
 void CreateOptionsMuiBoxes() {
   QM_PLACEHOLDER("CreateOptionsMuiBoxes");
@@ -144,21 +129,6 @@ void CreateDesignMuiBoxes() {
   PendingLayout("Board Designer");
 }
 void DesignStartingCB() { QM_PLACEHOLDER("DesignStartingCB"); }
-
-// Replay
-void CreateReplayMuiBoxes() {
-  QM_PLACEHOLDER("CreateReplayMuiBoxes");
-  PendingLayout("Replay");
-}
-void ReplayStartingCB() { QM_PLACEHOLDER("ReplayStartingCB"); }
-void ReplayTickCB() { QM_PLACEHOLDER("ReplayTickCB"); }
-
-// Replay Settings
-void CreateReplaySettingsMuiBoxes() {
-  QM_PLACEHOLDER("CreateReplaySettingsMuiBoxes");
-  PendingLayout("Replay Settings");
-}
-void ReplaySettingsStartingCB() { QM_PLACEHOLDER("ReplaySettingsStartingCB"); }
 
 // Graphics Tests
 void CreateGraphicsTestsMuiBoxes() {
@@ -333,16 +303,6 @@ void LeagueSelectOptionsCB(signed char) {
   ScreensGoto(screen_options);
 }
 
-// Refreshers and the replay player's services that the game calls.
 void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
 void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
-void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
-void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
 void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
-void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }
-void ReplayExit() { QM_PLACEHOLDER("ReplayExit"); }
-void ReplayRender() { QM_PLACEHOLDER("ReplayRender"); }
-_ComGlDxTexture* ReplayGetPlayerPic(char) {
-  QM_PLACEHOLDER("ReplayGetPlayerPic");
-  return nullptr;
-}
