@@ -193,14 +193,15 @@ void MpPregameStartLoadedGame() {
     local = side0_local ? 0 : 1;
   mp_colours[0] = static_cast<uint8_t>(local);
   mp_colours[1] = static_cast<uint8_t>(1 - local);
-  if (!MiscSetFromStoredGame(&g)) {
-    // The record was checked on arrival; a restore that still fails leaves
-    // the lobby as it was.
+  if (!StoredGameIsValid(&g)) {
+    // The received record was checked on arrival, the offered one by the
+    // browser; one that still cannot be resumed leaves the lobby as it was.
     DebugError("MpPregameStartLoadedGame", "Could not restore the game");
     mp_load_stage = 0;
     RefreshLobby();
     return;
   }
+  MiscSetFromStoredGame(&g);
   player_type[local] = PLAYER_TYPE_NET_LOCAL;
   player_type[1 - local] = PLAYER_TYPE_NET_OPPONENT;
   game_type = 4;
