@@ -30,7 +30,7 @@ class NetScreen : public MuiTest {
                    &screen_graphics, &screen_sound, &screen_controls, &screen_cameras, &screen_visuals,
                    &screen_anims, &screen_boards, &screen_statsbar, &screen_misc, &screen_user_details,
                    &screen_tb_select, &screen_tb_get_ip, &screen_tb_server, &screen_mp, &screen_mp_server,
-                   &screen_mp_client, &screen_mp_pregame, &screen_mp_blank, &screen_mp_paused})
+                   &screen_mp_client, &screen_mp_pregame, &screen_mp_blank, &screen_mp_paused, &screen_game_ads})
       *s = id++;
     std::memset(undo_states, 0, sizeof undo_states);
     OptionsSetDefaults(2);
