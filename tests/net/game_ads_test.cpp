@@ -7,6 +7,7 @@
 #include "core/com_popup.h"
 #include "mui/com_screen.h"
 #include "net/game_ads_catalogue.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -132,6 +133,20 @@ TEST_F(GameAds, TheScreenIsAddedWithItsCallbacks) {
   EXPECT_TRUE(log_.Has("GameAdsSetCurGameAd", "Invalid ad num 12"));
   EXPECT_TRUE(GameAdsSetCurGameAd(7));
   EXPECT_EQ(cur_game_ad, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameAdsPictures, EveryEntryHasItsTwoPicturesInTheResourceFolder) {
+  for (int ad = 0; ad < GAME_ADS_COUNT; ad++)
+    for (int pic = 1; pic <= 2; pic++) {
+      const std::string path = TestResourceDir() + "/" + GameAdsGetPicName(ad) + std::to_string(pic) + ".jpg";
+      std::FILE* f = std::fopen(path.c_str(), "rb");
+      EXPECT_NE(f, nullptr) << path;
+      if (f) std::fclose(f);
+    }
 }
 
 }  // namespace
