@@ -10,6 +10,7 @@
 #include "game/saved_game.h"
 #include "game/sound.h"
 #include "mui/mui.h"
+#include "screens/menu_bar.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 

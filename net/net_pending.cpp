@@ -18,4 +18,3 @@ char PicturesUserPicOk(char) {
   QM_PLACEHOLDER("PicturesUserPicOk");
   return 0;
 }
-void MenuControlRestoreCamera() { QM_PLACEHOLDER("MenuControlRestoreCamera"); }

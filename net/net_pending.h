@@ -8,4 +8,3 @@ char GameTickMuiOff();
 void PicturesLoadUserPhotoToButton(char n, int box);
 void PicturesReloadUserPhoto(char n, char keep);
 char PicturesUserPicOk(char n);
-void MenuControlRestoreCamera();
