@@ -193,6 +193,22 @@ TEST_F(MatchupScreens, AnIncomingRequestSoundsAndOkHostsTheGame) {
   EXPECT_EQ(Requests("ConfirmConnect.cgi").size(), 1u);
 }
 
+TEST_F(MatchupScreens, ClosingAwaitingConfirmationWithdrawsTheRequestAtTheNextTick) {
+  web.Answer("/cgi-bin/mpsystem/UpdateList.cgi", kTiger);
+  ShowList();
+  Tick();
+  web.Answer("/cgi-bin/mpsystem/Connect.cgi", " Y");
+  TbServerConnectCB(0);
+  web.Answer("/cgi-bin/mpsystem/CancelConnect.cgi", " YY");
+  Ui().popup_on = 0;  // "Cancel Request"
+  Tick();
+  EXPECT_EQ(Requests("CancelConnect.cgi").size(), 1u);
+  EXPECT_EQ(tbs_awaiting, 0);
+  EXPECT_EQ(tbs_opp_list_pos, -1);
+  EXPECT_FALSE(MuiGetActiveState(muiTbServerConnect));
+  EXPECT_TRUE(MuiGetActiveState(muiTbServerBack));
+}
+
 TEST_F(MatchupScreens, BackWhileARequestWaitsWithdrawsIt) {
   web.Answer("/cgi-bin/mpsystem/UpdateList.cgi", kTiger);
   ShowList();
