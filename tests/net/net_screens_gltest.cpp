@@ -10,9 +10,12 @@
 #include "game/reversi_board.h"
 #include "mui/com_screen.h"
 #include "mui/mui_boxes.h"
+#include "mui/mui_panel.h"
 #include "net/game_ads.h"
 #include "net/mp_chat.h"
 #include "net/mp_menu_screens.h"
+#include "net/mp_paused.h"
+#include "net/tb_server.h"
 #include "net/mp_pregame.h"
 #include "screens/screens.h"
 
@@ -107,6 +110,43 @@ TEST_F(NetScreensLook, TheMultiplayerMenu) {
   }
   EXPECT_EQ(Painted(px, 20, 420, 180, 470), 0);
   MpSystemMainExit();
+}
+
+TEST_F(NetScreensLook, ThePausedMenuAndThePlayerList) {
+  screen_mp_paused = 24;
+  screen_tb_server = 18;
+  mp_opp_details.allow_chat = 0;
+  options.mp_details.allow_chat = 1;
+  Ui().current = screen_mp_paused;
+  CreateMpPausedMuiBoxes();
+  MpPausedStartingCB();
+  std::vector<uint8_t> px = Frame();
+  TestGlSaveScreenshot("net_paused_menu");
+  const _MouseBox& notice = mouse_box[muiMpPausedChatDisabledText];
+  MuiShowButton(muiMpPausedChatDisabledText, 0);
+  EXPECT_GT(Differing(px, Frame(), notice.x1, notice.y1, notice.x2, notice.y2), 200);
+
+  TbServerResetAll();
+  tbs_showed_msg = 1;
+  tb_server_num_in_list = 2;
+  std::snprintf(tb_server_list[0].user_name, 64, "Tiger");
+  std::snprintf(tb_server_list[0].country, 64, "Peru");
+  tb_server_list[0].platform = 'M';
+  std::snprintf(tb_server_list[1].user_name, 64, "Ann");
+  std::snprintf(tb_server_list[1].country, 64, "Canada");
+  tb_server_list[1].platform = 'W';
+  Ui().current = screen_tb_server;
+  CreateTbServerMuiBoxes();
+  TbServerControlStartingCB();
+  MuiPanelSetValues(muiTbServerPanel, 2, 10, TbServerPlayersPanelCB);
+  MuiSetActiveState(muiTbServerPanel, 1);
+  MuiSetText(muiTbServerStatus, "Found 2 Player(s) online");
+  px = Frame();
+  TestGlSaveScreenshot("net_player_list");
+  const _MouseBox& panel = mouse_box[muiTbServerPanel];
+  MuiPanelSetValues(muiTbServerPanel, 1, 10, [](int) { return " "; });
+  EXPECT_GT(Differing(px, Frame(), panel.x1, panel.y1, panel.x2, panel.y2), 200);
+  TbServerResetAll();
 }
 
 char* AdPicture(int ad, int picture) {
