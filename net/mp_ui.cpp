@@ -2,11 +2,11 @@
 // State: the table.
 #include "net/mp_ui.h"
 
-#include "net/net_pending.h"
-
 #include "core/com_entry.h"
 #include "core/com_win_loop.h"
 #include "game/board_geometry.h"
+#include "game/game_callbacks.h"
+#include "game/pictures.h"
 #include "game/saved_game.h"
 #include "game/sound.h"
 #include "mui/mui.h"
