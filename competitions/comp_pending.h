@@ -1,0 +1,23 @@
+// Operations of the game core and of the set-up and menu screens that the
+// competitions' screens use and that are not in the tree yet; their stand-ins
+// live in comp_pending.cpp until the real ones land.
+#pragma once
+
+// Game core: a user photo (0 the user, 1 the second player) or a computer
+// opponent's picture on a box; leaving the menus for play.
+void PicturesLoadUserPhotoToButton(char n, int box);
+void PicturesLoadCompOpponentToButton(int i, int box);
+void GameBeginGame();
+
+// Menu bar: the camera in use before the menus.
+void MenuControlRestoreCamera();
+
+// Players screen's helpers: the strength bar (a negative box is skipped), the
+// start button's two lines, the start button's action, the board-type list and
+// its callback, the Anti-Reversi explanation.
+void PlayersControlSetLevel(int bar_box, int number_box, float level);
+void PlayersControlSetStartButton(int box);
+void PlayersControlStartPressed();
+void PlayersSetBoardTypeList(int list_box);
+void PlayersBoardTypeCB(char how);
+void PlayersAntiInfoCB(char);
