@@ -13,6 +13,11 @@
 #include <array>
 #include <string>
 
+// A colour to three decimals.
+inline std::array<int, 3> Rgb(float r, float g, float b) {
+  return {(int)(r * 1000 + 0.5f), (int)(g * 1000 + 0.5f), (int)(b * 1000 + 0.5f)};
+}
+
 class LeagueScreensTest : public CompetitionsTest {
  protected:
   void SetUp() override {
@@ -53,9 +58,6 @@ class LeagueScreensTest : public CompetitionsTest {
   static std::array<int, 3> Colour(int box) {
     const float* c = mouse_box[box].colour0;
     return {(int)(c[0] * 1000 + 0.5f), (int)(c[1] * 1000 + 0.5f), (int)(c[2] * 1000 + 0.5f)};
-  }
-  static std::array<int, 3> Rgb(float r, float g, float b) {
-    return {(int)(r * 1000 + 0.5f), (int)(g * 1000 + 0.5f), (int)(b * 1000 + 0.5f)};
   }
 
   int saved_main_ = -1, saved_options_ = -1;
