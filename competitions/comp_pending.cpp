@@ -5,6 +5,7 @@
 // State: none.
 #include "competitions/comp_pending.h"
 
+#include "competitions/competitions_calls.h"
 #include "competitions/ladder.h"
 #include "competitions/ladder_screen.h"
 #include "core/com_placeholder.h"
@@ -59,7 +60,7 @@ void PlayersSetBoardTypeList(int list_box) {
 // screen is filled from that board type's record.
 void PlayersBoardTypeCB(char how) {
   QM_PLACEHOLDER("PlayersBoardTypeCB");
-  if (!how || ScreensGetCurrent() != screen_ladder || screen_ladder < 0) return;
+  if (!how || !CompetitionsOnScreen(screen_ladder)) return;
   const int pos = MuiListGetPos(muiLadderBoardType);
   if (pos < 0 || pos > 9 || pos == options.board_type) return;
   options.board_type = (int8_t)pos;
