@@ -24,6 +24,7 @@ class LeagueScreensTest : public CompetitionsTest {
     CompetitionsTest::SetUp();
     ComGlDisplayReset();
     MuiResetAll();
+    CompPlayersInit();  // the opponents' countries in the current language
     saved_main_ = screen_main;
     saved_options_ = screen_options;
     screen_main = 0;
