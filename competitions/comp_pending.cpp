@@ -1,4 +1,4 @@
-// Stand-ins for the game core's, the menu bar's and the Players screen's
+// Stand-ins for the game core's and the Players screen's
 // operations that the competitions' screens use: each says once that it is not
 // there yet and does the least that keeps the screens right.
 //
@@ -26,8 +26,6 @@ void PicturesLoadUserPhotoToButton(char, int) { QM_PLACEHOLDER("PicturesLoadUser
 void PicturesLoadCompOpponentToButton(int, int) { QM_PLACEHOLDER("PicturesLoadCompOpponentToButton"); }
 
 void GameBeginGame() { QM_PLACEHOLDER("GameBeginGame"); }
-
-void MenuControlRestoreCamera() { QM_PLACEHOLDER("MenuControlRestoreCamera"); }
 
 void PlayersControlSetLevel(int bar_box, int number_box, float level) {
   QM_PLACEHOLDER("PlayersControlSetLevel");

@@ -1,4 +1,4 @@
-// Operations of the game core and of the set-up and menu screens that the
+// Operations of the game core and of the Players screen that the
 // competitions' screens use and that are not in the tree yet; their stand-ins
 // live in comp_pending.cpp until the real ones land.
 #pragma once
@@ -8,9 +8,6 @@
 void PicturesLoadUserPhotoToButton(char n, int box);
 void PicturesLoadCompOpponentToButton(int i, int box);
 void GameBeginGame();
-
-// Menu bar: the camera in use before the menus.
-void MenuControlRestoreCamera();
 
 // Players screen's helpers: the strength bar (a negative box is skipped), the
 // start button's two lines, the start button's action, the board-type list and

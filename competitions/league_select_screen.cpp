@@ -12,6 +12,7 @@
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "mui/mui_popup.h"
+#include "screens/menu_bar.h"
 #include "screens/screens.h"
 
 #include <array>
@@ -202,13 +203,13 @@ void LeagueAfterDoDeletePopup(char result) {
   LeagueSelectDoStartingCB();
 }
 
-void LeagueSelectOptionsCB(char) {
+void LeagueSelectOptionsCB(signed char) {
   const _CompetitionsCalls* calls = CompetitionsGetCalls();
   options_pre_screen = calls->screens_get_current();
   calls->screens_goto(screen_options);
 }
 
-void LeagueSelectQuitCB(char) {
+void LeagueSelectQuitCB(signed char) {
   const _CompetitionsCalls* calls = CompetitionsGetCalls();
   const int c = calls->screens_get_current();
   const bool running = c >= 0 && (c == screen_league_schedule || c == screen_league_table || c == screen_league_usergame);

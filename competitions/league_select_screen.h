@@ -40,8 +40,9 @@ void LeagueDoLoad(int slot);
 // Asks whether slot 0..8 shall be deleted.
 void LeagueDoDelete(int slot);
 void LeagueAfterDoDeletePopup(char result);
-// The menu bar's Options on a league screen: the options, which return here.
-void LeagueSelectOptionsCB(char);
+// The menu bar's buttons on a league screen (Mui's argument). Options: the
+// options, which return here.
+void LeagueSelectOptionsCB(signed char);
 // The menu bar's Back on every league screen: saves a running league shown on
 // the table, schedule or user-game screen, leaves it, goes to the main menu.
-void LeagueSelectQuitCB(char);
+void LeagueSelectQuitCB(signed char);
