@@ -5,6 +5,9 @@
 #include "competitions/league_table_screen.h"
 #include "competitions/league_usergame_screen.h"
 #include "mui/mui_checkbox.h"
+#include "mui/mui_input.h"
+#include "mui/mui_platform.h"
+#include "mui/mui_textures.h"
 #include "tests/competitions/league_screens_fixture.h"
 #include "tests/core/log_capture.h"
 
@@ -263,6 +266,39 @@ TEST_F(LeagueTableScreen, PageButtonsAndPlayGoWhereTheySay) {
   LeagueTablePlayCB(0);
   EXPECT_EQ(league_was_viewing_schedule, 0);
   EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_LEAGUE);
+}
+
+TEST_F(LeagueTableScreen, ClicksReachTheCheckBoxesAndButtons) {
+  static const _MuiPlatformCalls quiet = {};
+  MuiSetPlatformCalls(&quiet);
+  MuiTexturesPre3dInit();
+  MuiPre3dInit();
+  MuiStartup();
+  NewLeague({1, 2, 3}, 1, 3);
+  options.league_simulate = 0;
+  options.league_sound = 1;
+  ShowTable();
+  auto click = [](int box) {
+    int x = 0, y = 0;
+    MuiGetBoxCenter(box, &x, &y);
+    MuiMove(x, y, 0);
+    MuiPress(0, 1);
+    MuiPress(0, 0);
+  };
+  click(muiLeagueTableSimulate);
+  EXPECT_EQ(options.league_simulate, 1);
+  EXPECT_FALSE(Active(muiLeagueTableAnims));
+  click(muiLeagueTableSound);  // inactive: nothing changes
+  EXPECT_EQ(options.league_sound, 1);
+  click(muiLeagueTableSimulate);
+  EXPECT_EQ(options.league_simulate, 0);
+  EXPECT_TRUE(Active(muiLeagueTableSound));
+  click(muiLeagueTableSound);
+  EXPECT_EQ(options.league_sound, 0);
+  click(muiLeagueTableSchedule);
+  ASSERT_FALSE(rec.gotos.empty());
+  EXPECT_EQ(rec.gotos.back(), kSchedule);
+  MuiShutdown();
 }
 
 TEST_F(LeagueTableScreen, TheCupWaitsForTheUsersWinAndForgetsAFailedLoad) {
