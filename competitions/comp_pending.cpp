@@ -56,7 +56,7 @@ void PlayersSetBoardTypeList(int list_box) {
 
 // On the ladder screen: the list's position becomes the board type, and the
 // screen is filled from that board type's record.
-void PlayersBoardTypeCB(char how) {
+void PlayersBoardTypeCB(signed char how) {
   QM_PLACEHOLDER("PlayersBoardTypeCB");
   if (!how || !CompetitionsOnScreen(screen_ladder)) return;
   const int pos = MuiListGetPos(muiLadderBoardType);
@@ -66,4 +66,4 @@ void PlayersBoardTypeCB(char how) {
   LadderDoStartingCB();
 }
 
-void PlayersAntiInfoCB(char) { QM_PLACEHOLDER("PlayersAntiInfoCB"); }
+void PlayersAntiInfoCB(signed char) { QM_PLACEHOLDER("PlayersAntiInfoCB"); }

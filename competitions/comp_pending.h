@@ -16,5 +16,5 @@ void PlayersControlSetLevel(int bar_box, int number_box, float level);
 void PlayersControlSetStartButton(int box);
 void PlayersControlStartPressed();
 void PlayersSetBoardTypeList(int list_box);
-void PlayersBoardTypeCB(char how);
-void PlayersAntiInfoCB(char);
+void PlayersBoardTypeCB(signed char how);
+void PlayersAntiInfoCB(signed char);
