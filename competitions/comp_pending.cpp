@@ -58,8 +58,9 @@ void PlayersSetBoardTypeList(int list_box) {
 // screen is filled from that board type's record.
 void PlayersBoardTypeCB(signed char how) {
   QM_PLACEHOLDER("PlayersBoardTypeCB");
-  if (!how || !CompetitionsOnScreen(screen_ladder)) return;
-  const int pos = MuiListGetPos(muiLadderBoardType);
+  const int list = LadderCurrentBoardTypeList();
+  if (!how || list < 0) return;
+  const int pos = MuiListGetPos(list);
   if (pos < 0 || pos > 9 || pos == options.board_type) return;
   options.board_type = (int8_t)pos;
   PlayersNewBoardType();

@@ -5,6 +5,7 @@
 
 #include "competitions/comp_boxes.h"
 #include "competitions/comp_pending.h"
+#include "competitions/competitions_calls.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
@@ -13,6 +14,7 @@
 #include "game/saved_game.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_list.h"
+#include "screens/screens.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -270,3 +272,5 @@ void LadderBoardTypeCB(char a) {
 void LadderAntiInfoCB(char) { PlayersAntiInfoCB(0); }
 
 void LadderSaveGameCB(char) { MiscSaveCurrentGame(0); }
+
+int LadderCurrentBoardTypeList() { return CompetitionsOnScreen(screen_ladder) ? muiLadderBoardType : -1; }

@@ -30,3 +30,6 @@ void LadderSwapColsCB(char);
 void LadderBoardTypeCB(char a);
 void LadderAntiInfoCB(char);
 void LadderSaveGameCB(char);
+// The board-type list box while the ladder screen is current, else -1 (for
+// the board-type list callback that the Players screen shares).
+int LadderCurrentBoardTypeList();

@@ -130,6 +130,7 @@ TEST_F(LadderScreen, TheBoardTypeListSwitchesToThatTypesRecord) {
   options.ladder[2][3].user_wins = 1;
   options.ladder[2][3].colours_swapped = 1;
   Show();
+  EXPECT_EQ(LadderCurrentBoardTypeList(), muiLadderBoardType);
   MuiListSetPos(muiLadderBoardType, 3);  // 7x7
   LadderBoardTypeCB(0);                  // a preview changes nothing
   EXPECT_EQ(options.board_type, 0);
@@ -144,6 +145,8 @@ TEST_F(LadderScreen, TheBoardTypeListSwitchesToThatTypesRecord) {
   LadderBoardTypeCB(1);
   EXPECT_EQ(options.board_type, 3);
   EXPECT_EQ(Text(muiLadderCurCol1), "marker");
+  rec.current = kTable;
+  EXPECT_EQ(LadderCurrentBoardTypeList(), -1);
 }
 
 }  // namespace
