@@ -52,6 +52,8 @@ class LeagueScreensGl : public LeagueScreensTest {
     GameFrameSetPosition();
     MuiStartup();
     n3d_per_second = 0.02f;
+    cup_rot = 0;
+    LeagueTableRender(1);
   }
   void TearDown() override {
     user_won_league = 0;
@@ -147,6 +149,28 @@ TEST_F(LeagueScreensGl, TheTableWithTheLiveGameAndTheCup) {
   user_won_league = 0;
   const std::vector<uint8_t> no_cup = Frame(true);
   EXPECT_GT(Differing(cup, no_cup, 0, 0, 640, 480), 200);
+}
+
+TEST_F(LeagueScreensGl, WithoutTheCupModelNothingTurnsAndNothingIsTriedAgain) {
+  NewLeague({0, 3, 7}, 1, 1);
+  rec.current = kSchedule;
+  CreateLeagueScheduleMuiBoxes();
+  LeagueScheduleStartingCB();
+  user_won_league = 1;
+  char here[1024];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(TestMakeTempDir("no_cup").c_str()), 0);
+  const std::vector<uint8_t> first = Frame(false);
+  EXPECT_EQ(league_cup_loaded, 2);
+  ASSERT_EQ(chdir(here), 0);
+  // Not tried again until the graphics are made anew, even with the file back.
+  const std::vector<uint8_t> second = Frame(false);
+  EXPECT_EQ(league_cup_loaded, 2);
+  EXPECT_EQ(cup_rot, 0.0f);
+  EXPECT_EQ(Differing(first, second, 0, 0, 640, 480), 0);
+  LeagueTableRender(1);
+  Frame(false);
+  EXPECT_EQ(league_cup_loaded, 1);
 }
 
 TEST_F(LeagueScreensGl, TheScheduleMarksTheCurrentMatch) {
