@@ -6,6 +6,7 @@
 #include "competitions/comp_pending.h"
 #include "core/com_text.h"
 #include "game/options.h"
+#include "game/pictures.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui_bitmap.h"
 

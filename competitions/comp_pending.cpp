@@ -1,6 +1,6 @@
-// Stand-ins for the game core's and the Players screen's
-// operations that the competitions' screens use: each says once that it is not
-// there yet and does the least that keeps the screens right.
+// Stand-ins for the Players screen's operations that the competitions' screens
+// use: each says once that it is not there yet and does the least that keeps
+// the screens right.
 //
 // State: none.
 #include "competitions/comp_pending.h"
@@ -20,12 +20,6 @@
 #include "screens/screens.h"
 
 #include <algorithm>
-
-void PicturesLoadUserPhotoToButton(char, int) { QM_PLACEHOLDER("PicturesLoadUserPhotoToButton"); }
-
-void PicturesLoadCompOpponentToButton(int, int) { QM_PLACEHOLDER("PicturesLoadCompOpponentToButton"); }
-
-void GameBeginGame() { QM_PLACEHOLDER("GameBeginGame"); }
 
 void PlayersControlSetLevel(int bar_box, int number_box, float level) {
   QM_PLACEHOLDER("PlayersControlSetLevel");

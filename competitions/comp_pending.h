@@ -1,13 +1,7 @@
-// Operations of the game core and of the Players screen that the
-// competitions' screens use and that are not in the tree yet; their stand-ins
-// live in comp_pending.cpp until the real ones land.
+// Operations of the Players screen that the competitions' screens use and
+// that are not in the tree yet; their stand-ins live in comp_pending.cpp until
+// the real ones land.
 #pragma once
-
-// Game core: a user photo (0 the user, 1 the second player) or a computer
-// opponent's picture on a box; leaving the menus for play.
-void PicturesLoadUserPhotoToButton(char n, int box);
-void PicturesLoadCompOpponentToButton(int i, int box);
-void GameBeginGame();
 
 // Players screen's helpers: the strength bar (a negative box is skipped), the
 // start button's two lines, the start button's action, the board-type list and

@@ -9,6 +9,7 @@
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
+#include "game/pictures.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/saved_game.h"

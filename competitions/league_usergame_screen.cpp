@@ -12,6 +12,7 @@
 #include "core/com_frame_clock.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
