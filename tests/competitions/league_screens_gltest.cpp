@@ -9,6 +9,7 @@
 #include "competitions/league_usergame_screen.h"
 #include "core/com_frame_clock.h"
 #include "game/cameras.h"
+#include "game/pictures.h"
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
 #include "graphics/com_freetype.h"
@@ -48,6 +49,8 @@ class LeagueScreensGl : public LeagueScreensTest {
     RenderReset();
     RenderSetCalls(nullptr);
     ASSERT_EQ(GameFrameCreateGraphics(), 1);
+    PicturesInit();
+    PicturesLoadAll();
     MuiSetFreeTypeFont(&mui_ft_font);
     GameFrameSetPosition();
     MuiStartup();
@@ -61,6 +64,7 @@ class LeagueScreensGl : public LeagueScreensTest {
     LeagueTableRender(1);
     ComGlXfileRelease(LEAGUE_CUP_MODEL);
     MuiSetFreeTypeFont(nullptr);
+    PicturesFreeAll();
     GameFrameDestroyGraphics();
     ComFreeTypeResetState();
     RenderSetCalls(nullptr);
@@ -217,6 +221,8 @@ TEST_F(LeagueScreensGl, TheLadderAroundAUserHalfWayUp) {
   // A challenge: the bracket joins the user's row to the row above.
   EXPECT_EQ(Rect(muiLadderLinkA), (std::array<int, 4>{379, 160, 405, 170}));
   EXPECT_EQ(Rect(muiLadderLinkC), (std::array<int, 4>{379, 232, 405, 242}));
+  // The rows carry the opponents' pictures.
+  EXPECT_NE(mouse_box[ld_photo_id[0]].picture_mode, 0);
   Frame(false);
   TestGlSaveScreenshot("ladder");
 }
