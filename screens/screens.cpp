@@ -50,10 +50,8 @@ char ScreensIsLeagueScreen(int id, char include_first) {
 }
 
 void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
-void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
 void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
 void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
-void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 
 void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
 
