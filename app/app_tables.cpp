@@ -36,6 +36,7 @@
 #include "screens/controls.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
+#include "screens/screens_callbacks.h"
 
 namespace {
 
@@ -139,7 +140,42 @@ const _DemoCalls demo_calls = {
     .players_new_board_type = PlayersNewBoardType,
 };
 
+// The screens above the menus and the Menu bar's calls into them.
+const _ScreensUpperCalls screens_upper_calls = {
+    .ladder = {CreateLadderMuiBoxes, LadderStartingCB, nullptr},
+    .tb_select = {CreateTbSelectMuiBoxes, TbSelectControlStartingCB, TbSelectControlTickCB},
+    .tb_get_ip = {CreateTbGetIpMuiBoxes, TbGetIpControlStartingCB, TbGetIpControlTickCB},
+    .tb_server = {CreateTbServerMuiBoxes, TbServerControlStartingCB, TbServerControlTickCB},
+    .mp = {CreateMpMuiBoxes, MpStartingCB, nullptr},
+    .mp_server = {CreateMpServerMuiBoxes, MpServerControlStartingCB, MpServerControlTickCB},
+    .mp_client = {CreateMpClientMuiBoxes, MpClientControlStartingCB, MpClientControlTickCB},
+    .mp_pregame = {CreateMpPregameMuiBoxes, MpPregameStartingCB, MpPregameTickCB},
+    .mp_paused = {CreateMpPausedMuiBoxes, MpPausedStartingCB, MpPausedTickCB},
+    .league_select = {CreateLeagueSelectMuiBoxes, LeagueSelectStartingCB, nullptr},
+    .league_players = {CreateLeaguePlayersMuiBoxes, LeaguePlayersStartingCB, nullptr},
+    .league_new = {CreateLeagueNewMuiBoxes, LeagueNewStartingCB, nullptr},
+    .league_table = {CreateLeagueTableMuiBoxes, LeagueTableStartingCB, LeagueTableTickCB},
+    .league_schedule = {CreateLeagueScheduleMuiBoxes, LeagueScheduleStartingCB, LeagueScheduleTickCB},
+    .league_usergame = {CreateLeagueUsergameMuiBoxes, LeagueUsergameStartingCB, LeagueUsergameTickCB},
+    .game_ads_add_screen = GameAdsAddScreen,
+    .ladder_save = LadderSave,
+    .mp_quit = MpQuitCB,
+    .mp_server_quit = MpServerQuitCB,
+    .mp_client_quit = MpClientQuitCB,
+    .mp_pregame_quit = MpPregameQuitCB,
+    .mp_paused_quit = MpPausedQuitCB,
+    .league_select_quit = LeagueSelectQuitCB,
+    .league_select_options = LeagueSelectOptionsCB,
+    .game_ads_customise_appearence = GameAdsCustomiseAppearence,
+    .game_ads_set_internet_links_path = GameAdsSetInternetLinksPath,
+    .game_ads_go_on_to_next_game_ad = GameAdsGoOnToNextGameAd,
+    .game_ads_set_get_pic_filename_cb = GameAdsSetGetPicFilenameCB,
+    .game_ads_disable = GameAdsDisable,
+    .game_ads_get_pic_name = GameAdsGetPicName,
+};
+
 void AppFillTables() {
+  ScreensSetUpperCalls(&screens_upper_calls);
   ComWinSetMenuCalls(&menu_calls);
   ComMenuSetShellCalls(&gl_menu_calls);
 

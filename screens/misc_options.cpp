@@ -13,9 +13,9 @@
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
 #include "screens/layouts/option_rows.h"
-#include "screens/options_pending.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
+#include "screens/screens_callbacks.h"
 
 // Main-loop pause after each frame by processing-power setting, in ms.
 static const int power_sleep_ms[5] = {0, 1, 5, 10, 15};
@@ -72,7 +72,7 @@ void MiscCompLevelCB(signed char how) {
                     "You will now move to a different Ladder competition for the new computer level.\n\n", 0,
                     nullptr);
     // The ladder game is kept under the old level; the new level has its own ladders.
-    OptionsLadderSave();
+    if (ScreensUpper().ladder_save) ScreensUpper().ladder_save();
     ReversiNewGame(0, 1);
   } else if (set_up_game) {
     PlayersSaveGame();

@@ -7,12 +7,16 @@
 #include "game/cameras.h"
 #include "game/reversi_scene.h"
 #include "game/statsbar.h"
-#include "mui/com_screen.h"
 #include "mui/mui_boxes.h"
+#include "screens/main_menu.h"
 #include "screens/screens.h"
 
 void OptionsStartingCB() {
-  const int c = ComScreenGetCurrent();
+  if (viewing_board) {
+    CamerasSetView(pre_rotate_camera_num);
+    viewing_board = 0;
+  }
+  const int c = ScreensGetCurrent();
   if (c != screen_options) {
     const struct {
       int screen;

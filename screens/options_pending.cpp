@@ -11,7 +11,3 @@ char PicturesUserPicOk(char) {
 }
 
 void GameRenderMuiOnStatsbar(int) { QM_PLACEHOLDER("GameRenderMuiOnStatsbar"); }
-
-void PlayersLoadGame() { QM_PLACEHOLDER("PlayersLoadGame"); }
-
-void OptionsLadderSave() { QM_PLACEHOLDER("LadderSave"); }

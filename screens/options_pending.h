@@ -8,8 +8,3 @@ void StatsbarUpdateViewports();
 char PicturesUserPicOk(char n);
 // Draws the game scene behind an option screen by the status-bar mode.
 void GameRenderMuiOnStatsbar(int screen);
-// Restores the set-up block's game of the current game type.
-void PlayersLoadGame();
-// The ladder's record of the current level and board type, kept before the
-// level changes (the ladder lies above the menus).
-void OptionsLadderSave();

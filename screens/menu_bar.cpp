@@ -1,0 +1,169 @@
+// The Menu bar's callbacks: the camera of the menus, saving the set-up
+// screens' games, Back and Options by the screen's family, Help, the logo's
+// web site and the way out through the other-games screen.
+//
+// State: none beyond the box ids (layouts/menu_layout.cpp).
+#include "screens/menu_bar.h"
+
+#include "core/com_debug.h"
+#include "core/com_entry.h"
+#include "core/com_popup.h"
+#include "core/com_text.h"
+#include "game/cameras.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "game/reversi_flights.h"
+#include "graphics/com_gl_display.h"
+#include "mui/mui_boxes.h"
+#include "mui/mui_popup.h"
+#include "qm_config.h"
+#include "screens/players_options.h"
+#include "screens/screens.h"
+#include "screens/screens_callbacks.h"
+
+#include <cstdio>
+
+namespace {
+
+// The other-games links: the folder of this product's pages on the maker's web
+// server and the id this program sends with them.
+constexpr const char* kGameAdsFolder = "/reversi/iga/";
+constexpr const char* kGameAdsProgramId = "QuillmereLinux";
+
+// Entries of the other-games table never shown at exit: this game and the last.
+constexpr int kGameAdsThisGame = 4, kGameAdsNeverShown = 11;
+
+}  // namespace
+
+const char* MenuGetSiteAddress() { return "http://" QM_SERVER_HOST "/"; }
+
+void MenuStartingCB() {
+  const int c = ScreensGetCurrent();
+  if (c == screen_main) {
+    CamerasTurnOffCatchup(-1);
+    if (options.current_camera >= 0 && options.current_camera < MENU_CAMERA)
+      options.camera_before_menus = options.current_camera;
+    CamerasSetView(MENU_CAMERA);
+  } else if (!ScreensIsOptionScreen(c, 1)) {
+    MenuControlRestoreCamera();
+  }
+  if (!AnimIsLogoOn() && muiMenuLogo >= 0) MuiShowButton(muiMenuLogo, 0);
+}
+
+void MenuControlRestoreCamera() {
+  if (ScreensGetCurrent() == screen_main || options.current_camera < MENU_CAMERA) return;
+  options.current_camera = options.camera_before_menus;
+  CamerasSetView(options.current_camera);
+}
+
+void MenuSaveCurrentGame() {
+  const int c = ScreensGetCurrent();
+  if (c == screen_players) {
+    PlayersSaveGame();
+  } else if (c == screen_ladder) {
+    if (ScreensUpper().ladder_save) ScreensUpper().ladder_save();
+  }
+}
+
+void MenuBackCB(signed char) {
+  const _ScreensUpperCalls& u = ScreensUpper();
+  const int c = ScreensGetCurrent();
+  auto call = [](void (*f)(signed char)) {
+    if (f) f(0);
+  };
+  if (ScreensIsMultiplayerScreen(c, 1)) {
+    if (c == screen_mp)
+      call(u.mp_quit);
+    else if (c == screen_mp_server)
+      call(u.mp_server_quit);
+    else if (c == screen_mp_client)
+      call(u.mp_client_quit);
+    else if (c == screen_mp_pregame)
+      call(u.mp_pregame_quit);
+    else if (c == screen_mp_paused)
+      call(u.mp_paused_quit);
+    return;  // the blank screen: nothing
+  }
+  if (c == screen_load) return ScreensGoto(game_type == 4 ? screen_mp_pregame : screen_main);
+  if (ScreensIsLeagueScreen(c, 1)) return call(u.league_select_quit);
+  MenuSaveCurrentGame();
+  ScreensGoto(screen_main);
+}
+
+void MenuOptionsCB(signed char) {
+  MenuSaveCurrentGame();
+  const int c = ScreensGetCurrent();
+  if (ScreensIsOptionScreen(c, 1)) {
+    // An option screen opened from play (not through the bar) has no screen
+    // to return to: the main menu, rather than the same screen again.
+    if (options_pre_screen < 0 || ScreensIsOptionScreen(options_pre_screen, 1))
+      ScreensGoto(screen_main);
+    else
+      ScreensGoto(options_pre_screen);
+  } else if (ScreensIsLeagueScreen(c, 1)) {
+    if (ScreensUpper().league_select_options) ScreensUpper().league_select_options(0);
+  } else {
+    options_pre_screen = c;
+    ScreensGoto(screen_options);
+  }
+}
+
+void MenuHelpCB(signed char) {
+  MenuSaveCurrentGame();
+  // TODO(menus): MiscOpenHelp() once the game callbacks land.
+}
+
+void MenuExitGameCB(signed char) {
+  const _ScreensUpperCalls& u = ScreensUpper();
+  MenuSaveCurrentGame();
+  if (u.game_ads_disable) {
+    u.game_ads_disable(kGameAdsThisGame);
+    u.game_ads_disable(kGameAdsNeverShown);
+  }
+  if (u.game_ads_customise_appearence) u.game_ads_customise_appearence(1.0f, 0.75f);
+  if (u.game_ads_set_internet_links_path) {
+    char base[256];
+    std::snprintf(base, sizeof base, "http://%s%s", QM_SERVER_HOST, kGameAdsFolder);
+    u.game_ads_set_internet_links_path(base, kGameAdsProgramId, options.user.first_name);
+  }
+  if (u.game_ads_go_on_to_next_game_ad) {
+    int ad = options.exit_picture;
+    u.game_ads_go_on_to_next_game_ad(&ad);
+    options.exit_picture = static_cast<int8_t>(ad);
+  }
+  if (u.game_ads_set_get_pic_filename_cb) u.game_ads_set_get_pic_filename_cb(MenuGetGameAdsPicFilenameCB);
+  ScreensGoto(screen_game_ads);
+}
+
+char* MenuGetGameAdsPicFilenameCB(int ad, int picture) {
+  static char name[128];
+  const bool listed = ad >= 0 && ad <= 10 && ad != kGameAdsThisGame && (picture == 0 || picture == 1);
+  const char* short_name = listed && ScreensUpper().game_ads_get_pic_name ? ScreensUpper().game_ads_get_pic_name(ad)
+                                                                          : nullptr;
+  if (!short_name) {
+    DebugError("MainGetGameAdsPicFilenameCB", "Unsuppored ad/pic [%d:%d]", ad, picture);
+    return nullptr;
+  }
+  std::snprintf(name, sizeof name, "%s%d.jpg", short_name, picture + 1);
+  return name;
+}
+
+void MenuLogoCB(signed char) {
+  if (!AnimIsLogoOn()) return;
+  AnimStopLogo(1);
+  MuiPopupOkCancel("", LT(174), 0, MenuLogoAfterMsgCB);
+}
+
+void MenuLogoAfterMsgCB(char result) {
+  AnimStartLogo(1);
+  if (result != MUI_POPUP_RESULT_OK) return;
+  MenuSaveCurrentGame();
+  if (run_windowed) return MenuLogoGoOnline();
+  // In full screen the site opens once the program has ended and left it.
+  ComWinSetAfterExitCallback(MenuLogoGoOnline);
+  ComWinCloseProgram();
+}
+
+void MenuLogoGoOnline() {
+  if (cmw_open_document) cmw_open_document(MenuGetSiteAddress());
+}

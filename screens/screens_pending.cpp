@@ -1,0 +1,304 @@
+// Stand-ins for the screens that later work builds, and for the calls of the
+// screen table, the Menu bar and the main menu into them. One function per
+// callback, under the name the screen table registers: the work that builds a
+// screen deletes its entries here (and their PLACEHOLDERS.md rows) and defines
+// them in its own files with the same signatures (box callbacks take Mui's
+// signed char). A stand-in screen shows its title, a Back button to the
+// previous screen and one line saying that the screen is not there yet; the
+// stand-in of the other-games screen ends the program.
+//
+// State: none.
+#include "core/com_entry.h"
+#include "core/com_placeholder.h"
+#include "core/com_text.h"
+#include "mui/com_screen.h"
+#include "mui/mui_bitmap.h"
+#include "mui/mui_boxes.h"
+#include "screens/screens.h"
+#include "screens/screens_callbacks.h"
+
+void PendingLayout(const char* title);
+void PendingBackCB(signed char);
+
+// A stand-in screen's layout.
+void PendingLayout(const char* title) {
+  MuiRemoveAllBoxes();
+  int id = MuiAddNewScreenBox(170, 150, 470, 180, nullptr);
+  MuiSetBitmap(id, "bmp_none");
+  MuiSetTextSize(id, 16, 10);
+  MuiSetText(id, title);
+  MuiSetTabstop(id, 0);
+  id = MuiAddNewScreenBox(120, 200, 520, 224, nullptr);
+  MuiSetBitmap(id, "bmp_none");
+  MuiSetTextSize(id, 11, 7);
+  MuiSetText(id, "This screen is not there yet.");
+  MuiSetTabstop(id, 0);
+  id = MuiAddNewScreenBox(275, 260, 365, 284, PendingBackCB);
+  MuiSetBitmap(id, "bmp_stop");
+  MuiSetTextSize(id, 10, 7);
+  MuiSetTextFromLanguageId(id, 0, 24);  // "Back"
+}
+
+void PendingBackCB(signed char) { ScreensGoBack(); }
+
+// Players
+void CreatePlayersMuiBoxes() {
+  QM_PLACEHOLDER("CreatePlayersMuiBoxes");
+  PendingLayout("Players");
+}
+void PlayersStartingCB() { QM_PLACEHOLDER("PlayersStartingCB"); }
+void PlayersTickCB() { QM_PLACEHOLDER("PlayersTickCB"); }
+
+// Load/View Game
+void CreateLoadMuiBoxes() {
+  QM_PLACEHOLDER("CreateLoadMuiBoxes");
+  PendingLayout("Load/View Game");
+}
+void LoadStartingCB() { QM_PLACEHOLDER("LoadStartingCB"); }
+
+// Credits
+void CreateCreditsMuiBoxes() {
+  QM_PLACEHOLDER("CreateCreditsMuiBoxes");
+  PendingLayout("Credits");
+}
+void CreditsStartingCB() { QM_PLACEHOLDER("CreditsStartingCB"); }
+void CreditsTickCB() { QM_PLACEHOLDER("CreditsTickCB"); }
+
+// Controls
+void CreateControlsMuiBoxes() {
+  QM_PLACEHOLDER("CreateControlsMuiBoxes");
+  PendingLayout("Controls");
+}
+void ControlsStartingCB() { QM_PLACEHOLDER("ControlsStartingCB"); }
+
+// Cameras
+void CreateCamerasMuiBoxes() {
+  QM_PLACEHOLDER("CreateCamerasMuiBoxes");
+  PendingLayout("Cameras");
+}
+void CamerasStartingCB() { QM_PLACEHOLDER("CamerasStartingCB"); }
+
+// Boards
+void CreateBoardMuiBoxes() {
+  QM_PLACEHOLDER("CreateBoardMuiBoxes");
+  PendingLayout("Boards");
+}
+void BoardStartingCB() { QM_PLACEHOLDER("BoardStartingCB"); }
+
+// User Setup
+void CreateUserDetailsMuiBoxes() {
+  QM_PLACEHOLDER("CreateUserDetailsMuiBoxes");
+  PendingLayout("User Setup");
+}
+void UserDetailsStartingCB() { QM_PLACEHOLDER("UserDetailsStartingCB"); }
+
+// Board Designer
+void CreateDesignMuiBoxes() {
+  QM_PLACEHOLDER("CreateDesignMuiBoxes");
+  PendingLayout("Board Designer");
+}
+void DesignStartingCB() { QM_PLACEHOLDER("DesignStartingCB"); }
+
+// In-Game Menu
+void CreateInGameMuiBoxes() {
+  QM_PLACEHOLDER("CreateInGameMuiBoxes");
+  PendingLayout("In-Game Menu");
+}
+void InGameStartingCB() { QM_PLACEHOLDER("InGameStartingCB"); }
+
+// Replay
+void CreateReplayMuiBoxes() {
+  QM_PLACEHOLDER("CreateReplayMuiBoxes");
+  PendingLayout("Replay");
+}
+void ReplayStartingCB() { QM_PLACEHOLDER("ReplayStartingCB"); }
+void ReplayTickCB() { QM_PLACEHOLDER("ReplayTickCB"); }
+
+// Replay Settings
+void CreateReplaySettingsMuiBoxes() {
+  QM_PLACEHOLDER("CreateReplaySettingsMuiBoxes");
+  PendingLayout("Replay Settings");
+}
+void ReplaySettingsStartingCB() { QM_PLACEHOLDER("ReplaySettingsStartingCB"); }
+
+// Ladder
+void CreateLadderMuiBoxes() {
+  QM_PLACEHOLDER("CreateLadderMuiBoxes");
+  PendingLayout("Ladder");
+}
+void LadderStartingCB() { QM_PLACEHOLDER("LadderStartingCB"); }
+
+// Multiplayer
+void CreateTbSelectMuiBoxes() {
+  QM_PLACEHOLDER("CreateTbSelectMuiBoxes");
+  PendingLayout("Multiplayer");
+}
+void TbSelectControlStartingCB() { QM_PLACEHOLDER("TbSelectControlStartingCB"); }
+void TbSelectControlTickCB() { QM_PLACEHOLDER("TbSelectControlTickCB"); }
+
+// Internet Address
+void CreateTbGetIpMuiBoxes() {
+  QM_PLACEHOLDER("CreateTbGetIpMuiBoxes");
+  PendingLayout("Internet Address");
+}
+void TbGetIpControlStartingCB() { QM_PLACEHOLDER("TbGetIpControlStartingCB"); }
+void TbGetIpControlTickCB() { QM_PLACEHOLDER("TbGetIpControlTickCB"); }
+
+// Matchup Service
+void CreateTbServerMuiBoxes() {
+  QM_PLACEHOLDER("CreateTbServerMuiBoxes");
+  PendingLayout("Matchup Service");
+}
+void TbServerControlStartingCB() { QM_PLACEHOLDER("TbServerControlStartingCB"); }
+void TbServerControlTickCB() { QM_PLACEHOLDER("TbServerControlTickCB"); }
+
+// Network Game
+void CreateMpMuiBoxes() {
+  QM_PLACEHOLDER("CreateMpMuiBoxes");
+  PendingLayout("Network Game");
+}
+void MpStartingCB() { QM_PLACEHOLDER("MpStartingCB"); }
+
+// Host Game
+void CreateMpServerMuiBoxes() {
+  QM_PLACEHOLDER("CreateMpServerMuiBoxes");
+  PendingLayout("Host Game");
+}
+void MpServerControlStartingCB() { QM_PLACEHOLDER("MpServerControlStartingCB"); }
+void MpServerControlTickCB() { QM_PLACEHOLDER("MpServerControlTickCB"); }
+
+// Join Game
+void CreateMpClientMuiBoxes() {
+  QM_PLACEHOLDER("CreateMpClientMuiBoxes");
+  PendingLayout("Join Game");
+}
+void MpClientControlStartingCB() { QM_PLACEHOLDER("MpClientControlStartingCB"); }
+void MpClientControlTickCB() { QM_PLACEHOLDER("MpClientControlTickCB"); }
+
+// Lobby
+void CreateMpPregameMuiBoxes() {
+  QM_PLACEHOLDER("CreateMpPregameMuiBoxes");
+  PendingLayout("Lobby");
+}
+void MpPregameStartingCB() { QM_PLACEHOLDER("MpPregameStartingCB"); }
+void MpPregameTickCB() { QM_PLACEHOLDER("MpPregameTickCB"); }
+
+// Paused
+void CreateMpPausedMuiBoxes() {
+  QM_PLACEHOLDER("CreateMpPausedMuiBoxes");
+  PendingLayout("Paused");
+}
+void MpPausedStartingCB() { QM_PLACEHOLDER("MpPausedStartingCB"); }
+void MpPausedTickCB() { QM_PLACEHOLDER("MpPausedTickCB"); }
+
+// League
+void CreateLeagueSelectMuiBoxes() {
+  QM_PLACEHOLDER("CreateLeagueSelectMuiBoxes");
+  PendingLayout("League");
+}
+void LeagueSelectStartingCB() { QM_PLACEHOLDER("LeagueSelectStartingCB"); }
+
+// League Players
+void CreateLeaguePlayersMuiBoxes() {
+  QM_PLACEHOLDER("CreateLeaguePlayersMuiBoxes");
+  PendingLayout("League Players");
+}
+void LeaguePlayersStartingCB() { QM_PLACEHOLDER("LeaguePlayersStartingCB"); }
+
+// New League
+void CreateLeagueNewMuiBoxes() {
+  QM_PLACEHOLDER("CreateLeagueNewMuiBoxes");
+  PendingLayout("New League");
+}
+void LeagueNewStartingCB() { QM_PLACEHOLDER("LeagueNewStartingCB"); }
+
+// League Table
+void CreateLeagueTableMuiBoxes() {
+  QM_PLACEHOLDER("CreateLeagueTableMuiBoxes");
+  PendingLayout("League Table");
+}
+void LeagueTableStartingCB() { QM_PLACEHOLDER("LeagueTableStartingCB"); }
+void LeagueTableTickCB() { QM_PLACEHOLDER("LeagueTableTickCB"); }
+
+// League Schedule
+void CreateLeagueScheduleMuiBoxes() {
+  QM_PLACEHOLDER("CreateLeagueScheduleMuiBoxes");
+  PendingLayout("League Schedule");
+}
+void LeagueScheduleStartingCB() { QM_PLACEHOLDER("LeagueScheduleStartingCB"); }
+void LeagueScheduleTickCB() { QM_PLACEHOLDER("LeagueScheduleTickCB"); }
+
+// League Game
+void CreateLeagueUsergameMuiBoxes() {
+  QM_PLACEHOLDER("CreateLeagueUsergameMuiBoxes");
+  PendingLayout("League Game");
+}
+void LeagueUsergameStartingCB() { QM_PLACEHOLDER("LeagueUsergameStartingCB"); }
+void LeagueUsergameTickCB() { QM_PLACEHOLDER("LeagueUsergameTickCB"); }
+
+// The other-games screen: registered after the table; its stand-in ends the program.
+void CreateGameAdsMuiBoxes();
+void GameAdsStartingCB();
+void GameAdsTickCB();
+void GameAdsAddScreen() {
+  QM_PLACEHOLDER("GameAdsAddScreen");
+  screen_game_ads = ComScreenAdd();
+  ComScreenAddCreateCallback(screen_game_ads, CreateGameAdsMuiBoxes);
+  ComScreenAddStartingCallback(screen_game_ads, GameAdsStartingCB);
+  ComScreenAddTickCallback(screen_game_ads, GameAdsTickCB);
+}
+void CreateGameAdsMuiBoxes() {
+  QM_PLACEHOLDER("CreateGameAdsMuiBoxes");
+  MuiRemoveAllBoxes();
+}
+void GameAdsStartingCB() {
+  QM_PLACEHOLDER("GameAdsStartingCB");
+  ComWinCloseProgram();
+}
+void GameAdsTickCB() { QM_PLACEHOLDER("GameAdsTickCB"); }
+void GameAdsCustomiseAppearence(float, float) { QM_PLACEHOLDER("GameAdsCustomiseAppearence"); }
+void GameAdsSetInternetLinksPath(const char*, const char*, const char*) {
+  QM_PLACEHOLDER("GameAdsSetInternetLinksPath");
+}
+int GameAdsGoOnToNextGameAd(int* ad) {
+  QM_PLACEHOLDER("GameAdsGoOnToNextGameAd");
+  return ad ? *ad : 0;
+}
+void GameAdsSetGetPicFilenameCB(char* (*)(int, int)) { QM_PLACEHOLDER("GameAdsSetGetPicFilenameCB"); }
+void GameAdsDisable(int) { QM_PLACEHOLDER("GameAdsDisable"); }
+const char* GameAdsGetPicName(int) {
+  QM_PLACEHOLDER("GameAdsGetPicName");
+  return nullptr;
+}
+
+// The families' own Back and Options actions.
+void MpQuitCB(signed char) { QM_PLACEHOLDER("MpQuitCB"); }
+void MpServerQuitCB(signed char) { QM_PLACEHOLDER("MpServerQuitCB"); }
+void MpClientQuitCB(signed char) { QM_PLACEHOLDER("MpClientQuitCB"); }
+void MpPregameQuitCB(signed char) { QM_PLACEHOLDER("MpPregameQuitCB"); }
+void MpPausedQuitCB(signed char) { QM_PLACEHOLDER("MpPausedQuitCB"); }
+void LeagueSelectQuitCB(signed char) {
+  QM_PLACEHOLDER("LeagueSelectQuitCB");
+  ScreensGoto(screen_main);
+}
+void LeagueSelectOptionsCB(signed char) {
+  QM_PLACEHOLDER("LeagueSelectOptionsCB");
+  options_pre_screen = ScreensGetCurrent();
+  ScreensGoto(screen_options);
+}
+
+// The set-up block's game for the chosen game type.
+void PlayersLoadGame() { QM_PLACEHOLDER("PlayersLoadGame"); }
+
+// Refreshers and the replay player's services that the game calls.
+void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
+void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
+void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
+void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
+void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }
+void ReplayExit() { QM_PLACEHOLDER("ReplayExit"); }
+void ReplayRender() { QM_PLACEHOLDER("ReplayRender"); }
+_ComGlDxTexture* ReplayGetPlayerPic(char) {
+  QM_PLACEHOLDER("ReplayGetPlayerPic");
+  return nullptr;
+}
