@@ -6,10 +6,9 @@
 // State: the box ids.
 #pragma once
 
-extern int muiAnimsFrame2, muiAnimsPickPieceAnimText, muiAnimsPickPieceAnim, muiAnimsPickPieceAnimSpeed,
-    muiAnimsFrame3, muiAnimsCompPlayAnimText, muiAnimsCompPlayAnim, muiAnimsCompPlayAnimSpeed, muiAnimsFrame4,
-    muiAnimsFlipAnimText, muiAnimsFlipAnimType, muiAnimsFlipAnimSpeed, muiAnimsFrame5, muiAnimsThrobMovedText,
-    muiAnimsThrobMoved;
+extern int muiAnimsFrame2, muiAnimsPickPieceAnimText, muiAnimsPickPieceAnim, muiAnimsPickPieceAnimSpeed, muiAnimsFrame3,
+    muiAnimsCompPlayAnimText, muiAnimsCompPlayAnim, muiAnimsCompPlayAnimSpeed, muiAnimsFrame4, muiAnimsFlipAnimText,
+    muiAnimsFlipAnimType, muiAnimsFlipAnimSpeed, muiAnimsFrame5, muiAnimsThrobMovedText, muiAnimsThrobMoved;
 
 void DoCreateAnimsMuiBoxes();
 void CreateAnimsMuiBoxes();

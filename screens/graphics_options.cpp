@@ -3,6 +3,8 @@
 // State: gr_frame_rate, gr_frame_rate_calculated, graphics_state.
 #include "screens/graphics_options.h"
 
+#include <climits>
+
 #include "core/com_text.h"
 #include "core/com_win_loop.h"
 #include "game/boards.h"
@@ -12,8 +14,6 @@
 #include "screens/layouts/option_rows.h"
 #include "screens/options_pending.h"
 #include "screens/screens.h"
-
-#include <climits>
 
 int gr_frame_rate = 0;
 uint8_t gr_frame_rate_calculated = 0;
@@ -39,8 +39,10 @@ void GraphicsSetFrameRateText(int box, int fps) {
     unsigned text_id;
     float r, g, b;
   } bands[] = {
-      {15, 427 /* "very slow" */, 1, 0, 0},   {30, 426 /* "slow" */, 1, 0.498f, 0.498f},
-      {45, 425 /* "ok" */, 1, 0.498f, 0},     {60, 424 /* "good" */, 1, 1, 0},
+      {15, 427 /* "very slow" */, 1, 0, 0},
+      {30, 426 /* "slow" */, 1, 0.498f, 0.498f},
+      {45, 425 /* "ok" */, 1, 0.498f, 0},
+      {60, 424 /* "good" */, 1, 1, 0},
       {INT_MAX, 423 /* "fast" */, 0.298f, 0.8f, 0.298f},
   };
   for (const auto& band : bands) {
@@ -99,7 +101,8 @@ void GraphicsCalcFrameRateCB(signed char) {
 void GraphicsTestsCB(signed char) { ScreensGoto(screen_graphics_tests); }
 
 void GraphicsLightsCB(signed char) {
-  MuiPopupSimpleMessage("LIGHTS", "Lighting is setup differently for each board.\n\nSee the Boards - Edit menu for details.");
+  MuiPopupSimpleMessage("LIGHTS",
+                        "Lighting is setup differently for each board.\n\nSee the Boards - Edit menu for details.");
 }
 
 void GraphicsInfoCB(signed char) {

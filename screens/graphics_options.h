@@ -14,7 +14,7 @@ extern int muiGraphicsFrame2, muiGraphicsFrame3, muiGraphicsBackgroundText, muiG
     muiGraphicsFrameRateFrame, muiGraphicsFrameRateGameText, muiGraphicsFrameRateGame, muiGraphicsCalcFrameRate,
     muiGraphicsFrameRateMenusText, muiGraphicsFrameRateMenus, muiGraphicsTests, muiGraphicsLights, muiGraphicsInfo;
 
-extern int gr_frame_rate;                // the last measured rate in the game
+extern int gr_frame_rate;                 // the last measured rate in the game
 extern uint8_t gr_frame_rate_calculated;  // measured during this visit
 
 // What the measurements leave for tests: frames drawn by the last one, and the

@@ -4,6 +4,9 @@
 // board and holders, graphics_tests_calls.
 #include "screens/graphics_tests.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "core/com_debug.h"
 #include "core/com_text.h"
 #include "core/com_win_loop.h"
@@ -15,9 +18,6 @@
 #include "screens/graphics_options.h"
 #include "screens/layouts/option_rows.h"
 #include "screens/screens.h"
-
-#include <cstddef>
-#include <cstring>
 
 static_assert(offsetof(_Options, screen_width) == 1586040, "the display block");
 static_assert(offsetof(_Options, show_background) == 1586040 + GRAPHICS_BLOCK_BACKGROUND);

@@ -13,9 +13,9 @@
 #include <cstdint>
 
 extern int muiGraphicsTestsFrame1, muiGraphicsTestsBestConfigText, muiGraphicsTestsBackgroundText,
-    muiGraphicsTestsBackground, muiGraphicsTestsHoldersText, muiGraphicsTestsHolders,
-    muiGraphicsTestsPieceResText, muiGraphicsTestsPieceRes, muiGraphicsTestsFrame2, muiGraphicsTestsApplyText,
-    muiGraphicsTestsOk, muiGraphicsTestsCancel;
+    muiGraphicsTestsBackground, muiGraphicsTestsHoldersText, muiGraphicsTestsHolders, muiGraphicsTestsPieceResText,
+    muiGraphicsTestsPieceRes, muiGraphicsTestsFrame2, muiGraphicsTestsApplyText, muiGraphicsTestsOk,
+    muiGraphicsTestsCancel;
 
 // The profile's display block (96 bytes from its screen width); bytes 17, 18
 // and 19 are the background, holders and piece-resolution settings.

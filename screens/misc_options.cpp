@@ -69,8 +69,7 @@ void MiscCompLevelCB(signed char how) {
   }
   if (game_type == GAME_TYPE_LADDER) {
     MuiPopupMessage("Computer Level Change",
-                    "You will now move to a different Ladder competition for the new computer level.\n\n", 0,
-                    nullptr);
+                    "You will now move to a different Ladder competition for the new computer level.\n\n", 0, nullptr);
     // The ladder game is kept under the old level; the new level has its own ladders.
     if (ScreensUpper().ladder_save) ScreensUpper().ladder_save();
     ReversiNewGame(0, 1);

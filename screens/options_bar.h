@@ -6,8 +6,8 @@
 // State: the box ids (valid while the bar is in the box table).
 #pragma once
 
-extern int muiOptionsBoards, muiOptionsUser, muiOptionsGraphics, muiOptionsSound, muiOptionsControls,
-    muiOptionsCameras, muiOptionsAnims, muiOptionsVisuals, muiOptionsStatsbar, muiOptionsMisc;
+extern int muiOptionsBoards, muiOptionsUser, muiOptionsGraphics, muiOptionsSound, muiOptionsControls, muiOptionsCameras,
+    muiOptionsAnims, muiOptionsVisuals, muiOptionsStatsbar, muiOptionsMisc;
 
 void DoCreateOptionsMuiBoxes();
 // The Options screen's Create callback: an empty table, then the bar.

@@ -16,8 +16,8 @@ extern int muiSoundSoundFrame, muiSoundSystemText, muiSoundSystem, muiSoundBoard
     muiSoundMenuSounds, muiSoundMenuSoundsVol, muiSoundSounds3dText, muiSound3dSounds, muiSoundSounds3dAmpText,
     muiSound3dAmp, muiSoundMusicFrame, muiSoundMusicText, muiSoundMusic, muiSoundGameMusicText, muiSoundGameMusic,
     muiSoundMenuMusicVol, muiSoundGameMusicVol, muiSoundCurSongText, muiSoundCurSong, muiSoundPrevSong,
-    muiSoundNextSong, muiSoundMusicFrame2, muiSoundGameOverMusicText, muiSoundGameOverMusic,
-    muiSoundGameOverMusicVol, muiSoundGameOverMusicVolText;
+    muiSoundNextSong, muiSoundMusicFrame2, muiSoundGameOverMusicText, muiSoundGameOverMusic, muiSoundGameOverMusicVol,
+    muiSoundGameOverMusicVolText;
 
 struct _SoundScreenState {
   uint8_t sound_in_starting_func = 0;

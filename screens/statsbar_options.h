@@ -7,15 +7,15 @@
 // State: the box ids.
 #pragma once
 
-extern int muiStatsbarFrame, muiStatsbarStastbarText, muiStatsbarStatsbar, muiStatsbarHeightText,
-    muiStatsbarHeight, muiStatsbarBgText, muiStatsbarBg, muiStatsbarBgCol1, muiStatsbarBgCol2, muiStatsbarPosText,
-    muiStatsbarPos, muiStatsbarColoursText, muiStatsbarColours, muiStatsbarNumPieces, muiStatsbarNumPiecesText,
-    muiStatsbarNumPiecesCol, muiStatsbarTimersText, muiStatsbarTimers, muiStatsbarTimersCol, muiStatsbarNamesText,
-    muiStatsbarNames, muiStatsbarNamesCol, muiStatsbarLastMoveText, muiStatsbarLastMove, muiStatsbarLastMoveCol,
-    muiStatsbarCurtMoveText, muiStatsbarCurMove, muiStatsbarFrame2, muiStatsbarPicsText, muiStatsbarPics,
-    muiStatsbarPicsHeightText, muiStatsbarPicsHeight, muiStatsbarPicsTransText, muiStatsbarPicsTrans,
-    muiStatsbarPicsPosText, muiStatsbarPicsPos, muiStatsbarPicsYourText, muiStatsbarPicsYour,
-    muiStatsbarPicsCenterText, muiStatsbarPicsCenter, muiStatsbarPicsHighText, muiStatsbarPicsHigh;
+extern int muiStatsbarFrame, muiStatsbarStastbarText, muiStatsbarStatsbar, muiStatsbarHeightText, muiStatsbarHeight,
+    muiStatsbarBgText, muiStatsbarBg, muiStatsbarBgCol1, muiStatsbarBgCol2, muiStatsbarPosText, muiStatsbarPos,
+    muiStatsbarColoursText, muiStatsbarColours, muiStatsbarNumPieces, muiStatsbarNumPiecesText, muiStatsbarNumPiecesCol,
+    muiStatsbarTimersText, muiStatsbarTimers, muiStatsbarTimersCol, muiStatsbarNamesText, muiStatsbarNames,
+    muiStatsbarNamesCol, muiStatsbarLastMoveText, muiStatsbarLastMove, muiStatsbarLastMoveCol, muiStatsbarCurtMoveText,
+    muiStatsbarCurMove, muiStatsbarFrame2, muiStatsbarPicsText, muiStatsbarPics, muiStatsbarPicsHeightText,
+    muiStatsbarPicsHeight, muiStatsbarPicsTransText, muiStatsbarPicsTrans, muiStatsbarPicsPosText, muiStatsbarPicsPos,
+    muiStatsbarPicsYourText, muiStatsbarPicsYour, muiStatsbarPicsCenterText, muiStatsbarPicsCenter,
+    muiStatsbarPicsHighText, muiStatsbarPicsHigh;
 
 void DoCreateStatsbarMuiBoxes();
 void CreateStatsbarMuiBoxes();

@@ -2,10 +2,10 @@
 #include "screens/anims_options.h"
 #include "screens/layouts/option_rows.h"
 
-int muiAnimsFrame2 = -1, muiAnimsPickPieceAnimText = -1, muiAnimsPickPieceAnim = -1,
-    muiAnimsPickPieceAnimSpeed = -1, muiAnimsFrame3 = -1, muiAnimsCompPlayAnimText = -1, muiAnimsCompPlayAnim = -1,
-    muiAnimsCompPlayAnimSpeed = -1, muiAnimsFrame4 = -1, muiAnimsFlipAnimText = -1, muiAnimsFlipAnimType = -1,
-    muiAnimsFlipAnimSpeed = -1, muiAnimsFrame5 = -1, muiAnimsThrobMovedText = -1, muiAnimsThrobMoved = -1;
+int muiAnimsFrame2 = -1, muiAnimsPickPieceAnimText = -1, muiAnimsPickPieceAnim = -1, muiAnimsPickPieceAnimSpeed = -1,
+    muiAnimsFrame3 = -1, muiAnimsCompPlayAnimText = -1, muiAnimsCompPlayAnim = -1, muiAnimsCompPlayAnimSpeed = -1,
+    muiAnimsFrame4 = -1, muiAnimsFlipAnimText = -1, muiAnimsFlipAnimType = -1, muiAnimsFlipAnimSpeed = -1,
+    muiAnimsFrame5 = -1, muiAnimsThrobMovedText = -1, muiAnimsThrobMoved = -1;
 
 void DoCreateAnimsMuiBoxes() {
   constexpr int B = MUI_TYPE_BUTTON, C = MUI_TYPE_CHOICE, S = MUI_TYPE_SCROLLBAR;

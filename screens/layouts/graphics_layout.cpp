@@ -8,8 +8,8 @@ int muiGraphicsFrame2 = -1, muiGraphicsFrame3 = -1, muiGraphicsBackgroundText = 
     muiGraphicsFrame4 = -1, muiGraphicsTransparentMenusText = -1, muiGraphicsTransparentMenus = -1,
     muiGraphicsShowTitleText = -1, muiGraphicsShowTitle = -1, muiGraphicsFrameRateFrame = -1,
     muiGraphicsFrameRateGameText = -1, muiGraphicsFrameRateGame = -1, muiGraphicsCalcFrameRate = -1,
-    muiGraphicsFrameRateMenusText = -1, muiGraphicsFrameRateMenus = -1, muiGraphicsTests = -1,
-    muiGraphicsLights = -1, muiGraphicsInfo = -1;
+    muiGraphicsFrameRateMenusText = -1, muiGraphicsFrameRateMenus = -1, muiGraphicsTests = -1, muiGraphicsLights = -1,
+    muiGraphicsInfo = -1;
 
 void DoCreateGraphicsMuiBoxes() {
   constexpr int B = MUI_TYPE_BUTTON, C = MUI_TYPE_CHOICE, M = MUI_DRAW_CENTRED, R = MUI_DRAW_RIGHT;
@@ -26,12 +26,12 @@ void DoCreateGraphicsMuiBoxes() {
       {&muiGraphicsPieceRes, 185, 242, 362, 260, C, "bmp_option", -1, "unset", GraphicsPieceResCB, 9, 7, M, A},
       {&muiGraphicsFrame4, 172, 270, 373, 344, B, "bmp_back", -1, " ", nullptr, 9, 7, M, F},
       {&muiGraphicsTransparentMenusText, 206, 270, 340, 286, B, "bmp_none", 453, nullptr, nullptr, 9, 7, M, L},
-      {&muiGraphicsTransparentMenus, 185, 284, 362, 302, C, "bmp_option", -1, "unset", GraphicsTransparentMenusCB,
-       9, 7, M, A},
+      {&muiGraphicsTransparentMenus, 185, 284, 362, 302, C, "bmp_option", -1, "unset", GraphicsTransparentMenusCB, 9, 7,
+       M, A},
       {&muiGraphicsShowTitleText, 206, 308, 340, 324, B, "bmp_none", 406, nullptr, nullptr, 9, 7, M, L},
       {&muiGraphicsShowTitle, 185, 322, 362, 340, C, "bmp_option", -1, "unset", nullptr, 9, 7, M, A},
-      {&muiGraphicsFrameRateFrame, 109, 82, 435, 133, B, "bmp_back", -1, nullptr, nullptr, 9, 7, MUI_DRAW_LEFT, F,
-       Y, Y},
+      {&muiGraphicsFrameRateFrame, 109, 82, 435, 133, B, "bmp_back", -1, nullptr, nullptr, 9, 7, MUI_DRAW_LEFT, F, Y,
+       Y},
       {&muiGraphicsFrameRateGameText, 117, 89, 257, 100, B, "bmp_none", 158, nullptr, nullptr, 9, 7, R, L},
       {&muiGraphicsFrameRateGame, 257, 89, 355, 100, B, "bmp_none", -1, "unset", nullptr, 9, 7, M, L, U, U},
       {&muiGraphicsCalcFrameRate, 363, 86, 429, 102, B, "bmp_option2", 43, nullptr, GraphicsCalcFrameRateCB, 9, 7},

@@ -4,9 +4,9 @@
 #include "screens/screens.h"
 
 int muiMiscFrame = -1, muiMiscLeagueDisplayText = -1, muiMiscLeagueDisplay = -1, muiMiscFirstNamesText = -1,
-    muiMiscFirstNames = -1, muiMiscPowerText = -1, muiMiscPower = -1, muiMiscPowerInfo = -1,
-    muiMiscPieceAlignText = -1, muiMiscPieceAlign = -1, muiMiscHardCompText = -1, muiMiscCompLevel = -1,
-    muiMiscReduceAiForRotateText = -1, muiMiscReduceAiForRotate = -1;
+    muiMiscFirstNames = -1, muiMiscPowerText = -1, muiMiscPower = -1, muiMiscPowerInfo = -1, muiMiscPieceAlignText = -1,
+    muiMiscPieceAlign = -1, muiMiscHardCompText = -1, muiMiscCompLevel = -1, muiMiscReduceAiForRotateText = -1,
+    muiMiscReduceAiForRotate = -1;
 
 static void PowerChosen(signed char v) { MiscPowerCB(static_cast<char>(v)); }
 
@@ -26,8 +26,7 @@ void DoCreateMiscMuiBoxes() {
       {&muiMiscPieceAlignText, 155, 273, 273, 297, B, "bmp_none", 317, nullptr, nullptr, 9, 6, R, L},
       {&muiMiscPieceAlign, 276, 277, 482, 294, C, "bmp_option", -1, nullptr, MiscPieceAlignCB, 9, 7, M, A},
       {&muiMiscHardCompText, 155, 306, 307, 330, B, "bmp_none", 68, nullptr, nullptr, 9, 6, R, L},
-      {&muiMiscCompLevel, 309, 310, 482, 327, MUI_TYPE_LIST, "bmp_option", -1, nullptr, MiscCompLevelCB, 9, 8, M,
-       A},
+      {&muiMiscCompLevel, 309, 310, 482, 327, MUI_TYPE_LIST, "bmp_option", -1, nullptr, MiscCompLevelCB, 9, 8, M, A},
       {&muiMiscReduceAiForRotateText, 155, 339, 459, 363, B, "bmp_none", -1,
        "Reduce AI processing when using a rotating board", nullptr, 9, 6, R, L},
       {&muiMiscReduceAiForRotate, 462, 339, 482, 363, K, "bmp_option2", -1, nullptr, nullptr, 9, 8, M, A},

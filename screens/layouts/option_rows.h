@@ -4,11 +4,11 @@
 // profile field. Binding never calls the box's callback.
 #pragma once
 
-#include "mui/mui_boxes.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "mui/mui_boxes.h"
 
 enum : uint8_t {
   OPTION_ROW_NO_TAB = 1,      // no tab stop

@@ -2,9 +2,8 @@
 #include "screens/layouts/option_rows.h"
 #include "screens/options_bar.h"
 
-int muiOptionsBoards = -1, muiOptionsUser = -1, muiOptionsGraphics = -1, muiOptionsSound = -1,
-    muiOptionsControls = -1, muiOptionsCameras = -1, muiOptionsAnims = -1, muiOptionsVisuals = -1,
-    muiOptionsStatsbar = -1, muiOptionsMisc = -1;
+int muiOptionsBoards = -1, muiOptionsUser = -1, muiOptionsGraphics = -1, muiOptionsSound = -1, muiOptionsControls = -1,
+    muiOptionsCameras = -1, muiOptionsAnims = -1, muiOptionsVisuals = -1, muiOptionsStatsbar = -1, muiOptionsMisc = -1;
 
 void DoCreateOptionsMuiBoxes() {
   struct Button {
@@ -27,8 +26,8 @@ void DoCreateOptionsMuiBoxes() {
   int k = 0;
   for (const Button& b : buttons) {
     const int y1 = 25 + 24 * k++;
-    const _OptionRow row = {b.id, 552, y1, 637, y1 + 22, MUI_TYPE_BUTTON, "bmp_option", b.text_id, nullptr,
-                            b.callback, 10, 6};
+    const _OptionRow row = {b.id,         552,       y1,      637,        y1 + 22, MUI_TYPE_BUTTON,
+                            "bmp_option", b.text_id, nullptr, b.callback, 10,      6};
     OptionRowsAdd(&row, 1);
   }
 }

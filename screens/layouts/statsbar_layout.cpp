@@ -4,16 +4,16 @@
 #include "screens/statsbar_options.h"
 
 int muiStatsbarFrame = -1, muiStatsbarStastbarText = -1, muiStatsbarStatsbar = -1, muiStatsbarHeightText = -1,
-    muiStatsbarHeight = -1, muiStatsbarBgText = -1, muiStatsbarBg = -1, muiStatsbarBgCol1 = -1, muiStatsbarBgCol2
-    = -1, muiStatsbarPosText = -1, muiStatsbarPos = -1, muiStatsbarColoursText = -1, muiStatsbarColours = -1,
-    muiStatsbarNumPieces = -1, muiStatsbarNumPiecesText = -1, muiStatsbarNumPiecesCol = -1, muiStatsbarTimersText
-    = -1, muiStatsbarTimers = -1, muiStatsbarTimersCol = -1, muiStatsbarNamesText = -1, muiStatsbarNames = -1,
+    muiStatsbarHeight = -1, muiStatsbarBgText = -1, muiStatsbarBg = -1, muiStatsbarBgCol1 = -1, muiStatsbarBgCol2 = -1,
+    muiStatsbarPosText = -1, muiStatsbarPos = -1, muiStatsbarColoursText = -1, muiStatsbarColours = -1,
+    muiStatsbarNumPieces = -1, muiStatsbarNumPiecesText = -1, muiStatsbarNumPiecesCol = -1, muiStatsbarTimersText = -1,
+    muiStatsbarTimers = -1, muiStatsbarTimersCol = -1, muiStatsbarNamesText = -1, muiStatsbarNames = -1,
     muiStatsbarNamesCol = -1, muiStatsbarLastMoveText = -1, muiStatsbarLastMove = -1, muiStatsbarLastMoveCol = -1,
     muiStatsbarCurtMoveText = -1, muiStatsbarCurMove = -1, muiStatsbarFrame2 = -1, muiStatsbarPicsText = -1,
-    muiStatsbarPics = -1, muiStatsbarPicsHeightText = -1, muiStatsbarPicsHeight = -1, muiStatsbarPicsTransText =
-    -1, muiStatsbarPicsTrans = -1, muiStatsbarPicsPosText = -1, muiStatsbarPicsPos = -1, muiStatsbarPicsYourText =
-    -1, muiStatsbarPicsYour = -1, muiStatsbarPicsCenterText = -1, muiStatsbarPicsCenter = -1,
-    muiStatsbarPicsHighText = -1, muiStatsbarPicsHigh = -1;
+    muiStatsbarPics = -1, muiStatsbarPicsHeightText = -1, muiStatsbarPicsHeight = -1, muiStatsbarPicsTransText = -1,
+    muiStatsbarPicsTrans = -1, muiStatsbarPicsPosText = -1, muiStatsbarPicsPos = -1, muiStatsbarPicsYourText = -1,
+    muiStatsbarPicsYour = -1, muiStatsbarPicsCenterText = -1, muiStatsbarPicsCenter = -1, muiStatsbarPicsHighText = -1,
+    muiStatsbarPicsHigh = -1;
 
 void DoCreateStatsbarMuiBoxes() {
   constexpr int B = MUI_TYPE_BUTTON, C = MUI_TYPE_CHOICE, S = MUI_TYPE_SCROLLBAR, K = MUI_TYPE_COLOUR;

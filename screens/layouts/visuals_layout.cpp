@@ -6,8 +6,8 @@
 int muiVisualsFrame1 = -1, muiVisualsCompThinkText = -1, muiVisualsCompThink = -1, muiVisualsCompThinkPosText = -1,
     muiVisualsCompThinkPos = -1, muiVisualsCompThinkHeightText = -1, muiVisualsCompThinkHeight = -1,
     muiVisualsCompThinkColourText = -1, muiVisualsCompThinkColour = -1, muiVisualsFrame2 = -1,
-    muiVisualsCompCursorText = -1, muiVisualsCompCursor = -1, muiVisualsShowMovesText = -1,
-    muiVisualsShowMoves = -1, muiVisualsShowGridCursorText = -1, muiVisualsShowGridCursor = -1;
+    muiVisualsCompCursorText = -1, muiVisualsCompCursor = -1, muiVisualsShowMovesText = -1, muiVisualsShowMoves = -1,
+    muiVisualsShowGridCursorText = -1, muiVisualsShowGridCursor = -1;
 
 void DoCreateVisualsMuiBoxes() {
   constexpr int B = MUI_TYPE_BUTTON, C = MUI_TYPE_CHOICE;
@@ -19,8 +19,7 @@ void DoCreateVisualsMuiBoxes() {
       {&muiVisualsCompThinkPosText, 149, 188, 196, 207, B, "bmp_none", 335, nullptr, nullptr, 9, 6, 0, L},
       {&muiVisualsCompThinkPos, 196, 188, 406, 204, C, "bmp_option", -1, nullptr, nullptr, 9, 8},
       {&muiVisualsCompThinkHeightText, 149, 208, 196, 227, B, "bmp_none", 183, nullptr, nullptr, 9, 6, 0, L},
-      {&muiVisualsCompThinkHeight, 194, 208, 404, 224, MUI_TYPE_SCROLLBAR, "bmp_option", -1, nullptr, nullptr, 9,
-       8},
+      {&muiVisualsCompThinkHeight, 194, 208, 404, 224, MUI_TYPE_SCROLLBAR, "bmp_option", -1, nullptr, nullptr, 9, 8},
       {&muiVisualsCompThinkColourText, 149, 236, 196, 255, B, "bmp_none", 57, nullptr, nullptr, 9, 6, 0, L},
       {&muiVisualsCompThinkColour, 194, 228, 404, 262, MUI_TYPE_COLOUR, "bmp_option", -1, nullptr, nullptr, 9, 8},
       {&muiVisualsFrame2, 104, 296, 443, 383, B, "bmp_back", -1, " ", nullptr, 9, 8, MUI_DRAW_CENTRED, F},

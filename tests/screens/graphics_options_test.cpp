@@ -3,18 +3,18 @@
 // tests' recommendation, runs and buttons.
 #include "screens/graphics_options.h"
 
+#include <array>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/com_text.h"
 #include "core/com_win_loop.h"
 #include "game/cameras.h"
 #include "game/reversi_board.h"
 #include "screens/graphics_tests.h"
 #include "tests/screens/option_screen_fixture.h"
-
-#include <array>
-#include <cstring>
-#include <string>
-#include <tuple>
-#include <vector>
 
 namespace {
 
@@ -49,15 +49,20 @@ TEST_F(GraphicsOptionsTest, ARateReadsWithItsBandsWordAndColour) {
     unsigned word;
     std::array<float, 3> colour;
   } cases[] = {
-      {0, 427, {1, 0, 0}},   {14, 427, {1, 0, 0}},         {15, 426, {1, 0.498f, 0.498f}},
-      {29, 426, {1, 0.498f, 0.498f}}, {30, 425, {1, 0.498f, 0}}, {44, 425, {1, 0.498f, 0}},
-      {45, 424, {1, 1, 0}},  {59, 424, {1, 1, 0}},         {60, 423, {0.298f, 0.8f, 0.298f}},
+      {0, 427, {1, 0, 0}},
+      {14, 427, {1, 0, 0}},
+      {15, 426, {1, 0.498f, 0.498f}},
+      {29, 426, {1, 0.498f, 0.498f}},
+      {30, 425, {1, 0.498f, 0}},
+      {44, 425, {1, 0.498f, 0}},
+      {45, 424, {1, 1, 0}},
+      {59, 424, {1, 1, 0}},
+      {60, 423, {0.298f, 0.8f, 0.298f}},
       {1000, 423, {0.298f, 0.8f, 0.298f}},
   };
   for (const auto& c : cases) {
     GraphicsSetFrameRateText(muiGraphicsFrameRateMenus, c.fps);
-    EXPECT_EQ(std::string(MuiGetText(muiGraphicsFrameRateMenus)),
-              std::to_string(c.fps) + " (" + LT(c.word) + ")");
+    EXPECT_EQ(std::string(MuiGetText(muiGraphicsFrameRateMenus)), std::to_string(c.fps) + " (" + LT(c.word) + ")");
     EXPECT_EQ(Colour0(muiGraphicsFrameRateMenus), c.colour) << c.fps;
     const float* black = mouse_box[muiGraphicsFrameRateMenus].colour1;
     EXPECT_EQ(black[0] + black[1] + black[2], 0.0f);

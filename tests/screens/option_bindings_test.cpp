@@ -2,6 +2,8 @@
 // each choice shows the profile byte it is bound to and a pick writes it; the
 // sliders keep their fields within their ranges; and the screens' rules of
 // which controls are active.
+#include <cstddef>
+
 #include "graphics/com_gl_display.h"
 #include "mui/mui_colour.h"
 #include "screens/anims_options.h"
@@ -9,8 +11,6 @@
 #include "screens/statsbar_options.h"
 #include "screens/visuals_options.h"
 #include "tests/screens/option_screen_fixture.h"
-
-#include <cstddef>
 
 namespace {
 
@@ -30,26 +30,24 @@ const Binding kChoices[] = {
     {&screen_anims, CreateAnimsMuiBoxes, AnimsStartingCB, &muiAnimsCompPlayAnim, &_Options::computer_play_anim, 2},
     {&screen_anims, CreateAnimsMuiBoxes, AnimsStartingCB, &muiAnimsFlipAnimType, &_Options::flip_type, 2},
     {&screen_anims, CreateAnimsMuiBoxes, AnimsStartingCB, &muiAnimsThrobMoved, &_Options::throb_type, 3},
-    {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB, &muiVisualsCompThink, &_Options::thinking_indicator,
-     2},
+    {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB, &muiVisualsCompThink, &_Options::thinking_indicator, 2},
     {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB, &muiVisualsCompThinkPos,
      &_Options::thinking_indicator_position, 2},
     {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB, &muiVisualsCompCursor, &_Options::computer_cursor, 3},
     {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB, &muiVisualsShowMoves, &_Options::show_legal_moves, 2},
     {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB, &muiVisualsShowGridCursor, &_Options::grid_cursor, 3},
     {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPos, &_Options::statsbar_position, 2},
-    {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarColours,
-     &_Options::statsbar_piece_icons, 2},
+    {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarColours, &_Options::statsbar_piece_icons,
+     2},
     {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarNumPieces,
      &_Options::statsbar_piece_counts, 2},
     {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarTimers, &_Options::statsbar_timers, 2},
     {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarNames, &_Options::statsbar_names, 2},
-    {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarLastMove,
-     &_Options::statsbar_last_move, 2},
+    {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarLastMove, &_Options::statsbar_last_move,
+     2},
     {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPics, &_Options::photos, 2},
     {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPicsPos, &_Options::photo_position, 3},
-    {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPicsHigh, &_Options::photo_highlight,
-     2},
+    {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPicsHigh, &_Options::photo_highlight, 2},
     {&screen_misc, CreateMiscMuiBoxes, MiscStartingCB, &muiMiscPower, &_Options::power, 5},
     {&screen_misc, CreateMiscMuiBoxes, MiscStartingCB, &muiMiscPieceAlign, &_Options::piece_alignment, 3},
 };
@@ -107,8 +105,8 @@ TEST_F(OptionBindingsTest, SlidersStayWithinTheirRanges) {
        &options.statsbar_height, 4, 96},
       {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPicsHeight, &options.photo_height,
        nullptr, 0.01, 1.0},
-      {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPicsTrans,
-       &options.photo_transparency, nullptr, 0.0, 1.0},
+      {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB, &muiStatsbarPicsTrans, &options.photo_transparency,
+       nullptr, 0.0, 1.0},
   };
   for (const Slider& s : sliders) {
     Show(*s.screen, s.create, s.starting);

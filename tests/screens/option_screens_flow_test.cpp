@@ -1,6 +1,8 @@
 // The option screens in the real screen table: the Options bar over each of
 // them leads from one to another, the Rotate Board view ends when the options
 // open, and a level change in a ladder game keeps the ladder's game.
+#include <algorithm>
+
 #include "game/cameras.h"
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
@@ -9,8 +11,6 @@
 #include "screens/misc_options.h"
 #include "screens/options_bar.h"
 #include "tests/screens/menus_fixture.h"
-
-#include <algorithm>
 
 namespace {
 

@@ -14,11 +14,11 @@ struct BarButton {
   unsigned text_id;
 };
 const BarButton kButtons[] = {
-    {&muiOptionsBoards, &screen_boards, 34},         {&muiOptionsUser, &screen_user_details, 469},
-    {&muiOptionsGraphics, &screen_graphics, 175},    {&muiOptionsSound, &screen_sound, 420},
-    {&muiOptionsControls, &screen_controls, 78},     {&muiOptionsCameras, &screen_cameras, 45},
-    {&muiOptionsAnims, &screen_anims, 8},            {&muiOptionsVisuals, &screen_visuals, 190},
-    {&muiOptionsStatsbar, &screen_statsbar, 196},    {&muiOptionsMisc, &screen_misc, 263},
+    {&muiOptionsBoards, &screen_boards, 34},      {&muiOptionsUser, &screen_user_details, 469},
+    {&muiOptionsGraphics, &screen_graphics, 175}, {&muiOptionsSound, &screen_sound, 420},
+    {&muiOptionsControls, &screen_controls, 78},  {&muiOptionsCameras, &screen_cameras, 45},
+    {&muiOptionsAnims, &screen_anims, 8},         {&muiOptionsVisuals, &screen_visuals, 190},
+    {&muiOptionsStatsbar, &screen_statsbar, 196}, {&muiOptionsMisc, &screen_misc, 263},
 };
 
 TEST_F(OptionsBarTest, TenButtonsInOneColumn) {

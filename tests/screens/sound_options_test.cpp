@@ -3,13 +3,13 @@
 // chosen only by the player's own changes, and the title of the song playing.
 #include "screens/sound_options.h"
 
+#include <string>
+#include <vector>
+
 #include "data/music_songs.h"
 #include "game/music.h"
 #include "mui/mui.h"
 #include "tests/screens/option_screen_fixture.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
