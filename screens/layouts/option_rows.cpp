@@ -23,7 +23,8 @@ void OptionRowsAdd(const _OptionRow* rows, size_t count) {
     else if (r.text)
       MuiDoSetText(id, 0, r.text);
     if (r.flags & OPTION_ROW_BLEND) MuiSetButtonBlendType(id, 1);
-    if (r.flags & OPTION_ROW_ARROWS_OFF) MuiSetArrowsState(id, 0, 0);
+    // A control with a callback is never a push button: its own kind takes the presses.
+    if ((r.flags & OPTION_ROW_ARROWS_OFF) || r.type != MUI_TYPE_BUTTON) MuiSetArrowsState(id, 0, 0);
     if (r.flags & OPTION_ROW_NO_TAB) MuiSetTabstop(id, 0);
   }
 }

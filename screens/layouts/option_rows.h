@@ -12,7 +12,7 @@
 
 enum : uint8_t {
   OPTION_ROW_NO_TAB = 1,      // no tab stop
-  OPTION_ROW_ARROWS_OFF = 2,  // arrow states (0, 0)
+  OPTION_ROW_ARROWS_OFF = 2,  // arrow states (0, 0); always so for a control that is no push button
   OPTION_ROW_BLEND = 4,       // bitmap blend type 1
   // A frame: blended, no arrows, no tab stop.
   OPTION_ROW_FRAME = OPTION_ROW_NO_TAB | OPTION_ROW_ARROWS_OFF | OPTION_ROW_BLEND,

@@ -7,7 +7,9 @@
 #include "graphics/com_gl_display.h"
 #include "mui/mui_colour.h"
 #include "screens/anims_options.h"
+#include "screens/graphics_options.h"
 #include "screens/misc_options.h"
+#include "screens/sound_options.h"
 #include "screens/statsbar_options.h"
 #include "screens/visuals_options.h"
 #include "tests/screens/option_screen_fixture.h"
@@ -183,6 +185,41 @@ TEST_F(OptionBindingsTest, CurrentMoveNeedsLastMoveAndTheCentredPictureNeedsNoPh
   EXPECT_TRUE(Active(muiStatsbarPicsCenter));
   Pick(muiStatsbarPicsYour, 1);
   EXPECT_FALSE(Active(muiStatsbarPicsCenter));
+}
+
+}  // namespace
+
+namespace {
+
+// No control of any option screen is a push button: its own kind takes the presses.
+TEST_F(OptionBindingsTest, ControlsTakeTheirOwnPresses) {
+  const struct {
+    int* screen;
+    void (*create)();
+    void (*starting)();
+  } screens[] = {
+      {&screen_anims, CreateAnimsMuiBoxes, AnimsStartingCB},
+      {&screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB},
+      {&screen_statsbar, CreateStatsbarMuiBoxes, StatsbarStartingCB},
+      {&screen_misc, CreateMiscMuiBoxes, MiscStartingCB},
+      {&screen_graphics, CreateGraphicsMuiBoxes, GraphicsStartingCB},
+      {&screen_sound, CreateSoundMuiBoxes, SoundStartingCB},
+  };
+  for (const auto& s : screens) {
+    Show(*s.screen, s.create, s.starting);
+    for (int id = 0; id < num_mouse_boxes; id++) {
+      if (mouse_box[id].type != MUI_TYPE_BUTTON) {
+        EXPECT_NE(mouse_box[id].left_arrow, MUI_ARROW_PUSH) << id;
+      }
+    }
+  }
+  // A click on the indicator's "On" segment switches it on and wakes its settings.
+  options.thinking_indicator = 0;
+  Show(screen_visuals, CreateVisualsMuiBoxes, VisualsStartingCB);
+  const _MouseBox& b = mouse_box[muiVisualsCompThink];
+  Click(b.x1 + b.w * 3 / 4, b.cy);
+  EXPECT_EQ(options.thinking_indicator, 1);
+  EXPECT_TRUE(Active(muiVisualsCompThinkHeight));
 }
 
 }  // namespace
