@@ -1,7 +1,8 @@
 // The menus driven headless: the toolkit's fixture (tests/mui/mui_fixture.h),
 // the profile's defaults, the screens above the menus and the Menu bar's calls
 // into them replaced by recorders (each fake screen has an empty layout and
-// records its Starting callback), and the screen table registered.
+// records its Starting callback), the graphics tests' runs by one fixed rate,
+// and the screen table registered.
 #pragma once
 
 #include "game/options.h"
@@ -9,6 +10,7 @@
 #include "game/reversi_game_state.h"
 #include "mui/com_screen.h"
 #include "mui/mui_boxes.h"
+#include "screens/graphics_tests.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
 #include "tests/mui/mui_fixture.h"
@@ -37,9 +39,12 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    // The graphics tests measure every combination alike, without the frame clock.
+    graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
     ScreensInit();
   }
   void TearDown() override {
+    graphics_tests_calls = graphics_tests_calls_default;
     ScreensExit();
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
