@@ -8,11 +8,11 @@
 #include "core/com_text.h"
 #include "core/com_win_loop.h"
 #include "game/boards.h"
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_popup.h"
 #include "screens/layouts/option_rows.h"
-#include "screens/options_pending.h"
 #include "screens/screens.h"
 
 int gr_frame_rate = 0;
@@ -73,7 +73,7 @@ void GraphicsTestsCalcCurFrameRate() {
   const uint32_t start = ComWinGetTickCount();
   int frames = 0;
   while (frames < 200) {
-    GameRenderMuiOnStatsbar(screen_statsbar);
+    GameRenderMuiOnStatsbar(GAME_MENU_SCREEN_STATSBAR);
     ComWinTickAndRender(0, 0, 1, 1);
     ComWinSleepForSleepTickAmount();
     frames++;

@@ -4,13 +4,13 @@
 #include "screens/statsbar_options.h"
 
 #include "game/options.h"
+#include "game/pictures.h"
 #include "game/reversi_board.h"
 #include "game/statsbar.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui_choice.h"
 #include "mui/mui_colour.h"
 #include "screens/layouts/option_rows.h"
-#include "screens/options_pending.h"
 
 static _MuiFloat3* Colour(float* c) { return reinterpret_cast<_MuiFloat3*>(c); }
 

@@ -5,6 +5,7 @@
 // and the screen table registered.
 #pragma once
 
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
@@ -41,11 +42,16 @@ class MenusTest : public MuiTest {
     ScreensSetUpperCalls(&Fakes());
     // The graphics tests measure every combination alike, without the frame clock.
     graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
+    // Leaving the menus through the game ends them, as the executable's table says.
+    _GameCalls game_calls;
+    game_calls.screens_end = ScreensEnd;
+    GameSetCalls(&game_calls);
     ScreensInit();
   }
   void TearDown() override {
     graphics_tests_calls = graphics_tests_calls_default;
     ScreensExit();
+    GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
   }
