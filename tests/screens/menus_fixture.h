@@ -4,6 +4,7 @@
 // screen table registered.
 #pragma once
 
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
@@ -27,11 +28,14 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    static const _GameCalls game_calls = {.screens_end = ScreensEnd};
+    GameSetCalls(&game_calls);
     ScreensInit();
   }
   void TearDown() override {
     ScreensExit();
     ScreensSetUpperCalls(nullptr);
+    GameSetCalls(nullptr);
     MuiTest::TearDown();
   }
   static const _ScreensUpperCalls& Fakes() { return MenusFakeUpperCalls(); }
