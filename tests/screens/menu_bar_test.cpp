@@ -299,6 +299,32 @@ TEST_F(MenuBarTest, TheLogoQuestionCancelledOrTheLogoOff) {
   EXPECT_FALSE(cme_quit_main_loop);
 }
 
+TEST_F(MenuBarTest, HelpStoresTheSetUpGameAndOpensThePage) {
+  run_windowed = 1;
+  options.board_type = 1;
+  game_type = 3;
+  ScreensStartScreen(screen_players);
+  ClickBox(muiMenuHelp);
+  EXPECT_EQ(options.two_players.stored_valid[1], 1);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("file://", 0), 0u);
+  EXPECT_NE(opened[0].find("/Help_E.html"), std::string::npos);
+
+  // In full screen a popup asks first; OK ends the program, then the page opens.
+  opened.clear();
+  run_windowed = 0;
+  ClickBox(muiMenuHelp);
+  ASSERT_TRUE(MuiPopupIsOn());
+  EXPECT_EQ(Text(muiMuiPopupTitle), "Help");
+  EXPECT_TRUE(opened.empty());
+  ClickBox(muiMuiPopupButton1);
+  EXPECT_TRUE(cme_quit_main_loop);
+  ASSERT_NE(cmw_after_exit_func, nullptr);
+  cmw_after_exit_func();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("/Help_E.html"), std::string::npos);
+}
+
 TEST_F(MenuBarTest, ExitShowsTheNextOtherGame) {
   options.exit_picture = 3;
   std::strcpy(options.user.first_name, "Ana");
