@@ -1,9 +1,11 @@
 // The whole program under the X server: it starts from a windowed profile
-// through the start-up dialog (its toolkit faked), opens the main menu after
-// the intro, plays a game of two Very Easy computer opponents without
-// animations to the game-over text with the frame clock injected, and exits
-// with the profile saved and a clean log. On a profile that was never asked,
-// the first-run level question opens after the intro instead.
+// through the start-up dialog (its toolkit faked) and opens the main menu
+// after the intro; from there a single game begins, in which a person's click
+// plays the first move; then a game of two Very Easy computer opponents
+// without animations runs to the game-over text with the frame clock
+// injected, and the program exits with the profile saved and a clean log. On
+// a profile that was never asked, the first-run level question opens after
+// the intro instead.
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
@@ -15,6 +17,9 @@
 #include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_win_loop.h"
+#include "core/com_misc.h"
+#include "game/board_geometry.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -23,16 +28,22 @@
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_splash.h"
+#include "graphics/com_gl_dim.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_input.h"
 #include "mui/mui_popup.h"
+#include "platform/plat_events.h"
 #include "screens/menu_bar.h"
-#include "screens/screens.h"
 #include "screens/players_options.h"
+#include "screens/screens.h"
+
+#include <GL/glu.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -59,16 +70,41 @@ char (*game_tick_mui_on)() = nullptr;
 void (*game_render_mui_off)() = nullptr;
 void (*game_render_mui_on_full_vp)() = nullptr;
 
+// The pointer stays where the events put it.
+char NoWarp(int, int) { return 1; }
+
+// The window pixel (from the top left) where a point of the board plane shows,
+// through the projection and view that the mouse's picking uses.
+void PixelOf(float x, float y, int* px, int* py) {
+  const _Vector3d up = {0, 0, 1};
+  _ComGlDxMatrix proj, view;
+  ComGlMiscGetProjectionAndViewMatrices(&camera_look_at, &camera_look_from, &up, &proj, &view);
+  GLdouble p[16], v[16], wx = 0, wy = 0, wz = 0;
+  for (int i = 0; i < 16; i++) {
+    p[i] = proj.m[i];
+    v[i] = view.m[i];
+  }
+  const GLint viewport[4] = {0, 0, WIDTH, HEIGHT};
+  gluProject(x, y, piece_depth, v, p, viewport, &wx, &wy, &wz);
+  *px = static_cast<int>(std::lround(wx));
+  *py = HEIGHT - static_cast<int>(std::lround(wy));
+}
+
+enum Phase { MENUS, WAIT_FOR_TURN, CLICK, WAIT_FOR_MOVE, COMPUTER_GAME };
+
 struct Run {
   int frames = 0;
-  bool ask_level = false;   // the run answers the first-run question
-  int menu_frames = 0;      // frames drawn on the first screen after the intro
-  int first_screen = -1;    // the screen current after the intro
-  std::string menu_shot;    // that screen, once drawn
+  Phase phase = MENUS;
+  bool ask_level = false;    // the run answers the first-run question
+  int menu_frames = 0;       // frames drawn on the first screen after the intro
+  int first_screen = -1;     // the screen current after the intro
+  std::string menu_shot;     // that screen, once drawn
   bool main_menu_logo = false, main_menu_back_hidden = false;
   bool answered = false, tests_offered = false;
-  int after_answer = -1;    // the screen after the popup's OK
-  bool demo_game_set_up = false;
+  int after_answer = -1;     // the screen after the popup's OK
+  bool single_game_begun = false;  // what start-up began without the menus
+  int square_x = -1, square_y = -1;  // the person's first move
+  bool person_moved = false;
   int moves_at_shot = -1;
   std::string shot;
   bool finished = false;
@@ -76,8 +112,8 @@ struct Run {
 };
 Run run;
 
-// The game of two computer opponents, begun from the main menu.
-void SetUpDemoGame() {
+// A game of two Very Easy computer opponents without animations.
+void BeginComputerGame() {
   game_type = GAME_TYPE_DEMO;
   options.demo.computer1 = 3;
   options.demo.computer2 = 17;
@@ -86,12 +122,13 @@ void SetUpDemoGame() {
   ReversiNewGame(0, 0);
   PlayersSetupForGame(0);
   GameBeginGame();
-  run.demo_game_set_up = true;
+  run.phase = COMPUTER_GAME;
 }
 
 // After the intro the menus are on: the first screen is drawn for a few
-// frames and saved; then the main menu's run leaves the menus for the game,
-// and the question's run answers with Escape, takes the offered tests and ends.
+// frames and saved; then the main menu's run begins the single game that
+// start-up begins without menus, and the question's run answers with Escape,
+// takes the offered tests and ends.
 char TickMuiOn() {
   const char r = game_tick_mui_on();
   run.frames++;
@@ -103,7 +140,10 @@ char TickMuiOn() {
   }
   if (run.menu_frames < 10) return r;
   if (!run.ask_level) {
-    if (!run.demo_game_set_up) SetUpDemoGame();
+    if (run.phase == MENUS) {
+      GameStartSingleGame();
+      run.phase = WAIT_FOR_TURN;
+    }
   } else if (!run.answered) {
     MuiKeyDown(27);  // Escape: Very Easy
     MuiKeyUp(27);
@@ -125,13 +165,45 @@ void RenderMuiOnFullViewport() {
     run.menu_shot = TestGlSaveScreenshot(run.ask_level ? "program_first_run_question" : "program_main_menu");
 }
 
-// The game ends the program once the result has been handed over.
+// Play: the person plays the first move with the mouse; then the test turns the game into one of two
+// computer opponents, and ends the program once its result was handed over.
 char TickMuiOff() {
   const char r = game_tick_mui_off();
   run.frames++;
+  const bool playing = !SplashIsOn() && !MuiIsOn();
+  switch (run.phase) {
+    case WAIT_FOR_TURN:
+      if (playing && game_state == GAME_STATE_TO_PLAY) {
+        run.single_game_begun = game_type == GAME_TYPE_SINGLE && ReversiIsLocalPlayer(player) &&
+                                player_type[1 - player] == PLAYER_TYPE_COMPUTER;
+        for (int x = 0; x < BOARD_SIZE && run.square_x < 0; x++)
+          for (int y = 0; y < BOARD_SIZE && run.square_x < 0; y++)
+            if (ReversiCheckIfValidMove(x, y)) run.square_x = x, run.square_y = y;
+        int px = 0, py = 0;
+        PixelOf(grid_pos[run.square_x][run.square_y].x, grid_pos[run.square_x][run.square_y].y, &px, &py);
+        PlatEventsPushMotion(px, py);
+        run.phase = CLICK;
+      }
+      break;
+    case CLICK:
+      PlatEventsPushButton(1, 1, 1);
+      PlatEventsPushButton(1, 0, 1);
+      run.phase = WAIT_FOR_MOVE;
+      break;
+    case WAIT_FOR_MOVE:
+      if (last_move.x == run.square_x && last_move.y == run.square_y && !last_move.pass) {
+        run.person_moved = board_slot[run.square_x * 10 + run.square_y] == 0;
+        BeginComputerGame();
+      }
+      break;
+    case MENUS:
+    case COMPUTER_GAME:
+      break;
+  }
+  if (run.phase != MENUS && run.phase != COMPUTER_GAME && run.frames > 2000) BeginComputerGame();  // fails below
   if (run.states_seen.empty() || run.states_seen.back() != static_cast<int>(game_state))
     run.states_seen.push_back(static_cast<int>(game_state));
-  if (game_state == GAME_STATE_FINISHED && !run.finished) {
+  if (run.phase == COMPUTER_GAME && game_state == GAME_STATE_FINISHED && !run.finished) {
     run.finished = true;
     ComWinCloseProgram();
   }
@@ -141,7 +213,7 @@ char TickMuiOff() {
 
 void RenderMuiOff() {
   game_render_mui_off();
-  if (run.moves_at_shot < 0 && run.demo_game_set_up && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
+  if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
     run.moves_at_shot = static_cast<int>(moves_played);
     run.shot = TestGlSaveScreenshot("program_game_in_progress");
   }
@@ -189,6 +261,7 @@ void WriteProfile(uint8_t level_asked) {
   options.screen_height = 480;
   options.level_asked = level_asked;
   options.computer_level = 2;
+  options.controls[0].settings[CONTROLLER_MOUSE].sensitivity = 1.0f;  // the pointer moves as the mouse does
   ASSERT_EQ(OptionsSave(), 1);
   UserReset();
   ComMacWinReset();
@@ -209,6 +282,8 @@ int RunProgram(bool ask_level) {
   cmw_executable_path = FakeExePath;
   cmw_clock = FakeClock;
   cmw_sleep_us = NoSleep;
+  char (*kept_warp)(int, int) = cmm_warp_pointer;
+  cmm_warp_pointer = NoWarp;
   FakeGui::Get().Install();
   FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
 
@@ -218,6 +293,7 @@ int RunProgram(bool ask_level) {
 
   FakeGui::Uninstall();
   ComWinLoopReset();
+  cmm_warp_pointer = kept_warp;
   EXPECT_EQ(chdir(cwd), 0);
   return result;
 }
@@ -231,11 +307,12 @@ void ExpectCleanLog() {
     EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
     if (line.find("<WARNING>") != std::string::npos) {
       EXPECT_NE(line.find("not there yet"), std::string::npos) << line;
+      std::printf("%s\n", line.c_str());  // the stand-ins this run went through
     }
   }
 }
 
-TEST(Program, StartsPlaysAComputerGameToTheEndAndExitsWithTheProfileSaved) {
+TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   WriteProfile(1);
   const std::string user_file = std::string(PrefFolderGetSubFolder("Users")) + "/Tess#Tester.usr";
   ASSERT_TRUE(fs::exists(user_file));
@@ -248,6 +325,8 @@ TEST(Program, StartsPlaysAComputerGameToTheEndAndExitsWithTheProfileSaved) {
   EXPECT_TRUE(run.main_menu_logo);
   EXPECT_TRUE(run.main_menu_back_hidden);
   EXPECT_FALSE(run.menu_shot.empty()) << "no screenshot of the main menu";
+  EXPECT_TRUE(run.single_game_begun) << "a single game against the computer";
+  EXPECT_TRUE(run.person_moved) << "a click on a legal square plays it";
   EXPECT_TRUE(run.finished) << "the game did not end in " << run.frames << " frames";
   // Computer turns, their flights skipped, flips and the turn changes, then the result.
   for (int state : {GAME_STATE_THINKING, GAME_STATE_ANSWER_PAUSE, GAME_STATE_FLIPPING, GAME_STATE_GAME_OVER})
