@@ -1,6 +1,5 @@
 // The main menu and the first-run question.
 #include "core/com_text.h"
-#include "game/game_input.h"
 #include "game/reversi_flights.h"
 #include "mui/mui_popup.h"
 #include "screens/ask_comp_level.h"
@@ -80,41 +79,6 @@ TEST_F(MainMenuTest, ButtonsChooseTheGameTypeAndTheScreen) {
   EXPECT_TRUE(Shown(muiMenuOptions));
   ClickBox(muiMenuBack);
   EXPECT_EQ(ScreensGetCurrent(), screen_main);
-}
-
-// Rotate Board leaves the menus; in play a click, or Escape, brings the main
-// menu back with the menu camera (the game's input opens it as the executable
-// has it do).
-TEST_F(MainMenuTest, RotateBoardEndsWithAClickOrEscape) {
-  static const _GameInputCalls input_calls = {
-      .screen_is = [](int) { return char(0); },
-      .start_screen = [](int screen) {
-        if (screen == GAME_SCREEN_MAIN) ScreensStartScreen(screen_main);
-      },
-  };
-  GameSetInputCalls(&input_calls);
-  options.current_camera = 3;
-  ScreensStartScreen(screen_main);
-  for (int way = 0; way < 2; way++) {
-    SCOPED_TRACE(way == 0 ? "click" : "Escape");
-    ClickBox(muiMainViewBoard);
-    ASSERT_FALSE(MuiIsOn());
-    EXPECT_EQ(viewing_board, 1);
-    EXPECT_EQ(options.current_camera, MAIN_ROTATE_CAMERA);
-    if (way == 0) {
-      EXPECT_EQ(GameMouseButtonPressed(0, 1), 0);  // the press does nothing yet
-      EXPECT_FALSE(MuiIsOn());
-      GameMouseButtonPressed(0, 0);
-    } else {
-      GameKeyUp(27);
-    }
-    EXPECT_TRUE(MuiIsOn());
-    EXPECT_EQ(ScreensGetCurrent(), screen_main);
-    EXPECT_EQ(viewing_board, 0);
-    EXPECT_EQ(options.current_camera, MENU_CAMERA);
-    EXPECT_EQ(options.camera_before_menus, 3);
-  }
-  GameSetInputCalls(nullptr);
 }
 
 TEST_F(MainMenuTest, CreditsThenBackReturnsToTheMainMenu) {

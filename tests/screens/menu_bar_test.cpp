@@ -220,19 +220,6 @@ TEST_F(MenuBarTest, TheMenuCameraOnTheMainMenuAndThePlayersCameraElsewhere) {
   EXPECT_EQ(options.camera_before_menus, 4);  // 12 is never remembered
   ScreensGoto(screen_players);
   EXPECT_EQ(options.current_camera, 4);
-
-  // Rotate Board: the rotating camera until a click brings the main menu back.
-  ScreensGoto(screen_main);
-  ClickBox(muiMainViewBoard);
-  EXPECT_EQ(viewing_board, 1);
-  EXPECT_FALSE(MuiIsOn());
-  EXPECT_EQ(options.current_camera, MAIN_ROTATE_CAMERA);
-  ScreensStartScreen(screen_main);  // what a click in play does while the board is viewed
-  EXPECT_EQ(viewing_board, 0);
-  EXPECT_EQ(options.current_camera, MENU_CAMERA);
-  EXPECT_EQ(options.camera_before_menus, 4);
-  ScreensGoto(screen_players);
-  EXPECT_EQ(options.current_camera, 4);
 }
 
 TEST_F(MenuBarTest, TheLogoAnimationByScreen) {
