@@ -276,32 +276,14 @@ char GamePost3dInit(int, char**) {
 void GameStartup() {
   AnimStartLogo(1);
   ComWinTurnOnCursor();
-  if (calls.screens_have_main_menu && calls.screens_have_main_menu()) {
-    if (calls.screens_start_main_menu) calls.screens_start_main_menu();
-    return;
-  }
-  DebugInfo("No menus yet: a single game begins");
-  GameStartSingleGame();
+  if (calls.screens_start_main_menu) calls.screens_start_main_menu();
 }
 
 void GameAfterIntro() {
   GameStartup();
   GameUpdateCamera();
   GameUpdateLights(2);
-  if (!options.level_asked && MuiIsOn() && calls.screens_show_level_question) calls.screens_show_level_question();
-}
-
-void GameStartSingleGame() {
-  game_type = GAME_TYPE_SINGLE;
-  options.board_type = 0;
-  if (calls.players_new_board_type) {
-    calls.players_new_board_type();
-  } else {
-    MiscCalcBoardType();
-    ReversiNewGame(0, 1);
-  }
-  if (calls.players_setup_for_game) calls.players_setup_for_game(0);
-  GameBeginGame();
+  if (!options.level_asked && calls.screens_show_level_question) calls.screens_show_level_question();
 }
 
 void GamePostResolutionChangeCB() {

@@ -32,10 +32,8 @@ enum {
 // above the game. The executable fills it (app/app_tables.cpp); tests fill it
 // with fakes. An empty entry is skipped and answers 0 (or null).
 struct _GameCalls {
-  // The table of screens: registers every screen once at start-up; 1 when it
-  // holds a main menu (without one, start-up begins a single game instead).
+  // The table of screens: registers every screen once at start-up.
   void (*screens_init)() = nullptr;
-  char (*screens_have_main_menu)() = nullptr;
   // Opens the menus at the main menu; goes to the first-run level question.
   void (*screens_start_main_menu)() = nullptr;
   void (*screens_show_level_question)() = nullptr;
@@ -53,11 +51,8 @@ struct _GameCalls {
   void (*misc_power)(char) = nullptr;
   void (*controls_init)() = nullptr;
   void (*load_exit)() = nullptr;
-  // The set-up blocks: the players of the current game type from its block, a
-  // changed board type applied, the game in progress stored, the camera put
-  // back after a demo under the rotating camera.
-  void (*players_setup_for_game)(char fill_screen) = nullptr;
-  void (*players_new_board_type)() = nullptr;
+  // The set-up blocks: the game in progress stored, the camera put back after
+  // a demo under the rotating camera.
   void (*players_save_game)() = nullptr;
   void (*players_restore_camera_after_demo)() = nullptr;
   // The replay player and the credits.
@@ -112,8 +107,8 @@ void GameRenderMuiOnPostMui();
 void GamePre3dExit();
 void GamePost3dExit();
 
-// Hooks of the menus. The intro's end: the logo, the pointer, the main menu
-// (or, without menus, a single game), the camera and lights.
+// Hooks of the menus. The intro's end: the logo, the pointer, the main menu,
+// the camera and lights (and the first-run level question).
 void GameStartup();
 void GameAfterIntro();
 // The menus open from play: the demo stops, the title starts again, both
@@ -125,9 +120,6 @@ void GameLeaveMenus();
 // Play begins or resumes: the menus close, the logo stops, a camera glide
 // ends, the mover's clock starts.
 void GameBeginGame();
-// Starts a single game on 8 x 8 against the computer opponent of the singles
-// block and begins play (what start-up does while there are no menus).
-void GameStartSingleGame();
 
 // The game frame by the status bar's mode; the scene alone; the frame rate
 // settled. Nothing calls them.

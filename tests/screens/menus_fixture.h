@@ -28,14 +28,16 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
-    static const _GameCalls game_calls = {.screens_end = ScreensEnd};
+    // Leaving the menus through the game ends them, as the executable's table says.
+    _GameCalls game_calls;
+    game_calls.screens_end = ScreensEnd;
     GameSetCalls(&game_calls);
     ScreensInit();
   }
   void TearDown() override {
     ScreensExit();
-    ScreensSetUpperCalls(nullptr);
     GameSetCalls(nullptr);
+    ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
   }
   static const _ScreensUpperCalls& Fakes() { return MenusFakeUpperCalls(); }
