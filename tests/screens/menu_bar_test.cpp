@@ -122,6 +122,19 @@ TEST_F(MenuBarTest, ScreensWithoutTheBarNeverHaveItsBoxes) {
   EXPECT_EQ(num_mouse_boxes, 0);
 }
 
+// The manager starts the current screen again when the graphics are made anew:
+// the hook lays the bar over it again, adapted to its family.
+TEST_F(MenuBarTest, ARebuiltScreenGetsItsBarAgain) {
+  ScreensStartScreen(screen_league_table);
+  ComScreenTurnOff(1);
+  ComScreenTurnOn(1);
+  EXPECT_EQ(ScreensGetCurrent(), screen_league_table);
+  ASSERT_GE(muiMenuBack, 0);
+  EXPECT_EQ(muiMenuBack, num_mouse_boxes - 1);
+  EXPECT_EQ(Text(muiMenuBack), "Exit");
+  EXPECT_FALSE(Shown(muiMenuHelp));
+}
+
 TEST_F(MenuBarTest, OptionsReturnToTheScreenTheyWereOpenedFrom) {
   ScreensStartScreen(screen_ladder);
   ClickBox(muiMenuOptions);
