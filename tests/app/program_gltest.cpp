@@ -65,6 +65,7 @@ char FakeExePath(char* out, int size) {
 char (*game_tick_mui_off)() = nullptr;
 char (*game_tick_mui_on)() = nullptr;
 void (*game_render_mui_off)() = nullptr;
+void (*game_render_mui_on_post)() = nullptr;
 
 // The pointer stays where the events put it.
 char NoWarp(int, int) { return 1; }
@@ -108,6 +109,7 @@ struct Run {
   int frames = 0;
   Phase phase = AT_MAIN_MENU;
   bool main_menu_shown = false;
+  std::string menu_shot;
   bool single_game_begun = false;
   int square_x = -1, square_y = -1;  // the person's first move
   bool person_moved = false;
@@ -237,6 +239,12 @@ void RenderMuiOff() {
   }
 }
 
+// The main menu over the board, once, for a person to look at.
+void RenderMuiOnPost() {
+  game_render_mui_on_post();
+  if (run.menu_shot.empty() && run.phase == CHOOSING_SINGLES) run.menu_shot = TestGlSaveScreenshot("program_main_menu");
+}
+
 char ProgramSetup(int argc, char** argv) {
   const char r = AppSetup(argc, argv);
   game_tick_mui_off = cmw_tick_mui_off_cb;
@@ -245,6 +253,8 @@ char ProgramSetup(int argc, char** argv) {
   game_render_mui_off = cmw_render_mui_off_cb;
   cmw_tick_mui_off_cb = TickMuiOff;
   cmw_render_mui_off_cb = RenderMuiOff;
+  game_render_mui_on_post = cmw_render_mui_on_post_mui_full_vp_cb;
+  cmw_render_mui_on_post_mui_full_vp_cb = RenderMuiOnPost;
   return r;
 }
 
@@ -330,6 +340,7 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   EXPECT_EQ(game_over, 1);
   EXPECT_GT(moves_played, 40u);
   EXPECT_FALSE(run.shot.empty()) << "no screenshot of the game in progress";
+  EXPECT_FALSE(run.menu_shot.empty()) << "no screenshot of the main menu";
 
   // The profile was written at exit, with the exit counter moved on.
   EXPECT_GT(fs::last_write_time(options_file_name), saved_before);
