@@ -102,7 +102,7 @@ char TickMuiOn() {
 void RenderMuiOnFullViewport() {
   if (game_render_mui_on_full_vp) game_render_mui_on_full_vp();
   if (run.first_screen >= 0 && ++run.drawn == 8)
-    run.shot = TestGlSaveScreenshot(run.ask_level ? "program_first_run_question" : "program_main_menu");
+    run.shot = TestGlSaveScreenshot(run.ask_level ? "menus_program_first_run_question" : "menus_program_main_menu");
 }
 
 char ProgramSetup(int argc, char** argv) {
