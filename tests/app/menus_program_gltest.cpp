@@ -1,8 +1,8 @@
 // The menus in the whole program under the X server, from a windowed profile
 // through the start-up dialog (its toolkit faked) with the frame clock
 // injected: after the intro the main menu opens under its Menu bar with the
-// logo and the board behind it (saved as a screenshot), and its Exit ends the
-// program through the other-games screen; on a profile that was never asked,
+// logo and the board behind it (saved as a screenshot), and its Exit leads to
+// the other-games screen, whose Exit ends the program; on a profile that was never asked,
 // the first-run level question opens instead (saved too), Escape answers Very
 // Easy, the main menu offers the graphics tests, and the profile keeps the
 // answer.
@@ -27,6 +27,7 @@
 #include "mui/mui_boxes.h"
 #include "mui/mui_input.h"
 #include "mui/mui_popup.h"
+#include "net/game_ads.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
 
@@ -64,6 +65,7 @@ struct Run {
   bool answered = false, tests_offered = false;
   int after_answer = -1;   // the screen after the popup's OK
   bool exit_pressed = false;
+  bool game_ads_shown = false;  // the other-games screen, its Exit pressed once enabled
 };
 Run run;
 
@@ -83,7 +85,11 @@ char TickMuiOn() {
   if (!run.ask_level) {
     if (!run.exit_pressed) {
       run.exit_pressed = true;
-      MenuExitGameCB(0);  // the other-games screen ends the program
+      MenuExitGameCB(0);  // the other-games screen, whose Exit ends the program
+    } else if (ScreensGetCurrent() == screen_game_ads && MuiIsValidId(muiGameAdsExit) &&
+               mouse_box[muiGameAdsExit].active && !run.game_ads_shown) {
+      run.game_ads_shown = true;
+      mouse_box[muiGameAdsExit].callback(0);
     }
   } else if (!run.answered) {
     MuiKeyDown(27);  // Escape: Very Easy
@@ -183,6 +189,7 @@ TEST(MenusProgram, TheMainMenuOpensAfterTheIntroAndExitEndsTheProgram) {
   EXPECT_EQ(options.current_camera, MENU_CAMERA);
   EXPECT_FALSE(run.shot.empty()) << "no screenshot of the main menu";
   EXPECT_TRUE(run.exit_pressed);
+  EXPECT_TRUE(run.game_ads_shown) << "Exit shows the other-games screen";
   EXPECT_LT(run.frames, 5000) << "Exit did not end the program";
   ExpectNoErrorLogged();
   GameCallbacksReset();
