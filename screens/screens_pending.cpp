@@ -44,29 +44,6 @@ void PendingLayout(const char* title) {
 
 void PendingBackCB(signed char) { ScreensGoBack(); }
 
-// Options
-void CreateOptionsMuiBoxes() {
-  QM_PLACEHOLDER("CreateOptionsMuiBoxes");
-  PendingLayout("Options");
-}
-void CreateOptionsMuiBoxesNoRemove() { QM_PLACEHOLDER("CreateOptionsMuiBoxesNoRemove"); }
-void OptionsStartingCB() { QM_PLACEHOLDER("OptionsStartingCB"); }
-
-// Graphics
-void CreateGraphicsMuiBoxes() {
-  QM_PLACEHOLDER("CreateGraphicsMuiBoxes");
-  PendingLayout("Graphics");
-}
-void GraphicsStartingCB() { QM_PLACEHOLDER("GraphicsStartingCB"); }
-void GraphicsTickCB() { QM_PLACEHOLDER("GraphicsTickCB"); }
-
-// Sound
-void CreateSoundMuiBoxes() {
-  QM_PLACEHOLDER("CreateSoundMuiBoxes");
-  PendingLayout("Sound");
-}
-void SoundStartingCB() { QM_PLACEHOLDER("SoundStartingCB"); }
-
 // Controls
 void CreateControlsMuiBoxes() {
   QM_PLACEHOLDER("CreateControlsMuiBoxes");
@@ -81,40 +58,12 @@ void CreateCamerasMuiBoxes() {
 }
 void CamerasStartingCB() { QM_PLACEHOLDER("CamerasStartingCB"); }
 
-// In-Game Visuals
-void CreateVisualsMuiBoxes() {
-  QM_PLACEHOLDER("CreateVisualsMuiBoxes");
-  PendingLayout("In-Game Visuals");
-}
-void VisualsStartingCB() { QM_PLACEHOLDER("VisualsStartingCB"); }
-
-// Animations
-void CreateAnimsMuiBoxes() {
-  QM_PLACEHOLDER("CreateAnimsMuiBoxes");
-  PendingLayout("Animations");
-}
-void AnimsStartingCB() { QM_PLACEHOLDER("AnimsStartingCB"); }
-
 // Boards
 void CreateBoardMuiBoxes() {
   QM_PLACEHOLDER("CreateBoardMuiBoxes");
   PendingLayout("Boards");
 }
 void BoardStartingCB() { QM_PLACEHOLDER("BoardStartingCB"); }
-
-// Indicators
-void CreateStatsbarMuiBoxes() {
-  QM_PLACEHOLDER("CreateStatsbarMuiBoxes");
-  PendingLayout("Indicators");
-}
-void StatsbarStartingCB() { QM_PLACEHOLDER("StatsbarStartingCB"); }
-
-// Misc.
-void CreateMiscMuiBoxes() {
-  QM_PLACEHOLDER("CreateMiscMuiBoxes");
-  PendingLayout("Misc.");
-}
-void MiscStartingCB() { QM_PLACEHOLDER("MiscStartingCB"); }
 
 // User Setup
 void CreateUserDetailsMuiBoxes() {
@@ -130,14 +79,4 @@ void CreateDesignMuiBoxes() {
 }
 void DesignStartingCB() { QM_PLACEHOLDER("DesignStartingCB"); }
 
-// Graphics Tests
-void CreateGraphicsTestsMuiBoxes() {
-  QM_PLACEHOLDER("CreateGraphicsTestsMuiBoxes");
-  PendingLayout("Graphics Tests");
-}
-void GraphicsTestsStartingCB() { QM_PLACEHOLDER("GraphicsTestsStartingCB"); }
-
-
 void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
-void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
-void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
