@@ -58,12 +58,12 @@ TEST_F(LeagueUsergameScreen, TheMatchLineAndBothPanels) {
   options.board_type = 0;
   Show();
   EXPECT_EQ(num_mouse_boxes, 45);
-  EXPECT_EQ(Text(muiLeagueUsergameBestOfText), "1 Game in Match      Game Type: 8x8 Reversi (Othello)");
+  EXPECT_EQ(Text(muiLeagueUsergameBestOfText), "1 Game in Match      Game Type: 8x8 Reversi");
   LeagueReset();
   UserMatch(3);
   Current().wins[UserSide()] = 1;
   Show();
-  EXPECT_EQ(Text(muiLeagueUsergameBestOfText), "Best of 3 Games      Game Type: 8x8 Reversi (Othello)");
+  EXPECT_EQ(Text(muiLeagueUsergameBestOfText), "Best of 3 Games      Game Type: 8x8 Reversi");
   EXPECT_EQ(Text(muiLeagueUsergameFirstName1), "Ada");
   EXPECT_EQ(Text(muiLeagueUsergameLastName1), "Lovelace");
   const _LeaguePlayer& opp = lplayer[Current().side_entrant[1 - UserSide()]];

@@ -105,7 +105,7 @@ TEST_F(ComText, LanguageEntriesNameEachLanguageInItself) {
 TEST_F(ComText, ListBlockEntriesLieEvery512Bytes) {
   char* block = ListBlock(LIST_BOARD_TYPE);
   ASSERT_NE(block, nullptr);
-  EXPECT_STREQ(block, "8x8 Reversi (Othello)");
+  EXPECT_STREQ(block, "8x8 Reversi");
   EXPECT_STREQ(block + 4 * LANG_LIST_ENTRY_SIZE, "6x6 Reversi");
   EXPECT_STREQ(block + 9 * LANG_LIST_ENTRY_SIZE, "6x6 Anti-Reversi");
   EXPECT_STREQ(ListBlock(LIST_NO_YES) + LANG_LIST_ENTRY_SIZE, "Yes");

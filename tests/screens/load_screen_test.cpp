@@ -101,7 +101,7 @@ TEST_F(LoadScreenTest, TheDetailsOfTheSelectedGame) {
   LoadStartingCB();
   EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NONE);
   EXPECT_EQ(Details(),
-            "Game Type:   Two Players Game\nBoard Type:  8x8 Reversi (Othello)\nPlayer 1:    Ada Lowe\n"
+            "Game Type:   Two Players Game\nBoard Type:  8x8 Reversi\nPlayer 1:    Ada Lowe\n"
             "Player 2:    Bruno \nCompleted:   0%\n");
   EXPECT_TRUE(Active(muiLoadViewGame));
   EXPECT_TRUE(Active(muiLoadContinueGame));
