@@ -115,13 +115,6 @@ void CreateAnimsMuiBoxes() {
 }
 void AnimsStartingCB() { QM_PLACEHOLDER("AnimsStartingCB"); }
 
-// Boards
-void CreateBoardMuiBoxes() {
-  QM_PLACEHOLDER("CreateBoardMuiBoxes");
-  PendingLayout("Boards");
-}
-void BoardStartingCB() { QM_PLACEHOLDER("BoardStartingCB"); }
-
 // Indicators
 void CreateStatsbarMuiBoxes() {
   QM_PLACEHOLDER("CreateStatsbarMuiBoxes");
@@ -142,13 +135,6 @@ void CreateUserDetailsMuiBoxes() {
   PendingLayout("User Setup");
 }
 void UserDetailsStartingCB() { QM_PLACEHOLDER("UserDetailsStartingCB"); }
-
-// Board Designer
-void CreateDesignMuiBoxes() {
-  QM_PLACEHOLDER("CreateDesignMuiBoxes");
-  PendingLayout("Board Designer");
-}
-void DesignStartingCB() { QM_PLACEHOLDER("DesignStartingCB"); }
 
 // In-Game Menu
 void CreateInGameMuiBoxes() {
