@@ -94,13 +94,6 @@ void CreateControlsMuiBoxes() {
 }
 void ControlsStartingCB() { QM_PLACEHOLDER("ControlsStartingCB"); }
 
-// Cameras
-void CreateCamerasMuiBoxes() {
-  QM_PLACEHOLDER("CreateCamerasMuiBoxes");
-  PendingLayout("Cameras");
-}
-void CamerasStartingCB() { QM_PLACEHOLDER("CamerasStartingCB"); }
-
 // In-Game Visuals
 void CreateVisualsMuiBoxes() {
   QM_PLACEHOLDER("CreateVisualsMuiBoxes");
@@ -335,7 +328,6 @@ void LeagueSelectOptionsCB(signed char) {
 void PlayersLoadGame() { QM_PLACEHOLDER("PlayersLoadGame"); }
 
 // Refreshers and the replay player's services that the game calls.
-void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }
 void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
 void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
 void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
