@@ -87,13 +87,6 @@ void CreateSoundMuiBoxes() {
 }
 void SoundStartingCB() { QM_PLACEHOLDER("SoundStartingCB"); }
 
-// Controls
-void CreateControlsMuiBoxes() {
-  QM_PLACEHOLDER("CreateControlsMuiBoxes");
-  PendingLayout("Controls");
-}
-void ControlsStartingCB() { QM_PLACEHOLDER("ControlsStartingCB"); }
-
 // In-Game Visuals
 void CreateVisualsMuiBoxes() {
   QM_PLACEHOLDER("CreateVisualsMuiBoxes");
