@@ -115,13 +115,6 @@ void CreateMiscMuiBoxes() {
 }
 void MiscStartingCB() { QM_PLACEHOLDER("MiscStartingCB"); }
 
-// User Setup
-void CreateUserDetailsMuiBoxes() {
-  QM_PLACEHOLDER("CreateUserDetailsMuiBoxes");
-  PendingLayout("User Setup");
-}
-void UserDetailsStartingCB() { QM_PLACEHOLDER("UserDetailsStartingCB"); }
-
 // In-Game Menu
 void CreateInGameMuiBoxes() {
   QM_PLACEHOLDER("CreateInGameMuiBoxes");
