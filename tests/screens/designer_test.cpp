@@ -252,6 +252,25 @@ TEST_F(DesignerTest, APictureChosenInTheBrowser) {
   EXPECT_EQ(d_picked_file_name[0], 0);
 }
 
+TEST_F(DesignerTest, AChoiceWithoutAPathCountsAsACancel) {
+  // The browser answers no path for a file it cannot name whole (or none
+  // chosen): the caller sees a cancel, its screen built anew first.
+  static std::vector<std::string> seen;
+  seen.clear();
+  const std::string root = TestMakeTempDir("nothing");
+  char folder[DESIGN_PIC_PATH_SIZE];
+  snprintf(folder, sizeof folder, "%s", root.c_str());
+  DesignGetPicFilename("Choose Picture", folder, [](char result) {
+    seen.push_back(std::to_string(result) + (MuiIsValidId(muiDesignBgBoard) ? " built" : " gone"));
+  });
+  ASSERT_EQ(ScreensGetCurrent(), screen_get_file);
+  DesignGetPicFilenameFinishedCB(GET_FILE_CHOSEN);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0 built"}));
+  EXPECT_EQ(ScreensGetCurrent(), screen_design);
+  EXPECT_EQ(std::string(folder), root);
+  EXPECT_EQ(d_picked_file_name[0], 0);
+}
+
 TEST_F(DesignerTest, TheNameTakesTwentyNineCharacters) {
   MuiTextEntryTurnOnEditing(muiDesignName);
   while (MuiTextEntryGetText(muiDesignName)[0]) Key(127);  // Backspace
