@@ -49,6 +49,8 @@ void BoardStartingCB() {
   if (!CurrentInRange()) options.current_board_design = 0;
   FillList();
   UpdateEditDelete();
+  if (options.random_board_each_game > 1) options.random_board_each_game = 1;
+  if (options.random_board_at_start > 1) options.random_board_at_start = 1;
   MuiCheckboxRegisterCharVariable(muiBoardRandomGame, reinterpret_cast<char*>(&options.random_board_each_game), 0);
   MuiCheckboxRegisterCharVariable(muiBoardRandomStart, reinterpret_cast<char*>(&options.random_board_at_start), 0);
   BoardRandomGameCB(options.random_board_each_game ? 1 : 0);
