@@ -6,6 +6,7 @@
 
 #include "game/cameras.h"
 #include "mui/mui.h"
+#include "mui/mui_input.h"
 #include "mui/mui_list.h"
 #include "mui/mui_scrollbar.h"
 #include "screens/menu_bar.h"
@@ -91,6 +92,14 @@ TEST_F(CamerasScreenTest, QuickButtonsSetExactValuesAndApplyThem) {
     EXPECT_EQ(*c.field, c.value) << *c.box;
     EXPECT_GT(refills, before) << *c.box;  // the view was applied
   }
+  // A page moves a tenth of the range, the fine keys a hundredth.
+  Cam().fov = 60;
+  CamerasDoStartingCB();
+  MuiScrollbarJump(muiCamerasFov, 1);
+  EXPECT_NEAR(Cam().fov, 69, 1e-4);
+  MuiScrollbarHandleKeyPress(muiCamerasFov, MUI_DIR_RIGHT);
+  EXPECT_NEAR(Cam().fov, 69.9f, 1e-4);
+
   // Restore puts back the defaults; preset 10 turns again.
   options.current_camera = 9;
   CamerasDoStartingCB();
