@@ -14,12 +14,13 @@
 #include "core/com_win_loop.h"
 #include "core/com_win_menus.h"
 #include "game/cameras.h"
-#include "game/game_input.h"
 #include "game/game_callbacks.h"
+#include "game/game_input.h"
 #include "game/music.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/reversi_scene.h"
+#include "game/statsbar.h"
 #include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
@@ -30,10 +31,13 @@
 #include "mui/mui_popup.h"
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
+#include "net/game_ads.h"
 #include "net/mp_messages.h"
 #include "net/mp_system.h"
+#include "net/tb_server.h"
 #include "net/updater.h"
 #include "screens/controls.h"
+#include "screens/load.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
@@ -136,8 +140,58 @@ const _DemoCalls demo_calls = {
     .may_start_over = DemoMayStartOver,
     .show_screen = DemoShowScreen,
     .go_back = ScreensGoBack,
-    .players_setup_for_game = PlayersSetupForGame,
-    .players_new_board_type = PlayersNewBoardType,
+};
+
+// The kind of the current menu screen, for the game's renders.
+int ScreenKind() {
+  const int s = ScreensGetCurrent();
+  if (s < 0) return GAME_MENU_SCREEN_OTHER;
+  if (s == screen_game_ads) return GAME_MENU_SCREEN_GAME_ADS;
+  if (s == screen_league_table || s == screen_league_schedule) return GAME_MENU_SCREEN_LEAGUE_TABLE;
+  if (s == screen_credits) return GAME_MENU_SCREEN_CREDITS;
+  if (s == screen_replay || s == screen_replay_settings) return GAME_MENU_SCREEN_REPLAY;
+  if (s == screen_demo_play) return GAME_MENU_SCREEN_DEMO;
+  if (s == screen_statsbar) return GAME_MENU_SCREEN_STATSBAR;
+  if (s == screen_visuals) return GAME_MENU_SCREEN_VISUALS;
+  if (s == screen_graphics) return GAME_MENU_SCREEN_GRAPHICS;
+  if (screen_mp >= 0 && s >= screen_mp) return GAME_MENU_SCREEN_NETWORK;
+  return GAME_MENU_SCREEN_OTHER;
+}
+
+void LeagueUpdateViewports() {
+  LeagueTableUpdateViewport();
+  LeagueScheduleUpdateViewport();
+}
+
+const _GameCalls game_callbacks_calls = {
+    .screens_init = ScreensInit,
+    .screens_start_main_menu = [] { ScreensStartScreen(screen_main); },
+    .screens_show_level_question = [] { ScreensGoto(screen_ask_comp_level); },
+    .screens_end = ScreensEnd,
+    .screens_exit = ScreensExit,
+    .screen_kind = ScreenKind,
+    .option_screen_over_league =
+        [] { return static_cast<char>(ScreensIsOptionScreen(-1, 1) && ScreensIsLeagueScreen(options_pre_screen, 1)); },
+    .graphics_screen_refresh = GraphicsDoStartingCB,
+    .misc_power = MiscPowerCB,
+    .controls_init = ControlsInit,
+    .load_exit = LoadExit,
+    .players_save_game = PlayersSaveGame,
+    .players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo,
+    .replay_init = ReplayInit,
+    .replay_exit = ReplayExit,
+    .replay_render = ReplayRender,
+    .credits_render = CreditsRender,
+    .league_update_viewports = LeagueUpdateViewports,
+    .league_table_render = LeagueTableRender,
+    .league_save = LeagueSave,
+    .ladder_save = LadderSave,
+    .league_viewport = &league_viewport,
+    .mp_receive_messages = MpSystemMainReceiveMessages,
+    .mp_exit = MpSystemMainExit,
+    .tb_server_reset = TbServerResetVars,
+    .game_ads_create_graphics = GameAdsCreateGraphics,
+    .game_ads_destroy_graphics = GameAdsDestroyGraphics,
 };
 
 // The screens above the menus and the Menu bar's calls into them.
@@ -217,6 +271,8 @@ void AppFillTables() {
   StoredGameSetCalls(&stored_game_calls);
   const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
   RenderSetCalls(&render_calls);
+  GameSetCalls(&game_callbacks_calls);
+  StatsbarSetLeagueViewport(&league_status_viewport);
 }
 
 }  // namespace

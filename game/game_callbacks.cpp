@@ -1,45 +1,454 @@
-// The game's callbacks (placeholders until they are built): the set-up names the
-// window and fills a minimal slot table that, before the window, reads the
-// profile and runs the user-selection dialog and then clears the screen every
-// frame; the window's close ends the program; the graphics are never created yet.
+// The game's callbacks of the platform shell; see the header.
 //
-// State: game_3d_is_setup.
+// State: game_3d_is_setup, game_loaded_ok, mac_win_corner_tex, the table of
+// calls upward.
 #include "game/game_callbacks.h"
 
+#include "core/com_debug.h"
 #include "core/com_entry.h"
+#include "core/com_file.h"
 #include "core/com_mac_win.h"
-#include "core/com_placeholder.h"
+#include "core/com_misc.h"
 #include "core/com_pref.h"
+#include "core/com_win_loop.h"
+#include "engine/calc.h"
+#include "engine/comp_players.h"
+#include "game/board_geometry.h"
+#include "game/boards.h"
+#include "game/cameras.h"
+#include "game/game_input.h"
+#include "game/game_models.h"
+#include "game/music.h"
 #include "game/options.h"
+#include "game/pictures.h"
+#include "game/reversi_board.h"
+#include "game/reversi_clock.h"
+#include "game/reversi_demo.h"
+#include "game/reversi_flights.h"
+#include "game/reversi_font.h"
+#include "game/reversi_game_state.h"
+#include "game/reversi_moves.h"
+#include "game/reversi_mui_textures.h"
+#include "game/reversi_scene.h"
+#include "game/sound.h"
+#include "game/statsbar.h"
+#include "game/title.h"
 #include "game/user_select.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_misc.h"
+#include "graphics/com_gl_texture.h"
+#include "graphics/com_splash.h"
+#include "graphics/xfile/com_gl_xfile.h"
+#include "mui/get_file.h"
+#include "mui/mui.h"
+#include "mui/mui_bitmap.h"
+#include "mui/mui_popup.h"
+#include "qm_config.h"
+
+uint8_t game_3d_is_setup = 0;
+uint8_t game_loaded_ok = 0;
+_ComGlDxTexture mac_win_corner_tex = {};
 
 namespace {
 
-// Before the window: the profile, then the user-selection dialog, whose result
-// (quit quietly, failure) ends start-up when it is below 1.
-char GamePreCreateWindow(int, char**) {
-  ComWinSetGameTitle("Quillmere");
-  OptionsLoad();
-  return UserSelectDoDialog();
+_GameCalls calls;
+
+constexpr const char* kWinCornerFile = "WinCorner.tga";
+constexpr int kWinCornerPixels = 14;  // window pixels per side
+
+int ScreenKind() { return calls.screen_kind ? calls.screen_kind() : GAME_MENU_SCREEN_OTHER; }
+
+// Advanced materials on, and textured parts drawn with their colour too.
+void MaterialsOn() {
+  ComGlMaterialsUseAdvancedMaterials(1);
+  ComGlMaterialsApplyAdvancedMaterialsSetting();
+  ComGlXfileUseAdvancedMaterials(1);
+  ComGlXfileUseColourWhenRenderingPartsThatHaveTextures(1);
 }
 
-void RenderClear() {
-  ComGlMiscSetClearColour(0.05f, 0.12f, 0.09f);
-  ComGlMiscClearScreenAndDepthBuffers();
+// The viewport of play: the full window while the board is only viewed, the
+// game's beside the bar in status-bar mode 2, else the full window.
+void PlayViewport() {
+  if (!viewing_board && options.statsbar_mode == 2)
+    ComGlMiscSetViewportToViewportStruct(&main_viewport);
+  else
+    ComGlMiscSetViewportFullScreen();
+}
+
+// The game frame by status-bar mode.
+void GameRenderGameStatsbar() {
+  switch (options.statsbar_mode) {
+    case 0:
+      Render();
+      RenderPhotos(0);
+      break;
+    case 1:
+      Render();
+      StatsbarRender(0);
+      RenderPhotos(0);
+      break;
+    case 2:
+      Render();
+      RenderPhotos(0);
+      StatsbarRender(0);
+      break;
+    default:
+      break;
+  }
+}
+
+// The demo screen: the game frame with the thinking bar after the scene and
+// the maker's logo last; in mode 2 the scene beside the bar.
+void RenderDemoScreen() {
+  const int mode = options.statsbar_mode;
+  if (mode == 2) ComGlMiscSetViewportToViewportStruct(&main_viewport);
+  Render();
+  RenderComputerProgressIndicator(0);
+  if (mode == 1) StatsbarRender(0);
+  RenderPhotos(0);
+  if (mode == 2) StatsbarRender(0);
+  ComGlMiscSetViewportFullScreen();
+  PicturesDrawTollbrook(0);
+}
+
+// The game behind the option screens, with the previews of the status-bar and
+// visuals screens.
+void GameRenderMuiOnStatsbar(int kind) {
+  const bool preview = kind == GAME_MENU_SCREEN_STATSBAR || kind == GAME_MENU_SCREEN_VISUALS;
+  auto previews = [kind] {
+    if (kind == GAME_MENU_SCREEN_VISUALS) RenderComputerProgressIndicator(1);
+    if (kind == GAME_MENU_SCREEN_STATSBAR) RenderPhotos(1);
+  };
+  switch (options.statsbar_mode) {
+    case 1:
+      Render();
+      if (preview) {
+        StatsbarRender(0);
+        previews();
+      }
+      break;
+    case 2:
+      if (preview) {
+        ComGlMiscSetViewportToViewportStruct(&main_viewport);
+        Render();
+        previews();
+        StatsbarRender(0);
+      } else {
+        ComGlMiscSetViewportFullScreen();
+        Render();
+      }
+      break;
+    default:
+      Render();
+      previews();
+      break;
+  }
+}
+
+void RenderWinCorner() {
+  if (!run_windowed || !mac_win_corner_tex.created) return;
+  ComGlMiscPrepareFor2D(1);
+  const _ComGlBlendingState kept = ComGlMiscKeepBlendingState();
+  ComGlMiscEnableBlendingType(17);
+  ComGlTextureDraw(&mac_win_corner_tex);
+  ComGlMiscPutBackBlendingState(&kept);
+  ComGlMiscRestoreAfter2D();
+}
+
+void LoadWinCorner() {
+  ComGlTextureRelease(&mac_win_corner_tex);
+  // The corner only decorates the window: without it start-up goes on.
+  if (!ComFileExists(kWinCornerFile) ||
+      !ComGlTextureLoadFromTgaFile(kWinCornerFile, 0, 1, CM_ALPHA_FROM_FILE, &mac_win_corner_tex)) {
+    DebugError("GameCreateGraphics", "Could not load <%s>", kWinCornerFile);
+    return;
+  }
+  const float w = kWinCornerPixels / x_ratio, h = kWinCornerPixels / y_ratio;
+  ComGlTexturePositionFloatRatioed(&mac_win_corner_tex, static_cast<float>(static_cast<int>(640 - w)),
+                                   static_cast<float>(static_cast<int>(480 - h)), w, h);
 }
 
 }  // namespace
 
+void GameSetCalls(const _GameCalls* c) { calls = c ? *c : _GameCalls{}; }
+
+char GameIs3dSetup() { return game_3d_is_setup; }
+
 char GameSetupAll_MAC(int, char**) {
   PrefFolderSetup("Quillmere", 1, "LogFileFull");
-  QM_PLACEHOLDER("GameSetupAll_MAC");
-  ComWinSetGameTitle("Quillmere");
-  ComMacWinSetMainCallbacks(GamePreCreateWindow, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, RenderClear,
-                            nullptr, nullptr, nullptr, nullptr, nullptr);
+  ComMacWinSetMainCallbacks(GamePreCreateWindow, GamePre3dInit, GamePost3dInit, GameCreateGraphics,
+                            GameDeleteGraphics, GamePostResolutionChangeCB, GameTickMuiOff, GameTickMuiOn,
+                            GameRenderMuiOff, GameRenderMuiOn, nullptr, GameRenderMuiOnPostMui, GamePre3dExit,
+                            GamePost3dExit);
+  ComMacWinSetInputCallbacks(GameMoveMouse, GameMouseButtonPressed, nullptr, nullptr, GameKeyDown, GameKeyUp,
+                             nullptr);
+  ComMacWinSetMiscCallbacks(nullptr, nullptr, nullptr);
   return 1;
 }
 
-uint8_t game_3d_is_setup = 0;
+char GamePreCreateWindow(int, char**) {
+  ComWinSetGameTitle("Quillmere");
+  OptionsLoad();
+  const char r = UserSelectDoDialog();
+  if (r < 1) return r;
+  options.credits_position = 0;
+  BoardInit();
+  PicturesInit();
+  return 1;
+}
 
-char GameIs3dSetup() { return game_3d_is_setup; }
+char GamePre3dInit(int, char**) {
+  MuiAllowCursorToBeTurnedOff(0);
+  MuiAllowCursorToBeCentered(0);
+  MuiPopupSetTextSizes(0.8f, 0.8f);
+  MuiSetDisabledTextColour(0.35f, 0.25f, 0.15f);
+  MuiUseDisabledTextColour(1);
+  ComFileInitEncryptionStrong(QM_STARTUP_KEY);
+  ReversiMuiTexturesPre3dInit();
+  MuiBitmapAllowBlending(options.transparent_menus);
+  return 1;
+}
+
+char GameCreateGraphics() {
+  const char* f = "GameCreateGraphics";
+  MaterialsOn();
+  mui_ft_font = {};
+  if (!ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9)) {
+    DebugError(f, "Could not create font");
+    return 0;
+  }
+  if (run_windowed) LoadWinCorner();
+  SplashCreateGraphics();
+  if (calls.game_ads_create_graphics) calls.game_ads_create_graphics();
+  if (calls.league_table_render) calls.league_table_render(1);
+  if (!ReversiCreateGraphics()) {
+    DebugExitPopup(f, "Creation of graphics models failed (startup)");
+    return 0;
+  }
+  ComGlTextureRelease(&msg_tex);
+  if (!ComGlTextureLoadFromBmpFile("Message.bmp", 0, 0, 0, &msg_tex)) {
+    DebugError(f, "Could not create message pic");
+    return 0;
+  }
+  ComGlTextureRelease(&bg_tex);
+  if (!ComGlTextureLoadFromBmpFile("Background.bmp", 0, 0, 0, &bg_tex)) {
+    DebugError(f, "Could not create background pic");
+    return 0;
+  }
+  ComGlTexturePositionRatioed(&bg_tex, 0, 0, 640, 480);
+  PicturesLoadAll();
+  game_3d_is_setup = 1;
+  return 1;
+}
+
+void GameDeleteGraphics() {
+  game_3d_is_setup = 0;
+  PicturesFreeAll();
+  ComGlTextureRelease(&msg_tex);
+  ComGlTextureRelease(&bg_tex);
+  SplashDestroyGraphics();
+  if (calls.game_ads_destroy_graphics) calls.game_ads_destroy_graphics();
+  ComGlTextureRelease(&mac_win_corner_tex);
+  ReversiDestoryGraphics();
+  BoardDestroyGraphics();
+  ReversiFontDestroy(&mui_ft_font, 1, 0);
+}
+
+char GamePost3dInit(int, char**) {
+  MusicInit(1);
+  if (options.sound_on) SoundInit();
+  if (calls.replay_init) calls.replay_init();
+  CompPlayersInit();
+  ReversiInit();
+  StatsbarInit();
+  if (calls.controls_init) calls.controls_init();
+  if (calls.screens_init) calls.screens_init();
+  if (calls.misc_power) calls.misc_power(-1);
+  SplashSetup("Splash1.jpg", "Splash2.jpg", "Splash3.jpg", "Splash4.jpg", "NormalEffect.bmp", nullptr, &mui_ft_font,
+              0.8f, 1.0f, nullptr, nullptr, GameAfterIntro);
+  GamePostResolutionChangeCB();
+  if (!SplashStart()) GameAfterIntro();
+  game_loaded_ok = 1;
+  return 1;
+}
+
+void GameStartup() {
+  AnimStartLogo(1);
+  ComWinTurnOnCursor();
+  if (calls.screens_start_main_menu) calls.screens_start_main_menu();
+}
+
+void GameAfterIntro() {
+  GameStartup();
+  GameUpdateCamera();
+  GameUpdateLights(2);
+  if (!options.level_asked && calls.screens_show_level_question) calls.screens_show_level_question();
+}
+
+void GamePostResolutionChangeCB() {
+  const bool menus = MuiIsOn();
+  if (!menus) ComWinTurnOffCursor();
+  GameUpdateLights(2);
+  if (!menus) ReversiMoveMouse(WIDTH2, HEIGHT2, 1);
+  RenderUpdateViewports();
+  StatsbarUpdateViewports();
+  if (menus) {
+    if (ScreenKind() == GAME_MENU_SCREEN_GRAPHICS && calls.graphics_screen_refresh) calls.graphics_screen_refresh();
+    if (calls.league_update_viewports) calls.league_update_viewports();
+    ComWinTurnOnCursor();
+  }
+  GameUpdateCamera();
+  GameUpdateLights(2);
+  RenderUpdateViewports();
+  StatsbarUpdateViewports();
+  ComGlMiscSetPerspectiveNearAndFarPlanes(0.1f, 200, 1);
+  MaterialsOn();
+  GameUpdateCamera();
+  if (!menus) PlayViewport();
+}
+
+char GameTickMuiOff() {
+  if (SplashTick()) return 1;
+  ReversiTick();
+  CamerasTick();
+  MusicTick();
+  if (calls.mp_receive_messages) calls.mp_receive_messages(0);
+  return 1;
+}
+
+char GameTickMuiOn() {
+  AnimLogoTick();
+  CamerasTick();
+  MusicTick();
+  DemoTick();
+  if (calls.mp_receive_messages) calls.mp_receive_messages(0);
+  return 1;
+}
+
+void GameRenderMuiOff() {
+  if (SplashRender(2)) return;
+  GameRenderGameStatsbar();
+}
+
+void GameRenderMuiOn() {
+  const int kind = ScreenKind();
+  switch (kind) {
+    case GAME_MENU_SCREEN_GAME_ADS:
+      ComGlMiscClearScreenAndDepthBuffers();
+      return;
+    case GAME_MENU_SCREEN_LEAGUE_TABLE:
+      if (options.league_display)
+        ComGlMiscClearScreenAndDepthBuffers();
+      else
+        RenderSetBackground();
+      return;
+    case GAME_MENU_SCREEN_CREDITS:
+      ComGlMiscClearScreenAndDepthBuffers();
+      ComGlMiscSetViewportFullScreen();
+      if (calls.credits_render) calls.credits_render();
+      return;
+    case GAME_MENU_SCREEN_REPLAY:
+      if (calls.replay_render) calls.replay_render();
+      return;
+    case GAME_MENU_SCREEN_DEMO:
+      RenderDemoScreen();
+      return;
+    default:
+      break;
+  }
+  GameRenderMuiOnStatsbar(kind);
+  const bool over_league = calls.option_screen_over_league && calls.option_screen_over_league();
+  if (kind != GAME_MENU_SCREEN_STATSBAR && kind != GAME_MENU_SCREEN_NETWORK && !over_league) MiscRenderTitle(0);
+}
+
+void GameRenderMuiOnPostMui() {
+  if (MuiPopupIsOn()) return;
+  const int kind = ScreenKind();
+  if (kind == GAME_MENU_SCREEN_LEAGUE_TABLE) {
+    if (calls.league_viewport) ComGlMiscSetViewportToViewportStruct(calls.league_viewport);
+    if (options.league_display && options.show_background) RenderSetBackground();
+    RenderMain();
+    RenderPhotos(1);
+    RenderComputerProgressIndicator(0);
+    StatsbarRender(1);
+    ComGlMiscSetViewportFullScreen();
+    if (calls.league_table_render) calls.league_table_render(0);
+    return;
+  }
+  if (kind == GAME_MENU_SCREEN_CREDITS && calls.credits_render) calls.credits_render();
+  AnimRenderLogo();
+  RenderWinCorner();
+}
+
+void GameEnteringMenus() {
+  DemoStop(0);
+  MiscRenderTitle(1);
+  TimersStop(-1);
+  ComGlMiscSetViewportFullScreen();
+  if (options.music_on) {
+    MusicTurnOn();
+    MusicFade(options.music_menu_volume);
+    DemoStop(0);
+  }
+  ComWinTurnOnCursor();
+}
+
+void GameLeaveMenus() {
+  ComWinTurnOffCursor();
+  if (calls.screens_end) calls.screens_end();
+  StatsbarUpdate();
+  PlayViewport();
+  if (game_type == GAME_TYPE_DEMO)
+    MusicFade(options.music_menu_volume);
+  else if (options.music_in_game)
+    MusicFade(options.music_game_volume);
+  else
+    MusicFade(0);
+  ReversiMoveMouse(0, 0, 1);
+}
+
+void GameBeginGame() {
+  GameLeaveMenus();
+  AnimStopLogo(1);
+  CamerasTurnOffCatchup(-1);
+  ReversiStartPlayerTimer();
+}
+
+void GamePre3dExit() {
+  if (calls.tb_server_reset) calls.tb_server_reset(1);
+  if (calls.mp_exit) calls.mp_exit();
+  CalcCloseThread();
+  if (game_loaded_ok) {
+    DemoStop(0);
+    if (calls.replay_exit) calls.replay_exit();
+    if (calls.players_restore_camera_after_demo) calls.players_restore_camera_after_demo();
+    if (calls.players_save_game) calls.players_save_game();
+    if (calls.league_save) calls.league_save();
+    if (calls.ladder_save) calls.ladder_save();
+    if (options.sound_on) SoundExit();
+    MusicExit();
+    options.user.exit_counter = (options.user.exit_counter + 1) % 3;
+    OptionsSave();
+    PicturesExit();
+    if (calls.load_exit) calls.load_exit();
+  }
+  SoundExit();
+  if (calls.screens_exit) calls.screens_exit();
+  GetFileExit();
+}
+
+void GamePost3dExit() { ComFileExitEncryptionStrong(); }
+
+void GameRender() { GameRenderGameStatsbar(); }
+
+void GameRenderBoth() { Render(); }
+
+void GameSettleFrameRate() { ComGlMiscSettleFrameRate2(1, nullptr); }
+
+void GameCallbacksReset() {
+  calls = {};
+  game_3d_is_setup = 0;
+  game_loaded_ok = 0;
+  mac_win_corner_tex = {};
+}

@@ -98,6 +98,8 @@ bool Is(const char* a, const char* b) { return a && std::strcmp(a, b) == 0; }
 
 void ReversiMuiTexturesPre3dInit() {
   MuiTexturesLoadUsingBmpFormat(0);
+  // The faces' rounded corners are transparent in the files.
+  MuiSetUsingAlphaTextures(MUI_ALPHA_TEXTURES_FILE);
   MuiTexturesSetLoadCB(ReversiLoadMuiButtons);
   MuiTexturesSetOverwriteTextureCB(ReversiMuiTexturesOverwriteTextureCB);
 }

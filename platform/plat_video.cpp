@@ -360,8 +360,10 @@ void PlatGammaRestore() {
 }
 
 void PlatCursorShow(char show) {
-  if (!PlatVideoInit()) return;
   pointer_shown = show != 0;
+  // Without the video system there is no pointer of ours to show or hide (the
+  // entry starts it before anything else).
+  if (!video_started || !video_ok) return;
   // A shown pointer belongs to the user again: the menus need it free.
   if (show) LeaveRelativeMode();
   SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);

@@ -2,6 +2,7 @@
 #include "screens/main_menu.h"
 
 #include "game/cameras.h"
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
@@ -46,8 +47,7 @@ void MainCreditsCB(signed char) { ScreensGoto(screen_credits); }
 void MainViewBoardCB(signed char) {
   viewing_board = 1;
   pre_rotate_camera_num = options.current_camera;
-  // TODO(menus): GameLeaveMenus() once the game callbacks land.
-  ScreensEnd();
+  GameLeaveMenus();
   CamerasSetView(MAIN_ROTATE_CAMERA);
 }
 

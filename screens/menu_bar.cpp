@@ -10,6 +10,7 @@
 #include "core/com_popup.h"
 #include "core/com_text.h"
 #include "game/cameras.h"
+#include "game/game_help.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
@@ -110,7 +111,7 @@ void MenuOptionsCB(signed char) {
 
 void MenuHelpCB(signed char) {
   MenuSaveCurrentGame();
-  // TODO(menus): MiscOpenHelp() once the game callbacks land.
+  MiscOpenHelp();
 }
 
 void MenuExitGameCB(signed char) {

@@ -7,6 +7,7 @@
 // the screens above the menus.
 #include "screens/screens.h"
 
+#include "game/game_callbacks.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "mui/com_screen.h"
@@ -194,6 +195,7 @@ void ScreensPostChangeCB() {
 
 void ScreensStartScreen(int id) {
   if (!ComScreenCheckNumOK("ComScreenGoto", id)) return;
+  GameEnteringMenus();
   MuiStartup();
   ComScreenGoto(id);
   MuiMove(0, 0, 2);

@@ -11,9 +11,12 @@
 #include "core/com_entry.h"
 #include "core/com_placeholder.h"
 #include "core/com_text.h"
+#include "game/game_callbacks.h"
+#include "game/reversi_board.h"
 #include "mui/com_screen.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
+#include "screens/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
 
@@ -41,10 +44,25 @@ void PendingLayout(const char* title) {
 
 void PendingBackCB(signed char) { ScreensGoBack(); }
 
-// Players
+// Players: until the set-up screen is there, Play begins the block's game at
+// once (a new one unless the block's game begun here is still on).
+void PendingPlayersPlayCB(signed char);
+
+void PendingPlayersPlayCB(signed char) {
+  static uint32_t begun_type = GAME_TYPE_NONE;
+  if (!game_in_progress || game_over || begun_type != game_type) ReversiNewGame(0, 1);
+  begun_type = game_type;
+  PlayersSetupForGame(0);
+  GameBeginGame();
+}
+
 void CreatePlayersMuiBoxes() {
   QM_PLACEHOLDER("CreatePlayersMuiBoxes");
   PendingLayout("Players");
+  int id = MuiAddNewScreenBox(245, 300, 395, 332, PendingPlayersPlayCB);
+  MuiSetBitmap(id, "bmp_main");
+  MuiSetTextSize(id, 12, 8);
+  MuiSetTextFromLanguageId(id, 0, 332);  // "Play Game"
 }
 void PlayersStartingCB() { QM_PLACEHOLDER("PlayersStartingCB"); }
 void PlayersTickCB() { QM_PLACEHOLDER("PlayersTickCB"); }

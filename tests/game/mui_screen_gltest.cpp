@@ -107,6 +107,26 @@ TEST_F(MenusLook, AScreenOfThreeBoxesWithTheGamesTexturesAndFont) {
   EXPECT_EQ(Differing(shown, unlit, o.x1, o.y1, o.x2, o.y2), 0);
 }
 
+// The faces' rounded corners are transparent: the background shows there.
+TEST_F(MenusLook, TheFacesCornersShowTheBackground) {
+  ASSERT_EQ(ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9), 1);
+  MuiStartup();
+  int play = Button(200, 110, 456, 174, "bmp_main", "");
+  int options = Button(200, 200, 328, 232, "bmp_option", "");
+  MuiCalcBoxHighlighted(600, 450);
+  std::vector<uint8_t> shown = Frame();
+  const std::array<int, 3> bg = At(shown, 20, 20);
+  for (int id : {play, options}) {
+    SCOPED_TRACE(id);
+    const _MouseBox& b = mouse_box[id];
+    for (std::array<int, 3> corner : {At(shown, b.x1, b.y1), At(shown, b.x2 - 1, b.y1), At(shown, b.x1, b.y2 - 2)})
+      for (int c = 0; c < 3; c++) EXPECT_NEAR(corner[c], bg[c], 3);
+    // The face itself covers its middle.
+    std::array<int, 3> middle = At(shown, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    EXPECT_GT(std::abs(middle[0] - bg[0]) + std::abs(middle[1] - bg[1]) + std::abs(middle[2] - bg[2]), 30);
+  }
+}
+
 TEST_F(MenusLook, EverySliderKindWithTheGamesTextures) {
   LogCapture log;
   ASSERT_EQ(ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9), 1);

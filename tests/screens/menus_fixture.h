@@ -4,6 +4,7 @@
 // records its Starting callback), and the screen table registered.
 #pragma once
 
+#include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
@@ -37,10 +38,15 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    // Leaving the menus through the game ends them, as the executable's table says.
+    _GameCalls game_calls;
+    game_calls.screens_end = ScreensEnd;
+    GameSetCalls(&game_calls);
     ScreensInit();
   }
   void TearDown() override {
     ScreensExit();
+    GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
   }

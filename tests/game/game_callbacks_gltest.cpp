@@ -1,0 +1,377 @@
+// The game's callbacks, the status bar and the player pictures in a real
+// context: the bar's strip at the top and the bottom read back at pixels; the
+// graphics made without the window corner's picture; the opponents' pictures
+// and the photos each side is shown with; the music and viewport on leaving
+// the menus; the exit work with and without a completed start-up; the help
+// page through the opener's seam.
+#include "tests/core/log_capture.h"
+#include "tests/game/game_gl_fixture.h"
+#include "tests/support/game_frame.h"
+
+#include "core/com_entry.h"
+#include "core/com_events.h"
+#include "core/com_popup.h"
+#include "core/com_pref.h"
+#include "core/com_text.h"
+#include "game/game_help.h"
+#include "game/music.h"
+#include "game/pictures.h"
+#include "game/statsbar.h"
+#include "game/user.h"
+#include "graphics/com_gl_display.h"
+#include "mui/mui.h"
+#include "mui/mui_picture.h"
+#include "mui/mui_popup.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CallbacksGl : public GameGlTest {
+ protected:
+  void SetUp() override {
+    GameGlTest::SetUp();
+    MuiCalcRatios();
+    GameCallbacksReset();
+    PicturesReset();
+    StatsbarReset();
+  }
+  void TearDown() override {
+    PicturesFreeAll();
+    GameCallbacksReset();
+    GameGlTest::TearDown();
+  }
+  using Rgb = std::array<int, 3>;
+  static Rgb At(const std::vector<uint8_t>& px, int x, int y) {
+    const uint8_t* p = &px[3 * (static_cast<size_t>(y) * WIDTH + x)];
+    return {p[0], p[1], p[2]};
+  }
+  static bool IsClear(const Rgb& c) { return c[0] < 8 && c[1] < 8 && c[2] > 247; }
+  // Pixels of rows y0..y1 (excluded) that are not the clear colour.
+  static int Drawn(const std::vector<uint8_t>& px, int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) n += !IsClear(At(px, x, y));
+    return n;
+  }
+  static void ClearBlue() {
+    ComGlMiscSetViewportFullScreen();
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+};
+
+TEST_F(CallbacksGl, TheStatusBarDrawsItsStripAtTheTopOrTheBottom) {
+  ASSERT_TRUE(GameFrameCreateGraphics());
+  GameFrameSetPosition();
+  options.statsbar_mode = 2;
+  options.statsbar_height = 30;
+  options.statsbar_last_move = 1;
+  ReversiUpdateLastMove();
+  const int h = 30;
+  for (uint8_t position : {1, 0}) {
+    SCOPED_TRACE(position ? "bottom" : "top");
+    options.statsbar_position = position;
+    StatsbarUpdateViewports();
+    const int bar_top = position ? kH - h : 0, bar_bottom = bar_top + h;
+
+    // Without its background: the texts and icons in the strip, nothing outside it.
+    options.statsbar_background = 0;
+    ClearBlue();
+    StatsbarRender(0);
+    std::vector<uint8_t> px = TestGlReadWindow();
+    EXPECT_GT(Drawn(px, 0, kW / 3, bar_top, bar_bottom), 150) << "the black side's icon, count, clock and name";
+    EXPECT_GT(Drawn(px, 2 * kW / 3, kW, bar_top, bar_bottom), 150) << "the white side's";
+    EXPECT_GT(Drawn(px, kW / 2 - 30, kW / 2 + 30, bar_top, bar_bottom), 30) << "the last move";
+    EXPECT_EQ(Drawn(px, 0, kW, position ? 0 : h + 1, position ? kH - h : kH), 0);
+    // The game's viewport beside the bar is put back for play.
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    EXPECT_EQ(vp[3], kH - h);
+    EXPECT_EQ(vp[1], position ? h : 0);  // GL counts from the bottom
+
+    // The background's gradient: colour 1 at the window's edge, colour 2 towards the game.
+    options.statsbar_background = 1;
+    const float edge[3] = {0, 1, 0}, inner[3] = {1, 0, 0};
+    std::memcpy(options.statsbar_background_colour1, edge, sizeof edge);
+    std::memcpy(options.statsbar_background_colour2, inner, sizeof inner);
+    ClearBlue();
+    StatsbarRender(0);
+    px = TestGlReadWindow();
+    TestGlSaveScreenshot(position ? "statsbar_bottom" : "statsbar_top");
+    const Rgb at_edge = At(px, 250, position ? kH - 1 : 0), at_game = At(px, 250, position ? kH - h : h - 1);
+    EXPECT_GT(at_edge[1], at_edge[0] + 100);
+    EXPECT_GT(at_game[0], at_game[1] + 100);
+    EXPECT_LT(at_edge[2] + at_game[2], 40);
+  }
+
+  // Mode 0 draws nothing; the league screens' strip draws only once it is known.
+  options.statsbar_mode = 0;
+  ClearBlue();
+  StatsbarRender(0);
+  StatsbarRender(1);
+  EXPECT_EQ(Drawn(TestGlReadWindow(), 0, kW, 0, kH), 0);
+  GameFrameDestroyGraphics();
+}
+
+// The window corner only decorates the window: without its picture the
+// graphics are made all the same and the failure is logged.
+TEST_F(CallbacksGl, GraphicsWithoutTheWindowCornersPicture) {
+  const std::string bare = TestMakeTempDir("resources-without-corner");
+  for (const fs::directory_entry& e : fs::directory_iterator(TestResourceDir()))
+    if (e.path().filename() != "WinCorner.tga") fs::create_symlink(e.path(), bare + "/" + e.path().filename().string());
+  ASSERT_EQ(chdir(bare.c_str()), 0);
+  run_windowed = 1;
+  {
+    LogCapture log;
+    ASSERT_EQ(GameCreateGraphics(), 1);
+    EXPECT_TRUE(log.Has("GameCreateGraphics", "Could not load <WinCorner.tga>")) << log.Text();
+    EXPECT_EQ(game_3d_is_setup, 1);
+    EXPECT_FALSE(mac_win_corner_tex.created);
+    EXPECT_TRUE(msg_tex.created && bg_tex.created);
+    GameDeleteGraphics();
+  }
+  ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);
+  LogCapture log;
+  ASSERT_EQ(GameCreateGraphics(), 1);
+  EXPECT_FALSE(log.HasText("<ERROR>")) << log.Text();
+  // 14 window pixels in the bottom-right corner of the virtual screen.
+  EXPECT_TRUE(mac_win_corner_tex.created);
+  EXPECT_FLOAT_EQ(mac_win_corner_tex.x, 626);
+  EXPECT_FLOAT_EQ(mac_win_corner_tex.y, 466);
+  EXPECT_FLOAT_EQ(mac_win_corner_tex.w, 14);
+  GameDeleteGraphics();
+  EXPECT_EQ(game_3d_is_setup, 0);
+  EXPECT_FALSE(mac_win_corner_tex.created || msg_tex.created || bg_tex.created);
+  ComGlXfileExit();
+}
+
+TEST_F(CallbacksGl, PicturesOfTheOpponentsAndThePhotosOfEachSide) {
+  const std::string dir = TestMakeTempDir("photos");
+  const std::string not_a_picture = dir + "/notes.jpg", received = dir + "/opponent.dat";
+  TestWriteFile(not_a_picture, "not a picture at all");
+  fs::copy_file("Rose_lowres.jpg", received);
+  std::strcpy(options.user.photo_file, "User_NoPic.bmp");
+  std::strcpy(options.opponent.photo_file, "a.bmp");
+  std::snprintf(mp_opp_pic_file, sizeof mp_opp_pic_file, "%s", received.c_str());
+
+  PicturesInit();
+  PicturesLoadAll();
+  for (int i = 0; i < PICTURES_NUM_COMP; i++) {
+    _ComGlDxTexture* t = PicturesGetCompPic(i);
+    ASSERT_NE(t, nullptr) << i;
+    ASSERT_EQ(t->image.bpp, 32);
+    EXPECT_EQ(t->image.pixels[3], 102) << "drawn at 0.4 opacity";
+  }
+  EXPECT_EQ(PicturesGetCompPic(-1), nullptr);
+  EXPECT_EQ(PicturesGetCompPic(24), nullptr);
+  ASSERT_TRUE(PicturesUserPicOk(0));
+  EXPECT_STREQ(pictures_state.user_last_paths[0], "User_NoPic.bmp");
+  EXPECT_EQ(PicturesGetUserPic(1), nullptr);
+
+  // Kept: the same texture; reloaded: the same file, a fresh texture.
+  const uint32_t shown = PicturesGetUserPic(0)->image.gl_name;
+  PicturesReloadUserPhoto(0, 1);
+  EXPECT_EQ(PicturesGetUserPic(0)->image.gl_name, shown);
+  // Photo 1: the second player's in a Two Players game, else the network opponent's.
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  PicturesReloadUserPhoto(1, 1);
+  EXPECT_STREQ(pictures_state.user_last_paths[1], "a.bmp");
+  game_type = GAME_TYPE_NETWORK;
+  PicturesReloadUserPhoto(1, 1);
+  EXPECT_STREQ(pictures_state.user_last_paths[1], received.c_str()) << "a received picture is read as JPEG";
+  EXPECT_TRUE(PicturesUserPicOk(1));
+  {
+    LogCapture log;
+    std::strcpy(options.user.photo_file, not_a_picture.c_str());
+    PicturesReloadUserPhoto(0, 1);
+    EXPECT_FALSE(PicturesUserPicOk(0));
+    EXPECT_EQ(PicturesGetUserPic(0), nullptr);
+    EXPECT_STREQ(pictures_state.user_last_paths[0], "");
+    options.user.photo_file[0] = 0;
+    PicturesReloadUserPhoto(0, 0);
+    EXPECT_FALSE(PicturesUserPicOk(0));
+    PicturesReloadUserPhoto(2, 0);
+    EXPECT_TRUE(log.Has("PicturesReloadUserPhoto", "Invalid num 2"));
+  }
+
+  // On buttons: the picture, or none.
+  MuiResetAll();
+  MuiStartup();
+  int box = MuiAddNewScreenBox(10, 10, 74, 74, nullptr);
+  PicturesLoadCompOpponentToButton(3, box);
+  EXPECT_EQ(mui_pic_ptrs[box], PicturesGetCompPic(3));
+  {
+    LogCapture log;
+    PicturesLoadCompOpponentToButton(30, box);
+    EXPECT_TRUE(log.Has("PicturesLoadCompOpponentToButton", "Invalid comp_opp 30"));
+    EXPECT_EQ(mouse_box[box].picture_mode, 0);
+  }
+  PicturesLoadUserPhotoToButton(1, box);
+  EXPECT_EQ(mui_pic_ptrs[box], PicturesGetUserPic(1));
+  PicturesLoadUserPhotoToButton(0, box);
+  EXPECT_EQ(mouse_box[box].picture_mode, 0) << "photo 0 is not loaded";
+  MuiShutdown();
+  MuiResetAll();
+
+  // The logo over the demo: at x 20 a quarter of the time, 280 half, 540 a quarter.
+  ASSERT_TRUE(pictures_state.logo.created);
+  srand(7);
+  std::array<int, 3> seen = {};
+  for (int i = 0; i < 800; i++) {
+    PicturesDrawTollbrook(1);
+    PicturesDrawTollbrook(0);
+    EXPECT_EQ(pictures_state.logo_y, 20);
+    seen[pictures_state.logo_x == 20 ? 0 : pictures_state.logo_x == 280 ? 1 : 2]++;
+  }
+  EXPECT_NEAR(seen[0], 200, 60);
+  EXPECT_NEAR(seen[1], 400, 70);
+  EXPECT_NEAR(seen[2], 200, 60);
+  EXPECT_EQ(seen[0] + seen[1] + seen[2], 800);
+
+  PicturesExit();
+  EXPECT_EQ(PicturesGetCompPic(0), nullptr);
+  EXPECT_FALSE(PicturesUserPicOk(1));
+  game_type = GAME_TYPE_NONE;
+}
+
+// What leaving the menus does: the menus end, the bar is redrawn, the game's
+// viewport, and the music's volume by game type.
+TEST_F(CallbacksGl, LeavingTheMenus) {
+  static int ends;
+  ends = 0;
+  _GameCalls calls;
+  calls.screens_end = [] { ends++; };
+  GameSetCalls(&calls);
+  StatsbarUpdateViewports();
+  // A song plays (the player itself is the music's tests' business).
+  options.music_on = 1;
+  music_state.music_init = music_state.music_turned_on = music_state.song_playing = 1;
+  options.music_menu_volume = 40;
+  options.music_game_volume = 70;
+  struct Case {
+    uint32_t type;
+    uint8_t in_game;
+    float fade;
+  } cases[] = {{GAME_TYPE_SINGLE, 1, 70}, {GAME_TYPE_SINGLE, 0, 0}, {GAME_TYPE_DEMO, 0, 40}, {GAME_TYPE_DEMO, 1, 40}};
+  for (const Case& c : cases) {
+    game_type = c.type;
+    options.music_in_game = c.in_game;
+    GameLeaveMenus();
+    EXPECT_FLOAT_EQ(music_state.desired_fade, c.fade) << c.type << " " << int(c.in_game);
+  }
+  EXPECT_EQ(ends, 4);
+  EXPECT_EQ(sb_state.sb_needs_updating, 4);
+  GLint vp[4];
+  glGetIntegerv(GL_VIEWPORT, vp);
+  EXPECT_EQ(vp[3], main_viewport.h) << "status-bar mode 2: the game beside the bar";
+  viewing_board = 1;
+  GameLeaveMenus();
+  glGetIntegerv(GL_VIEWPORT, vp);
+  EXPECT_EQ(vp[3], kH);
+  viewing_board = 0;
+  game_type = GAME_TYPE_NONE;
+  music_state = {};
+  MusicReset();
+}
+
+std::vector<std::string> exit_calls;
+
+TEST_F(CallbacksGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  OptionsSetupFilename();
+  UserReset();
+  UserNew("Exit", "Tester");
+  _GameCalls calls;
+  calls.tb_server_reset = [](char cancel) { exit_calls.push_back(cancel ? "matchup reset" : "matchup"); };
+  calls.mp_exit = [] { exit_calls.push_back("network"); };
+  calls.replay_exit = [] { exit_calls.push_back("replay"); };
+  calls.players_restore_camera_after_demo = [] { exit_calls.push_back("camera"); };
+  calls.players_save_game = [] { exit_calls.push_back("set-up block"); };
+  calls.league_save = [] { exit_calls.push_back("league"); };
+  calls.ladder_save = [] { exit_calls.push_back("ladder"); };
+  calls.load_exit = [] { exit_calls.push_back("browser"); };
+  calls.screens_exit = [] { exit_calls.push_back("screens"); };
+  GameSetCalls(&calls);
+
+  exit_calls.clear();
+  fs::remove(options_file_name);
+  game_loaded_ok = 0;
+  GamePre3dExit();
+  EXPECT_EQ(exit_calls, (std::vector<std::string>{"matchup reset", "network", "screens"}));
+  EXPECT_FALSE(fs::exists(options_file_name));
+
+  game_loaded_ok = 1;
+  options.user.exit_counter = 0;
+  for (uint32_t want : {1u, 2u, 0u}) {
+    exit_calls.clear();
+    GamePre3dExit();
+    EXPECT_EQ(options.user.exit_counter, want);
+  }
+  EXPECT_EQ(exit_calls, (std::vector<std::string>{"matchup reset", "network", "replay", "camera", "set-up block",
+                                                  "league", "ladder", "browser", "screens"}));
+  EXPECT_TRUE(fs::exists(options_file_name));
+  UserReset();
+}
+
+std::vector<std::string> opened;
+char RecordOpen(const char* uri) {
+  opened.push_back(uri);
+  return 1;
+}
+
+TEST_F(CallbacksGl, TheHelpPageOfTheLanguage) {
+  char (*kept_opener)(const char*) = cmw_open_document;
+  cmw_open_document = RecordOpen;
+  opened.clear();
+  char kept_path[sizeof mac_resource_path];
+  std::memcpy(kept_path, mac_resource_path, sizeof kept_path);
+  std::snprintf(mac_resource_path, sizeof mac_resource_path, "/opt/Quill mere/resources");
+
+  // In a window the page opens at once.
+  run_windowed = 1;
+  for (int language : {0, 1, 2}) {
+    LangSetCurrentLanguage(static_cast<signed char>(language));
+    MiscOpenHelp();
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"file:///opt/Quill%20mere/resources/Help_E.html",
+                                              "file:///opt/Quill%20mere/resources/Help_G.html",
+                                              "file:///opt/Quill%20mere/resources/Help_F.html"}));
+  for (const char* f : {"Help_E.html", "Help_F.html", "Help_G.html"}) EXPECT_TRUE(fs::exists(f)) << f;
+
+  // In full screen it asks first, and opens only after the program has ended.
+  opened.clear();
+  ComEntryReset();
+  ComMacEventsReset();
+  run_windowed = 0;
+  MuiResetAll();
+  MiscOpenHelp();
+  EXPECT_TRUE(MuiPopupIsOn());
+  EXPECT_TRUE(opened.empty());
+  MuiPopupEndSilently();
+  MiscAfterOpenHelpPopup(0);
+  EXPECT_EQ(cmw_after_exit_func, nullptr);
+  EXPECT_EQ(cme_quit_main_loop, 0);
+  MiscAfterOpenHelpPopup(MUI_POPUP_RESULT_OK);
+  EXPECT_EQ(cme_quit_main_loop, 1);
+  EXPECT_TRUE(opened.empty());
+  ASSERT_NE(cmw_after_exit_func, nullptr);
+  cmw_after_exit_func();
+  EXPECT_EQ(opened.size(), 1u);
+
+  ComEntryReset();
+  ComMacEventsReset();
+  MuiResetAll();
+  LangSetCurrentLanguage(0);
+  run_windowed = 1;
+  std::memcpy(mac_resource_path, kept_path, sizeof kept_path);
+  cmw_open_document = kept_opener;
+}
+
+}  // namespace
