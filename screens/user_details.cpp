@@ -6,6 +6,7 @@
 #include "data/lang_layout.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
+#include "game/pictures.h"
 #include "game/statsbar.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"

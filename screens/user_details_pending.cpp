@@ -1,5 +1,4 @@
-// Stand-ins of the Players screen's helpers and of the player pictures for
-// the User details screen.
+// Stand-ins of the Players screen's helpers for the User details screen.
 //
 // State: none.
 #include "screens/user_details_pending.h"
@@ -10,10 +9,8 @@
 #include "data/lang_layout.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
-#include "game/pictures.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_list.h"
-#include "mui/mui_picture.h"
 #include "mui/mui_statsbar.h"
 
 void PlayersControlSetLevel(int bar_box, int number_box, float level) {
@@ -34,14 +31,3 @@ void PlayersSetBoardTypeList(int list_box) {
   const int t = options.board_type;
   MuiListSetPos(list_box, t >= 0 && t < 10 ? t : 0);
 }
-
-void PicturesLoadUserPhotoToButton(char n, int box) {
-  QM_PLACEHOLDER("PicturesLoadUserPhotoToButton");
-  _ComGlDxTexture* t = n == 0 || n == 1 ? PicturesGetUserPic(n) : nullptr;
-  if (t)
-    MuiPictureAttachTextureToButton(box, t, 0);
-  else
-    MuiPictureRemoveTextureFromButton(box);
-}
-
-void PicturesReloadUserPhoto(char, char) { QM_PLACEHOLDER("PicturesReloadUserPhoto"); }

@@ -1,5 +1,5 @@
-// Stand-ins of the Players screen's helpers and of the player pictures that
-// the User details screen uses, until their own work brings them.
+// Stand-ins of the Players screen's helpers that the User details screen
+// uses, until their own work brings them.
 #pragma once
 
 // The strength bar of level: level over the strongest computer opponent's at
@@ -7,7 +7,3 @@
 void PlayersControlSetLevel(int bar_box, int number_box, float level);
 // A board-type list with the ten board types, at the profile's board type.
 void PlayersSetBoardTypeList(int list_box);
-// Photo n (0 the user's, 1 the second player's) onto box; none removes it.
-void PicturesLoadUserPhotoToButton(char n, int box);
-// Loads photo n again from its file (with keep, not when it is loaded already).
-void PicturesReloadUserPhoto(char n, char keep);

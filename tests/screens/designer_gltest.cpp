@@ -18,6 +18,8 @@
 #include "screens/designer.h"
 #include "screens/picture_chooser.h"
 #include "screens/screens.h"
+#include "screens/user_details.h"
+#include "game/pictures.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 
@@ -63,6 +65,7 @@ class BoardScreensGl : public GameGlTest {
     options.current_camera = 2;
   }
   void TearDown() override {
+    PicturesFreeAll();
     ScreensEnd();
     ScreensExit();
     MuiShutdown();
@@ -203,6 +206,27 @@ TEST_F(BoardScreensGl, TheBoardPicturesSizeCheck) {
   DesignBoardAfterBrowseCB(1);
   EXPECT_FALSE(MuiPopupIsOn());
   EXPECT_STREQ(mouse_box[muiDesignBoardFile].text[0], "broken.bmp");
+}
+
+TEST_F(BoardScreensGl, TheUsersPhotoChosenShowsOnTheScreen) {
+  const std::string dir = TestMakeTempDir("photos");
+  ScreensStartScreen(screen_user_details);
+  const std::string photo = WriteBmp(dir, 96, 128);
+  snprintf(d_picked_file_name, sizeof d_picked_file_name, "%s", photo.c_str());
+  UserDetailsPhotoAfterSetCB(1);
+  EXPECT_EQ(std::string(options.user.photo_file), photo);
+  EXPECT_NE(mouse_box[muiUserDetailsPhoto].picture_mode, 0);
+  EXPECT_EQ(PicturesUserPicOk(0), 1);
+  Frame();
+  EXPECT_FALSE(TestGlSaveScreenshot("user_details").empty());
+  // A file that is no picture leaves the user without a photo.
+  const std::string bad = dir + "/broken.jpg";
+  std::ofstream(bad) << "not a picture";
+  snprintf(d_picked_file_name, sizeof d_picked_file_name, "%s", bad.c_str());
+  LogCapture log;
+  UserDetailsPhotoAfterSetCB(1);
+  EXPECT_EQ(mouse_box[muiUserDetailsPhoto].picture_mode, 0);
+  EXPECT_EQ(PicturesUserPicOk(0), 0);
 }
 
 }  // namespace
