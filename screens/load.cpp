@@ -77,17 +77,24 @@ static _SavedGame* LoadReadImage(void* file, unsigned long length, bool* refused
   return image;
 }
 
+char LoadSetFullName(int pos) {
+  lc_full_name[0] = 0;
+  if (pos < 0 || pos >= load_num_files) return 0;
+  std::string name = ComCp1252ToUtf8String(load_files[pos]);
+  if (snprintf(lc_full_name, sizeof lc_full_name, "%s%s%s.rep", PrefFolderGetSubFolder(SAVED_GAME_FOLDER), "/",
+               name.c_str()) >= (int)sizeof lc_full_name) {
+    DebugError("LoadSetFullName", "Filename too long <%s>", load_files[pos]);
+    lc_full_name[0] = 0;
+    return 0;
+  }
+  return 1;
+}
+
 char LoadLoadCurFile() {
   int pos = MuiPanelGetPos(muiLoadFileList);
   if (pos < 0 || pos >= load_num_files) return 0;
   LoadExit();
-  std::string name = ComCp1252ToUtf8String(load_files[pos]);
-  if (snprintf(lc_full_name, sizeof lc_full_name, "%s%s%s.rep", PrefFolderGetSubFolder(SAVED_GAME_FOLDER), "/",
-               name.c_str()) >= (int)sizeof lc_full_name) {
-    DebugError("LoadLoadCurFile", "Filename too long <%s>", load_files[pos]);
-    lc_full_name[0] = 0;
-    return 0;
-  }
+  if (!LoadSetFullName(pos)) return 0;
   void* file = ComFileOpenForReading(lc_full_name);
   if (!file) return 0;
   unsigned long length = ComFileGetSize(file);

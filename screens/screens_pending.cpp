@@ -67,20 +67,7 @@ void CreatePlayersMuiBoxes() {
 void PlayersStartingCB() { QM_PLACEHOLDER("PlayersStartingCB"); }
 void PlayersTickCB() { QM_PLACEHOLDER("PlayersTickCB"); }
 
-// Load/View Game
-void CreateLoadMuiBoxes() {
-  QM_PLACEHOLDER("CreateLoadMuiBoxes");
-  PendingLayout("Load/View Game");
-}
-void LoadStartingCB() { QM_PLACEHOLDER("LoadStartingCB"); }
 
-// Credits
-void CreateCreditsMuiBoxes() {
-  QM_PLACEHOLDER("CreateCreditsMuiBoxes");
-  PendingLayout("Credits");
-}
-void CreditsStartingCB() { QM_PLACEHOLDER("CreditsStartingCB"); }
-void CreditsTickCB() { QM_PLACEHOLDER("CreditsTickCB"); }
 
 // Options
 void CreateOptionsMuiBoxes() {
@@ -140,20 +127,7 @@ void CreateInGameMuiBoxes() {
 }
 void InGameStartingCB() { QM_PLACEHOLDER("InGameStartingCB"); }
 
-// Replay
-void CreateReplayMuiBoxes() {
-  QM_PLACEHOLDER("CreateReplayMuiBoxes");
-  PendingLayout("Replay");
-}
-void ReplayStartingCB() { QM_PLACEHOLDER("ReplayStartingCB"); }
-void ReplayTickCB() { QM_PLACEHOLDER("ReplayTickCB"); }
 
-// Replay Settings
-void CreateReplaySettingsMuiBoxes() {
-  QM_PLACEHOLDER("CreateReplaySettingsMuiBoxes");
-  PendingLayout("Replay Settings");
-}
-void ReplaySettingsStartingCB() { QM_PLACEHOLDER("ReplaySettingsStartingCB"); }
 
 // Graphics Tests
 void CreateGraphicsTestsMuiBoxes() {
@@ -331,16 +305,7 @@ void LeagueSelectOptionsCB(signed char) {
 // The set-up block's game for the chosen game type.
 void PlayersLoadGame() { QM_PLACEHOLDER("PlayersLoadGame"); }
 
-// Refreshers and the replay player's services that the game calls.
+// Refreshers that the game calls.
 void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
-void CreditsRender() { QM_PLACEHOLDER("CreditsRender"); }
-void CreditsUpdateCurrentSong() { QM_PLACEHOLDER("CreditsUpdateCurrentSong"); }
 void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }
-void ReplayInit() { QM_PLACEHOLDER("ReplayInit"); }
-void ReplayExit() { QM_PLACEHOLDER("ReplayExit"); }
-void ReplayRender() { QM_PLACEHOLDER("ReplayRender"); }
-_ComGlDxTexture* ReplayGetPlayerPic(char) {
-  QM_PLACEHOLDER("ReplayGetPlayerPic");
-  return nullptr;
-}

@@ -59,7 +59,7 @@ TEST_F(MainMenuTest, ButtonsChooseTheGameTypeAndTheScreen) {
   } cases[] = {
       {&muiMainSingles, 3, 2, &screen_players},       {&muiMainTwoPlayers, 2, 3, &screen_players},
       {&muiMainDemo, 2, 5, &screen_players},          {&muiMainLoad, 4, 0, &screen_load},
-      {&muiMainLoad, 2, 2, &screen_load},             {&muiMainLadder, 1, 1, &screen_ladder},
+      {&muiMainLoad, 2, 0, &screen_load},             {&muiMainLadder, 1, 1, &screen_ladder},
       {&muiMainLeague, 0, 0, &screen_league_select}, {&muiMainMultiplayer, 0, 0, &screen_tb_select},
       {&muiMainCredits, 2, 2, &screen_credits},
   };

@@ -197,9 +197,10 @@ TEST_F(MenuBarTest, BackOnThePlayersScreenStoresTheGameAndOnTheLoadScreenNothing
   EXPECT_EQ(options.singles.stored_valid[2], 1);
   EXPECT_EQ(options.singles.stored_games[2].game_type, 2u);
 
-  options.singles.stored_valid[2] = 0;
+  // The Load screen stores the set-up game when it starts; its Back stores nothing more.
   game_type = 2;
   ScreensGoto(screen_load);
+  options.singles.stored_valid[2] = 0;
   ClickBox(muiMenuBack);
   EXPECT_EQ(ScreensGetCurrent(), screen_main);
   EXPECT_EQ(options.singles.stored_valid[2], 0);
