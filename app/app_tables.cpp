@@ -33,6 +33,7 @@
 #include "mui/mui_textures.h"
 #include "net/game_ads.h"
 #include "net/mp_messages.h"
+#include "net/mp_pregame.h"
 #include "net/mp_system.h"
 #include "net/tb_server.h"
 #include "net/updater.h"
@@ -269,6 +270,8 @@ void AppFillTables() {
       .players_after_loaded_game = PlayersAfterLoadedGame,
   };
   StoredGameSetCalls(&stored_game_calls);
+  const _LoadScreenCalls load_screen_calls = {.mp_pregame_load_game = MpPregameLoadGame};
+  LoadSetScreenCalls(&load_screen_calls);
   const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};
   RenderSetCalls(&render_calls);
   GameSetCalls(&game_callbacks_calls);

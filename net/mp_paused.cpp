@@ -1,12 +1,157 @@
-// The paused menu's message handler (a placeholder until the paused menu is
-// built): the end of game is taken and nothing follows.
+// The paused menu: layout, callbacks and the end-of-game message.
 //
-// State: none.
+// State: the box ids.
 #include "net/mp_paused.h"
 
-#include "core/com_placeholder.h"
+#include "net/layouts/net_layout.h"
+#include "net/mp_chat.h"
+#include "net/mp_messages.h"
+#include "net/mp_pregame.h"
+#include "net/mp_system.h"
+#include "net/mp_ui.h"
 
-char MpPausedIncomingEndGame() {
-  QM_PLACEHOLDER("MpPausedIncomingEndGame");
+#include "core/com_text.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "mui/mui_checkbox.h"
+#include "mui/mui_text_entry.h"
+#include "screens/screens.h"
+
+int muiMpPausedTitle = -1, muiMpPausedResume = -1, muiMpPausedFrameOptions = -1, muiMpPausedOptionsText = -1,
+    muiMpPausedOppCursorText = -1, muiMpPausedOppCursor = -1, muiMpPausedYourCursorText = -1,
+    muiMpPausedYourCursor = -1, muiMpPausedAllowChatText = -1, muiMpPausedAllowChat = -1,
+    muiMpPausedShowPicsText = -1, muiMpPausedShowPics = -1, muiMpPausedSave = -1,
+    muiMpPausedOppCursorDisabledText = -1, muiMpPausedChatDisabledText = -1, muiMpPausedFrameChat = -1,
+    muiMpPausedChatTitleText = -1, muiMpPausedChatPanel = -1, muiMpPausedChatLine = -1, muiMpPausedChatSend = -1,
+    muiMpPausedEndGame = -1;
+
+namespace {
+
+constexpr std::array<float, 3> kOption = {0.749f, 0.635f, 0.0f};
+constexpr std::array<float, 3> kRed = {1, 0, 0};
+constexpr auto W = kNetWhite;
+constexpr auto B = kNetBlack;
+
+const _NetBoxRow kRows[] = {
+    {&muiMpPausedTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, B, nullptr, 273, nullptr, 0, true, false, false},
+    {&muiMpPausedResume, 549, 228, 634, 276, MUI_TYPE_BUTTON, MpPausedResumeCB, "bmp_main", 0, 26, 6, W, W, nullptr, 358, nullptr, 0, false, true, false},
+    {&muiMpPausedFrameOptions, 4, 34, 238, 155, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
+    {&muiMpPausedOptionsText, 8, 37, 65, 50, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, B, nullptr, 302, nullptr, 0, true, false, false},
+    {&muiMpPausedOppCursorText, 10, 47, 210, 62, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 6, kOption, B, nullptr, 399, nullptr, 0, true, false, false},
+    {&muiMpPausedOppCursor, 215, 43, 233, 60, MUI_TYPE_CHECKBOX, MpPausedOppCursorCB, "bmp_option2", 0, 9, 6, kOption, B, nullptr, 0, nullptr, 0, true, true, false},
+    {&muiMpPausedYourCursorText, 10, 74, 210, 89, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 6, kOption, B, nullptr, 6, nullptr, 0, true, false, false},
+    {&muiMpPausedYourCursor, 215, 72, 233, 89, MUI_TYPE_CHECKBOX, MpPausedYourCursorCB, "bmp_option2", 0, 9, 6, kOption, B, nullptr, 0, nullptr, 0, true, true, false},
+    {&muiMpPausedAllowChatText, 10, 101, 210, 116, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 6, kOption, B, nullptr, 5, nullptr, 0, true, false, false},
+    {&muiMpPausedAllowChat, 215, 101, 233, 118, MUI_TYPE_CHECKBOX, MpPausedAllowChatCB, "bmp_option2", 0, 9, 6, kOption, B, nullptr, 0, nullptr, 0, true, true, false},
+    {&muiMpPausedShowPicsText, 10, 129, 210, 144, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 6, kOption, B, nullptr, 403, nullptr, 0, true, false, false},
+    {&muiMpPausedShowPics, 215, 129, 233, 146, MUI_TYPE_CHECKBOX, nullptr, "bmp_option2", 0, 9, 6, kOption, B, nullptr, 0, nullptr, 0, true, true, false},
+    {&muiMpPausedSave, 4, 244, 86, 262, MUI_TYPE_BUTTON, MpPausedSaveCB, "bmp_main", 0, 9, 8, W, W, nullptr, 374, nullptr, 0, false, true, false},
+    // The notice shown when the opponent hides the cursor this player wants to see.
+    {&muiMpPausedOppCursorDisabledText, 339, 35, 638, 53, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 6, kRed, B, "Opponent's cursor is hidden by your opponent", 0, nullptr, 0, true, false, false},
+    {&muiMpPausedChatDisabledText, 339, 52, 638, 70, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 6, kRed, B, nullptr, 54, nullptr, 0, true, false, false},
+    {&muiMpPausedFrameChat, 5, 356, 429, 475, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
+    {&muiMpPausedChatTitleText, 5, 360, 46, 373, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, B, nullptr, 53, nullptr, 0, true, false, false},
+    {&muiMpPausedChatPanel, 53, 360, 381, 449, MUI_TYPE_PANEL, nullptr, "bmp_none", 6, 9, 6, kOption, B, "1:Mui", 0, nullptr, 0, true, true, false},
+    {&muiMpPausedChatLine, 53, 452, 381, 468, MUI_TYPE_TEXT_ENTRY, MpPausedChatLineCB, "bmp_option", 0, 9, 6, kOption, B, nullptr, 0, nullptr, 0, true, true, false},
+    {&muiMpPausedChatSend, 385, 452, 424, 468, MUI_TYPE_BUTTON, MpPausedChatSendCB, "bmp_main", 0, 9, 6, W, W, nullptr, 390, nullptr, 0, false, true, false},
+    {&muiMpPausedEndGame, 561, 93, 623, 115, MUI_TYPE_BUTTON, MpPausedEndGameCB, "bmp_stop", 0, 9, 6, W, W, nullptr, 138, nullptr, 0, false, true, false},
+};
+
+bool PausedShown() { return MpUi().menus_on() && MpUi().current_screen() == screen_mp_paused; }
+
+}  // namespace
+
+void DoCreateMpPausedMuiBoxes() { NetLayoutCreate(kRows); }
+
+void CreateMpPausedMuiBoxes() {
+  MuiRemoveAllBoxes();
+  DoCreateMpPausedMuiBoxes();
+}
+
+void CreateMpPausedMuiBoxesNoRemove() { DoCreateMpPausedMuiBoxes(); }
+
+void MpPausedStartingCB() {
+  _MpPlayerDetails& d = options.mp_details;
+  MuiCheckboxSet(muiMpPausedAllowChat, d.allow_chat, 0);
+  MuiCheckboxSet(muiMpPausedOppCursor, d.show_opp_cursor, 0);
+  MuiCheckboxSet(muiMpPausedYourCursor, d.show_my_cursor, 0);
+  MuiCheckboxRegisterCharVariable(muiMpPausedShowPics, reinterpret_cast<char*>(&d.show_pictures), 0);
+  MpChatUpdatePanel(muiMpPausedChatPanel, muiMpPausedChatLine, 1);
+  MpPausedAllowChatCB('c');
+}
+
+void MpPausedAllowChatCB(signed char value) {
+  _MpPlayerDetails& d = options.mp_details;
+  d.allow_chat = MuiCheckboxGet(muiMpPausedAllowChat) ? 1 : 0;
+  const bool chat = d.allow_chat && mp_opp_details.allow_chat;
+  MuiSetActiveState(muiMpPausedChatLine, chat);
+  MuiSetActiveState(muiMpPausedChatSend, chat);
+  MuiShowButton(muiMpPausedChatDisabledText, chat ? 0 : 1);
+  if (!chat) MuiSetTextFromLanguageId(muiMpPausedChatDisabledText, 0, d.allow_chat ? 301 : 55);
+  MuiShowButton(muiMpPausedOppCursorDisabledText, d.show_opp_cursor && !mp_opp_details.show_my_cursor ? 1 : 0);
+  if (value != 'c') MpPregameSendOppDetails();
+}
+
+void MpPausedYourCursorCB(signed char) {
+  options.mp_details.show_my_cursor = MuiCheckboxGet(muiMpPausedYourCursor) ? 1 : 0;
+  MpPregameSendOppDetails();
+}
+
+void MpPausedOppCursorCB(signed char) {
+  options.mp_details.show_opp_cursor = MuiCheckboxGet(muiMpPausedOppCursor) ? 1 : 0;
+  MpPregameSendOppDetails();
+  MpPausedAllowChatCB('c');
+}
+
+char MpPausedIncomingOppDetails() {
+  if (!PausedShown()) return 0;
+  MpPausedAllowChatCB('c');
   return 1;
 }
+
+void MpPausedResumeCB(signed char) { MpUi().game_leave_menus(); }
+
+void MpPausedSaveCB(signed char) { MpUi().save_current_game(); }
+
+void MpPausedEndGameCB(signed char) { MpUi().popup_yes_no_cancel(LT(137), LT(17), MpPausedAfterEndGameMsg); }
+
+void MpPausedAfterEndGameMsg(char result) {
+  if (result != 1) return;
+  const uint8_t number = MP_MSG_END_GAME;
+  MpSystemMainSendGuarenteedMessage(&number, 1);
+  MpUi().screens_goto(screen_mp_pregame);
+}
+
+char MpPausedIncomingEndGame() {
+  if (MpUi().menus_on())
+    MpUi().screens_goto(screen_mp_pregame);
+  else
+    MpUi().screens_start_screen(screen_mp_pregame);
+  MpUi().popup_yes_no(LT(165), LT(498), MpPausedAfterIncomingEndGameMsg);
+  return 1;
+}
+
+void MpPausedAfterIncomingEndGameMsg(char result) {
+  if (result == 1) MpUi().save_current_game();
+}
+
+void MpPausedQuitCB(signed char) { MpUi().popup_yes_no_cancel(LT(346), LT(18), MpPausedAfterQuitMsg); }
+
+void MpPausedAfterQuitMsg(char result) {
+  if (result != 1) return;
+  MpSystemMainExit();
+  MpUi().screens_goto(screen_mp);
+}
+
+void MpPausedTickCB() {
+  MpUi().game_tick_mui_off();
+  if (game_state == 11 || game_state == 12) MpUi().game_leave_menus();
+}
+
+void MpPausedChatLineCB(signed char value) {
+  if (!value) return;
+  MpChatSend(muiMpPausedChatLine);
+  MuiTextEntryTurnOnEditing(muiMpPausedChatLine);
+}
+
+void MpPausedChatSendCB(signed char) { MpChatSend(muiMpPausedChatLine); }

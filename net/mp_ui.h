@@ -1,6 +1,8 @@
-// What the network modules ask of the menus and the shell: screen changes,
-// popups, the save of the current game, and the program's end. The table starts with the program's functions
-// (screens/, mui/, game/); tests put recorders in its place.
+// What the network modules ask of the menus, the game and the shell: screen
+// changes, popups, the save of the current game, leaving and entering play,
+// the frames drawn before a blocking request, sounds, and the program's end.
+// The table starts with the program's functions (screens/, mui/, game/, core/);
+// tests put recorders in its place.
 #pragma once
 
 #include "mui/mui_popup.h"
@@ -18,6 +20,30 @@ struct _MpUiCalls {
   // left full screen), and the request to end the program.
   void (*set_after_exit)(void (*f)());
   void (*close_program)();
+  void (*screens_go_back)();             // to the current screen's previous one
+  int (*current_screen)();               // the current screen id
+  void (*popup_yes_no_cancel)(const char* title, const char* message, MuiPopupCallback cb);
+  char (*popup_is_on)();                 // 1 while a popup shows
+  void (*popup_close)(char notify);      // takes the popup down; 0: without its callback
+  // Play: leaves the menus for the game; leaves them after the menus were
+  // entered over a game; the game's tick while the menus are off.
+  void (*game_begin_game)();
+  void (*game_leave_menus)();
+  void (*game_tick_mui_off)();
+  // Draws frames without a tick (render and swap), so that a screen shows its
+  // new state before a blocking request; fps: update the frame-rate count.
+  void (*draw_frames)(int count, char fps);
+  void (*sound_play)(int slot);
+  // The user's photo on a box (n 0 the user's, 1 the opponent's); photo 1
+  // reloaded from the received picture (keep: a texture of the same file
+  // stays); 1 while photo n is loaded.
+  void (*photo_to_button)(char n, int box);
+  void (*reload_photo)(char n, char keep);
+  char (*photo_ok)(char n);
+  void (*new_board_type)();              // the profile's board type applied
+  void (*random_board_style)();          // a new random board design
+  void (*restore_menu_camera)();         // the menus' camera
+  void (*set_after_exit2)(void (*f)());  // the shell's second after-exit function
 };
 
 const _MpUiCalls& MpUi();

@@ -143,69 +143,6 @@ void CreateLadderMuiBoxes() {
 }
 void LadderStartingCB() { QM_PLACEHOLDER("LadderStartingCB"); }
 
-// Multiplayer
-void CreateTbSelectMuiBoxes() {
-  QM_PLACEHOLDER("CreateTbSelectMuiBoxes");
-  PendingLayout("Multiplayer");
-}
-void TbSelectControlStartingCB() { QM_PLACEHOLDER("TbSelectControlStartingCB"); }
-void TbSelectControlTickCB() { QM_PLACEHOLDER("TbSelectControlTickCB"); }
-
-// Internet Address
-void CreateTbGetIpMuiBoxes() {
-  QM_PLACEHOLDER("CreateTbGetIpMuiBoxes");
-  PendingLayout("Internet Address");
-}
-void TbGetIpControlStartingCB() { QM_PLACEHOLDER("TbGetIpControlStartingCB"); }
-void TbGetIpControlTickCB() { QM_PLACEHOLDER("TbGetIpControlTickCB"); }
-
-// Matchup Service
-void CreateTbServerMuiBoxes() {
-  QM_PLACEHOLDER("CreateTbServerMuiBoxes");
-  PendingLayout("Matchup Service");
-}
-void TbServerControlStartingCB() { QM_PLACEHOLDER("TbServerControlStartingCB"); }
-void TbServerControlTickCB() { QM_PLACEHOLDER("TbServerControlTickCB"); }
-
-// Network Game
-void CreateMpMuiBoxes() {
-  QM_PLACEHOLDER("CreateMpMuiBoxes");
-  PendingLayout("Network Game");
-}
-void MpStartingCB() { QM_PLACEHOLDER("MpStartingCB"); }
-
-// Host Game
-void CreateMpServerMuiBoxes() {
-  QM_PLACEHOLDER("CreateMpServerMuiBoxes");
-  PendingLayout("Host Game");
-}
-void MpServerControlStartingCB() { QM_PLACEHOLDER("MpServerControlStartingCB"); }
-void MpServerControlTickCB() { QM_PLACEHOLDER("MpServerControlTickCB"); }
-
-// Join Game
-void CreateMpClientMuiBoxes() {
-  QM_PLACEHOLDER("CreateMpClientMuiBoxes");
-  PendingLayout("Join Game");
-}
-void MpClientControlStartingCB() { QM_PLACEHOLDER("MpClientControlStartingCB"); }
-void MpClientControlTickCB() { QM_PLACEHOLDER("MpClientControlTickCB"); }
-
-// Lobby
-void CreateMpPregameMuiBoxes() {
-  QM_PLACEHOLDER("CreateMpPregameMuiBoxes");
-  PendingLayout("Lobby");
-}
-void MpPregameStartingCB() { QM_PLACEHOLDER("MpPregameStartingCB"); }
-void MpPregameTickCB() { QM_PLACEHOLDER("MpPregameTickCB"); }
-
-// Paused
-void CreateMpPausedMuiBoxes() {
-  QM_PLACEHOLDER("CreateMpPausedMuiBoxes");
-  PendingLayout("Paused");
-}
-void MpPausedStartingCB() { QM_PLACEHOLDER("MpPausedStartingCB"); }
-void MpPausedTickCB() { QM_PLACEHOLDER("MpPausedTickCB"); }
-
 // League
 void CreateLeagueSelectMuiBoxes() {
   QM_PLACEHOLDER("CreateLeagueSelectMuiBoxes");
@@ -251,47 +188,7 @@ void CreateLeagueUsergameMuiBoxes() {
 void LeagueUsergameStartingCB() { QM_PLACEHOLDER("LeagueUsergameStartingCB"); }
 void LeagueUsergameTickCB() { QM_PLACEHOLDER("LeagueUsergameTickCB"); }
 
-// The other-games screen: registered after the table; its stand-in ends the program.
-void CreateGameAdsMuiBoxes();
-void GameAdsStartingCB();
-void GameAdsTickCB();
-void GameAdsAddScreen() {
-  QM_PLACEHOLDER("GameAdsAddScreen");
-  screen_game_ads = ComScreenAdd();
-  ComScreenAddCreateCallback(screen_game_ads, CreateGameAdsMuiBoxes);
-  ComScreenAddStartingCallback(screen_game_ads, GameAdsStartingCB);
-  ComScreenAddTickCallback(screen_game_ads, GameAdsTickCB);
-}
-void CreateGameAdsMuiBoxes() {
-  QM_PLACEHOLDER("CreateGameAdsMuiBoxes");
-  MuiRemoveAllBoxes();
-}
-void GameAdsStartingCB() {
-  QM_PLACEHOLDER("GameAdsStartingCB");
-  ComWinCloseProgram();
-}
-void GameAdsTickCB() { QM_PLACEHOLDER("GameAdsTickCB"); }
-void GameAdsCustomiseAppearence(float, float) { QM_PLACEHOLDER("GameAdsCustomiseAppearence"); }
-void GameAdsSetInternetLinksPath(const char*, const char*, const char*) {
-  QM_PLACEHOLDER("GameAdsSetInternetLinksPath");
-}
-int GameAdsGoOnToNextGameAd(int* ad) {
-  QM_PLACEHOLDER("GameAdsGoOnToNextGameAd");
-  return ad ? *ad : 0;
-}
-void GameAdsSetGetPicFilenameCB(char* (*)(int, int)) { QM_PLACEHOLDER("GameAdsSetGetPicFilenameCB"); }
-void GameAdsDisable(int) { QM_PLACEHOLDER("GameAdsDisable"); }
-const char* GameAdsGetPicName(int) {
-  QM_PLACEHOLDER("GameAdsGetPicName");
-  return nullptr;
-}
-
 // The families' own Back and Options actions.
-void MpQuitCB(signed char) { QM_PLACEHOLDER("MpQuitCB"); }
-void MpServerQuitCB(signed char) { QM_PLACEHOLDER("MpServerQuitCB"); }
-void MpClientQuitCB(signed char) { QM_PLACEHOLDER("MpClientQuitCB"); }
-void MpPregameQuitCB(signed char) { QM_PLACEHOLDER("MpPregameQuitCB"); }
-void MpPausedQuitCB(signed char) { QM_PLACEHOLDER("MpPausedQuitCB"); }
 void LeagueSelectQuitCB(signed char) {
   QM_PLACEHOLDER("LeagueSelectQuitCB");
   ScreensGoto(screen_main);

@@ -124,6 +124,23 @@ const _MpUiCalls kUi = {
     .menus_on = []() -> char { return 0; },
     .set_after_exit = [](void (*)()) { FUZZ_CHECK(false, "the program does not end"); },
     .close_program = [] { FUZZ_CHECK(false, "the program does not end"); },
+    .screens_go_back = [] { screen_calls++; },
+    .current_screen = [] { return -1; },
+    .popup_yes_no_cancel = [](const char*, const char*, MuiPopupCallback) { FUZZ_CHECK(false, "no question is asked"); },
+    .popup_is_on = []() -> char { return 0; },
+    .popup_close = [](char) {},
+    .game_begin_game = [] { FUZZ_CHECK(false, "no game starts"); },
+    .game_leave_menus = [] {},
+    .game_tick_mui_off = [] {},
+    .draw_frames = [](int, char) {},
+    .sound_play = [](int) {},
+    .photo_to_button = [](char, int) {},
+    .reload_photo = [](char, char) {},
+    .photo_ok = [](char) -> char { return 0; },
+    .new_board_type = [] {},
+    .random_board_style = [] {},
+    .restore_menu_camera = [] {},
+    .set_after_exit2 = [](void (*)()) { FUZZ_CHECK(false, "the program does not end"); },
 };
 
 enum Outcome { TAKEN, DROPPED, LOST };

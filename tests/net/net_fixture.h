@@ -130,10 +130,22 @@ inline bool PumpUntil(const std::function<bool()>& done) {
 
 // What the network modules asked of the menus.
 struct UiRecord {
-  std::vector<std::string> calls;  // "goto N", "start N", "message T|M", "yesno T|M", "okcancel T|M", "save", "close"
+  std::vector<std::string> calls;  // "goto N", "start N", "back", "message T|M", "yesno T|M", "okcancel T|M",
+  // "yesnocancel T|M", "save", "close", "close popup N", "begin", "leave", "tick",
+  // "frames N", "sound N", "photo N BOX", "reload N K", "new board", "random board", "camera"
   MuiPopupCallback last_cb = nullptr;
   char menus_on = 0;
   void (*after_exit)() = nullptr;
+  void (*after_exit2)() = nullptr;
+  int current = -1;      // the current screen, moved by goto, start and back
+  std::vector<int> previous;
+  char popup_on = 0;     // set by every popup, cleared by popup_close
+  char photo_ok = 0;
+  bool Has(const std::string& call) const {
+    for (const std::string& c : calls)
+      if (c == call) return true;
+    return false;
+  }
 };
 inline UiRecord& Ui() {
   static UiRecord r;
@@ -142,27 +154,84 @@ inline UiRecord& Ui() {
 inline void InstallUiRecorder() {
   Ui() = UiRecord();
   static const _MpUiCalls recorder = {
-      .screens_goto = [](int id) { Ui().calls.push_back("goto " + std::to_string(id)); },
-      .screens_start_screen = [](int id) { Ui().calls.push_back("start " + std::to_string(id)); },
+      .screens_goto =
+          [](int id) {
+            Ui().calls.push_back("goto " + std::to_string(id));
+            Ui().previous.push_back(Ui().current);
+            Ui().current = id;
+          },
+      .screens_start_screen =
+          [](int id) {
+            Ui().calls.push_back("start " + std::to_string(id));
+            Ui().previous.push_back(Ui().current);
+            Ui().current = id;
+            Ui().menus_on = 1;
+          },
       .popup_message =
           [](const char* t, const char* m, MuiPopupCallback cb) {
             Ui().calls.push_back(std::string("message ") + (t ? t : "") + "|" + m);
             Ui().last_cb = cb;
+            Ui().popup_on = 1;
           },
       .popup_yes_no =
           [](const char* t, const char* m, MuiPopupCallback cb) {
             Ui().calls.push_back(std::string("yesno ") + (t ? t : "") + "|" + m);
             Ui().last_cb = cb;
+            Ui().popup_on = 1;
           },
       .popup_ok_cancel =
           [](const char* t, const char* m, MuiPopupCallback cb) {
             Ui().calls.push_back(std::string("okcancel ") + (t ? t : "") + "|" + m);
             Ui().last_cb = cb;
+            Ui().popup_on = 1;
           },
       .save_current_game = [] { Ui().calls.push_back("save"); },
       .menus_on = []() -> char { return Ui().menus_on; },
       .set_after_exit = [](void (*f)()) { Ui().after_exit = f; },
       .close_program = [] { Ui().calls.push_back("close"); },
+      .screens_go_back =
+          [] {
+            Ui().calls.push_back("back");
+            if (!Ui().previous.empty()) {
+              Ui().current = Ui().previous.back();
+              Ui().previous.pop_back();
+            }
+          },
+      .current_screen = [] { return Ui().current; },
+      .popup_yes_no_cancel =
+          [](const char* t, const char* m, MuiPopupCallback cb) {
+            Ui().calls.push_back(std::string("yesnocancel ") + (t ? t : "") + "|" + m);
+            Ui().last_cb = cb;
+            Ui().popup_on = 1;
+          },
+      .popup_is_on = []() -> char { return Ui().popup_on; },
+      .popup_close =
+          [](char notify) {
+            Ui().calls.push_back("close popup " + std::to_string(notify));
+            Ui().popup_on = 0;
+          },
+      .game_begin_game =
+          [] {
+            Ui().calls.push_back("begin");
+            Ui().menus_on = 0;
+          },
+      .game_leave_menus =
+          [] {
+            Ui().calls.push_back("leave");
+            Ui().menus_on = 0;
+          },
+      .game_tick_mui_off = [] { Ui().calls.push_back("tick"); },
+      .draw_frames = [](int n, char) { Ui().calls.push_back("frames " + std::to_string(n)); },
+      .sound_play = [](int slot) { Ui().calls.push_back("sound " + std::to_string(slot)); },
+      .photo_to_button =
+          [](char n, int box) { Ui().calls.push_back("photo " + std::to_string(n) + " " + std::to_string(box)); },
+      .reload_photo =
+          [](char n, char k) { Ui().calls.push_back("reload " + std::to_string(n) + " " + std::to_string(k)); },
+      .photo_ok = [](char) -> char { return Ui().photo_ok; },
+      .new_board_type = [] { Ui().calls.push_back("new board"); },
+      .random_board_style = [] { Ui().calls.push_back("random board"); },
+      .restore_menu_camera = [] { Ui().calls.push_back("camera"); },
+      .set_after_exit2 = [](void (*f)()) { Ui().after_exit2 = f; },
   };
   MpUiSetCalls(&recorder);
 }

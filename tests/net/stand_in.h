@@ -31,6 +31,7 @@ class StandIn {
     return all.empty() ? "" : all.back();
   }
   size_t Requests() { return server_.Requests().size(); }
+  std::vector<std::string> AllRequests() { return server_.Requests(); }
 
  private:
   std::mutex lock_;
