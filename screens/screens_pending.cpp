@@ -136,68 +136,6 @@ void CreateGraphicsTestsMuiBoxes() {
 }
 void GraphicsTestsStartingCB() { QM_PLACEHOLDER("GraphicsTestsStartingCB"); }
 
-// Ladder
-void CreateLadderMuiBoxes() {
-  QM_PLACEHOLDER("CreateLadderMuiBoxes");
-  PendingLayout("Ladder");
-}
-void LadderStartingCB() { QM_PLACEHOLDER("LadderStartingCB"); }
-
-// League
-void CreateLeagueSelectMuiBoxes() {
-  QM_PLACEHOLDER("CreateLeagueSelectMuiBoxes");
-  PendingLayout("League");
-}
-void LeagueSelectStartingCB() { QM_PLACEHOLDER("LeagueSelectStartingCB"); }
-
-// League Players
-void CreateLeaguePlayersMuiBoxes() {
-  QM_PLACEHOLDER("CreateLeaguePlayersMuiBoxes");
-  PendingLayout("League Players");
-}
-void LeaguePlayersStartingCB() { QM_PLACEHOLDER("LeaguePlayersStartingCB"); }
-
-// New League
-void CreateLeagueNewMuiBoxes() {
-  QM_PLACEHOLDER("CreateLeagueNewMuiBoxes");
-  PendingLayout("New League");
-}
-void LeagueNewStartingCB() { QM_PLACEHOLDER("LeagueNewStartingCB"); }
-
-// League Table
-void CreateLeagueTableMuiBoxes() {
-  QM_PLACEHOLDER("CreateLeagueTableMuiBoxes");
-  PendingLayout("League Table");
-}
-void LeagueTableStartingCB() { QM_PLACEHOLDER("LeagueTableStartingCB"); }
-void LeagueTableTickCB() { QM_PLACEHOLDER("LeagueTableTickCB"); }
-
-// League Schedule
-void CreateLeagueScheduleMuiBoxes() {
-  QM_PLACEHOLDER("CreateLeagueScheduleMuiBoxes");
-  PendingLayout("League Schedule");
-}
-void LeagueScheduleStartingCB() { QM_PLACEHOLDER("LeagueScheduleStartingCB"); }
-void LeagueScheduleTickCB() { QM_PLACEHOLDER("LeagueScheduleTickCB"); }
-
-// League Game
-void CreateLeagueUsergameMuiBoxes() {
-  QM_PLACEHOLDER("CreateLeagueUsergameMuiBoxes");
-  PendingLayout("League Game");
-}
-void LeagueUsergameStartingCB() { QM_PLACEHOLDER("LeagueUsergameStartingCB"); }
-void LeagueUsergameTickCB() { QM_PLACEHOLDER("LeagueUsergameTickCB"); }
-
-// The families' own Back and Options actions.
-void LeagueSelectQuitCB(signed char) {
-  QM_PLACEHOLDER("LeagueSelectQuitCB");
-  ScreensGoto(screen_main);
-}
-void LeagueSelectOptionsCB(signed char) {
-  QM_PLACEHOLDER("LeagueSelectOptionsCB");
-  options_pre_screen = ScreensGetCurrent();
-  ScreensGoto(screen_options);
-}
 
 // The set-up block's game for the chosen game type.
 void PlayersLoadGame() { QM_PLACEHOLDER("PlayersLoadGame"); }

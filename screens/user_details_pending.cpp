@@ -19,7 +19,7 @@ void PlayersControlSetLevel(int bar_box, int number_box, float level) {
   const float max = CompPlayersGetCurrentMaxLevel(options.computer_level);
   float v = max > 0 ? level / max : 0;
   v = v < 0 ? 0 : (v > 1 ? 1 : v);
-  MuiStatsbarSetValues3(bar_box, 0, 1, 0.3f, 0.6f, 0.05f, v);
+  if (bar_box >= 0) MuiStatsbarSetValues3(bar_box, 0, 1, 0.3f, 0.6f, 0.05f, v);
   if (number_box >= 0) MuiShowButton(number_box, 0);
 }
 
