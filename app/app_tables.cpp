@@ -141,6 +141,8 @@ const _DemoCalls demo_calls = {
     .may_start_over = DemoMayStartOver,
     .show_screen = DemoShowScreen,
     .go_back = ScreensGoBack,
+    .players_setup_for_game = PlayersSetupForGame,
+    .players_new_board_type = PlayersNewBoardType,
 };
 
 // The kind of the current menu screen, for the game's renders.

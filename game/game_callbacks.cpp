@@ -112,6 +112,8 @@ void RenderDemoScreen() {
   PicturesDrawTollbrook(0);
 }
 
+}  // namespace
+
 // The game behind the option screens, with the previews of the status-bar and
 // visuals screens.
 void GameRenderMuiOnStatsbar(int kind) {
@@ -145,6 +147,8 @@ void GameRenderMuiOnStatsbar(int kind) {
       break;
   }
 }
+
+namespace {
 
 void RenderWinCorner() {
   if (!run_windowed || !mac_win_corner_tex.created) return;

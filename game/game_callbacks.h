@@ -104,6 +104,9 @@ char GameTickMuiOn();
 void GameRenderMuiOff();
 void GameRenderMuiOn();
 void GameRenderMuiOnPostMui();
+// The game behind an option screen of the given kind (GAME_MENU_SCREEN_*), by
+// the status-bar mode, with the previews of the status-bar and visuals screens.
+void GameRenderMuiOnStatsbar(int kind);
 void GamePre3dExit();
 void GamePost3dExit();
 

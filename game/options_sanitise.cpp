@@ -205,6 +205,8 @@ int OptionsSanitise(_Options* o) {
 
   Clamp(o->board_type, 0, 9, 0);
   Clamp(o->computer_level, 0, 3, 2);
+  Clamp(o->level_asked, 0, 1, 0);     // another value: the question is asked again
+  Clamp(o->exit_picture, -1, 11, 0);  // the other-games entry last shown at exit
   Clamp(o->language, 0, 2, 0);
   Clamp(o->music_song, 0, 5, 0);
 

@@ -39,7 +39,7 @@ constexpr uint32_t FLIGHT_DELAY = 300;
 constexpr uint32_t FLIGHT_END_PAUSE = 100;
 constexpr float LOGO_FADE_RATE = 4.0f;   // opacity per second
 constexpr float LOGO_TURN_RATE = 20.0f;  // degrees per second
-constexpr int LOGO_VIEWPORT = 200;       // pixels, at the window's top-left corner
+constexpr int LOGO_VIEWPORT = 200;       // pixels, at the window's bottom-left corner
 
 // Whether the flight animation of a kind is on in the profile.
 bool AnimOnForKind(uint8_t kind) {
@@ -254,7 +254,8 @@ void AnimRenderLogo() {
   float fov = ComGlMiscGetPerspectiveFOV(), aspect = ComGlMiscGetPerspectiveAspect();
   _ComGlBlendingState kept = ComGlMiscKeepBlendingState();
 
-  ComGlMiscSetViewportToSize(0, 0, LOGO_VIEWPORT, LOGO_VIEWPORT);
+  // Under the menu bar's click area over the logo, clear of Exit and Help.
+  ComGlMiscSetViewportToSize(0, HEIGHT - LOGO_VIEWPORT, LOGO_VIEWPORT, LOGO_VIEWPORT);
   ComGlMiscSetPerspectiveFOV(25.0f, 0);
   ComGlMiscSetPerspectiveAspect(1.0f, 0);
   const _Vector3d eye = {0, 0.54f, -0.00001f}, origin = {0, 0, 0};

@@ -2,7 +2,7 @@
 // holder, turns to the mover's colour, travels over the board and comes down
 // on its target (the cursor for a local player, which it follows; the move's
 // square for the computer and the network opponent). And the logo that fades
-// in and turns in the window's top-left corner while the menus are shown.
+// in and turns in the window's bottom-left corner while the menus are shown.
 // Both advance by the frame time (n3d_per_second).
 //
 // State: the flight (anim_*) and the logo (anim_*logo*) globals below.

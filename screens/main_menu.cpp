@@ -31,14 +31,14 @@ void MainStartingCB() {
 }
 
 void MainLadderCB(signed char) { ScreensGoto(screen_ladder); }
-void MainSinglesCB(signed char) { GoToPlayers(2); }
-void MainTwoPlayersCB(signed char) { GoToPlayers(3); }
+void MainSinglesCB(signed char) { GoToPlayers(GAME_TYPE_SINGLE); }
+void MainTwoPlayersCB(signed char) { GoToPlayers(GAME_TYPE_TWO_PLAYERS); }
 void MainLeagueCB(signed char) { ScreensGoto(screen_league_select); }
 void MainMultiplayerCB(signed char) { ScreensGoto(screen_tb_select); }
-void MainDemoCB(signed char) { GoToPlayers(5); }
+void MainDemoCB(signed char) { GoToPlayers(GAME_TYPE_DEMO); }
 
 void MainLoadCB(signed char) {
-  if (game_type == 4) game_type = 0;
+  if (game_type == GAME_TYPE_NETWORK) game_type = GAME_TYPE_NONE;
   ScreensGoto(screen_load);
 }
 

@@ -85,7 +85,7 @@ void MenuBackCB(signed char) {
       call(u.mp_paused_quit);
     return;  // the blank screen: nothing
   }
-  if (c == screen_load) return ScreensGoto(game_type == 4 ? screen_mp_pregame : screen_main);
+  if (c == screen_load) return ScreensGoto(game_type == GAME_TYPE_NETWORK ? screen_mp_pregame : screen_main);
   if (ScreensIsLeagueScreen(c, 1)) return call(u.league_select_quit);
   MenuSaveCurrentGame();
   ScreensGoto(screen_main);

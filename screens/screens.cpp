@@ -147,9 +147,7 @@ void ScreensPostChangeCB() {
   if (bar) {
     CreateMenuMuiBoxesNoRemove();
     MenuStartingCB();
-  }
 
-  if (bar) {
     if (c == screen_main) HideBox(muiMenuBack);
     if (ScreensIsOptionScreen(c, 1)) {
       MuiSetBitmap(muiMenuOptions, "bmp_stop");
@@ -179,7 +177,7 @@ void ScreensPostChangeCB() {
       HideBox(muiMenuExitGame);
       HideBox(muiMenuBack);
     }
-    if (c == screen_load && game_type == 4) {
+    if (c == screen_load && game_type == GAME_TYPE_NETWORK) {
       HideBox(muiMenuOptions);
       HideBox(muiMenuHelp);
       HideBox(muiMenuExitGame);

@@ -69,56 +69,6 @@ void PlayersTickCB() { QM_PLACEHOLDER("PlayersTickCB"); }
 
 
 
-// Options
-void CreateOptionsMuiBoxes() {
-  QM_PLACEHOLDER("CreateOptionsMuiBoxes");
-  PendingLayout("Options");
-}
-void CreateOptionsMuiBoxesNoRemove() { QM_PLACEHOLDER("CreateOptionsMuiBoxesNoRemove"); }
-void OptionsStartingCB() { QM_PLACEHOLDER("OptionsStartingCB"); }
-
-// Graphics
-void CreateGraphicsMuiBoxes() {
-  QM_PLACEHOLDER("CreateGraphicsMuiBoxes");
-  PendingLayout("Graphics");
-}
-void GraphicsStartingCB() { QM_PLACEHOLDER("GraphicsStartingCB"); }
-void GraphicsTickCB() { QM_PLACEHOLDER("GraphicsTickCB"); }
-
-// Sound
-void CreateSoundMuiBoxes() {
-  QM_PLACEHOLDER("CreateSoundMuiBoxes");
-  PendingLayout("Sound");
-}
-void SoundStartingCB() { QM_PLACEHOLDER("SoundStartingCB"); }
-
-// In-Game Visuals
-void CreateVisualsMuiBoxes() {
-  QM_PLACEHOLDER("CreateVisualsMuiBoxes");
-  PendingLayout("In-Game Visuals");
-}
-void VisualsStartingCB() { QM_PLACEHOLDER("VisualsStartingCB"); }
-
-// Animations
-void CreateAnimsMuiBoxes() {
-  QM_PLACEHOLDER("CreateAnimsMuiBoxes");
-  PendingLayout("Animations");
-}
-void AnimsStartingCB() { QM_PLACEHOLDER("AnimsStartingCB"); }
-
-// Indicators
-void CreateStatsbarMuiBoxes() {
-  QM_PLACEHOLDER("CreateStatsbarMuiBoxes");
-  PendingLayout("Indicators");
-}
-void StatsbarStartingCB() { QM_PLACEHOLDER("StatsbarStartingCB"); }
-
-// Misc.
-void CreateMiscMuiBoxes() {
-  QM_PLACEHOLDER("CreateMiscMuiBoxes");
-  PendingLayout("Misc.");
-}
-void MiscStartingCB() { QM_PLACEHOLDER("MiscStartingCB"); }
 
 // In-Game Menu
 void CreateInGameMuiBoxes() {
@@ -129,18 +79,9 @@ void InGameStartingCB() { QM_PLACEHOLDER("InGameStartingCB"); }
 
 
 
-// Graphics Tests
-void CreateGraphicsTestsMuiBoxes() {
-  QM_PLACEHOLDER("CreateGraphicsTestsMuiBoxes");
-  PendingLayout("Graphics Tests");
-}
-void GraphicsTestsStartingCB() { QM_PLACEHOLDER("GraphicsTestsStartingCB"); }
-
 
 // The set-up block's game for the chosen game type.
 void PlayersLoadGame() { QM_PLACEHOLDER("PlayersLoadGame"); }
 
 // Refreshers that the game calls.
-void GraphicsDoStartingCB() { QM_PLACEHOLDER("GraphicsDoStartingCB"); }
-void MusicControlUpdateSongName() { QM_PLACEHOLDER("MusicControlUpdateSongName"); }
 void InGameUndoCB(char) { QM_PLACEHOLDER("InGameUndoCB"); }

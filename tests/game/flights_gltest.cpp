@@ -129,9 +129,10 @@ TEST_F(FlightsGl, TheLogoShowsInTheCornerAndPutsTheViewBack) {
       }
     return n;
   };
-  EXPECT_GT(lit(0, 0, 200, 200), 200) << "the logo in its corner";
+  // Rows from the top: the bottom-left corner, under the menu bar's logo area.
+  EXPECT_GT(lit(0, kH - 200, 200, kH), 200) << "the logo in its corner";
   EXPECT_EQ(lit(200, 0, kW, kH), 0) << "nothing outside it";
-  EXPECT_EQ(lit(0, 200, 200, kH), 0);
+  EXPECT_EQ(lit(0, 0, 200, kH - 200), 0);
   // The field of view, aspect, camera, lights and viewport are the game's again.
   EXPECT_FLOAT_EQ(ComGlMiscGetPerspectiveFOV(), fov);
   EXPECT_FLOAT_EQ(ComGlMiscGetPerspectiveAspect(), aspect);

@@ -120,8 +120,11 @@ TEST_F(MainMenuTest, TheFirstRunQuestion) {
   EXPECT_EQ(Text(muiMuiPopupText), "Press OK to start the Graphics Tests");
   Key(27);  // the popup's OK
   MuiKeyUp(27);
-  EXPECT_FALSE(MuiPopupIsOn());
   EXPECT_EQ(ScreensGetCurrent(), screen_graphics_tests);
+  // The tests ran as the screen started; with equal rates everywhere the
+  // profile's settings stay, which their own popup says.
+  ASSERT_TRUE(MuiPopupIsOn());
+  EXPECT_EQ(Text(muiMuiPopupTitle), LT(179));
   EXPECT_TRUE(AnimIsLogoOn());
 }
 

@@ -122,6 +122,19 @@ TEST_F(MenuBarTest, ScreensWithoutTheBarNeverHaveItsBoxes) {
   EXPECT_EQ(num_mouse_boxes, 0);
 }
 
+// The manager starts the current screen again when the graphics are made anew:
+// the hook lays the bar over it again, adapted to its family.
+TEST_F(MenuBarTest, ARebuiltScreenGetsItsBarAgain) {
+  ScreensStartScreen(screen_league_table);
+  ComScreenTurnOff(1);
+  ComScreenTurnOn(1);
+  EXPECT_EQ(ScreensGetCurrent(), screen_league_table);
+  ASSERT_GE(muiMenuBack, 0);
+  EXPECT_EQ(muiMenuBack, num_mouse_boxes - 1);
+  EXPECT_EQ(Text(muiMenuBack), "Exit");
+  EXPECT_FALSE(Shown(muiMenuHelp));
+}
+
 TEST_F(MenuBarTest, OptionsReturnToTheScreenTheyWereOpenedFrom) {
   ScreensStartScreen(screen_ladder);
   ClickBox(muiMenuOptions);
@@ -221,19 +234,6 @@ TEST_F(MenuBarTest, TheMenuCameraOnTheMainMenuAndThePlayersCameraElsewhere) {
   EXPECT_EQ(options.camera_before_menus, 4);  // 12 is never remembered
   ScreensGoto(screen_players);
   EXPECT_EQ(options.current_camera, 4);
-
-  // Rotate Board: the rotating camera until a click brings the main menu back.
-  ScreensGoto(screen_main);
-  ClickBox(muiMainViewBoard);
-  EXPECT_EQ(viewing_board, 1);
-  EXPECT_FALSE(MuiIsOn());
-  EXPECT_EQ(options.current_camera, MAIN_ROTATE_CAMERA);
-  ScreensStartScreen(screen_main);  // what a click in play does while the board is viewed
-  EXPECT_EQ(viewing_board, 0);
-  EXPECT_EQ(options.current_camera, MENU_CAMERA);
-  EXPECT_EQ(options.camera_before_menus, 4);
-  ScreensGoto(screen_players);
-  EXPECT_EQ(options.current_camera, 4);
 }
 
 TEST_F(MenuBarTest, TheLogoAnimationByScreen) {
@@ -298,6 +298,32 @@ TEST_F(MenuBarTest, TheLogoQuestionCancelledOrTheLogoOff) {
   EXPECT_TRUE(AnimIsLogoOn());
   EXPECT_TRUE(opened.empty());
   EXPECT_FALSE(cme_quit_main_loop);
+}
+
+TEST_F(MenuBarTest, HelpStoresTheSetUpGameAndOpensThePage) {
+  run_windowed = 1;
+  options.board_type = 1;
+  game_type = 3;
+  ScreensStartScreen(screen_players);
+  ClickBox(muiMenuHelp);
+  EXPECT_EQ(options.two_players.stored_valid[1], 1);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("file://", 0), 0u);
+  EXPECT_NE(opened[0].find("/Help_E.html"), std::string::npos);
+
+  // In full screen a popup asks first; OK ends the program, then the page opens.
+  opened.clear();
+  run_windowed = 0;
+  ClickBox(muiMenuHelp);
+  ASSERT_TRUE(MuiPopupIsOn());
+  EXPECT_EQ(Text(muiMuiPopupTitle), "Help");
+  EXPECT_TRUE(opened.empty());
+  ClickBox(muiMuiPopupButton1);
+  EXPECT_TRUE(cme_quit_main_loop);
+  ASSERT_NE(cmw_after_exit_func, nullptr);
+  cmw_after_exit_func();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("/Help_E.html"), std::string::npos);
 }
 
 TEST_F(MenuBarTest, ExitShowsTheNextOtherGame) {

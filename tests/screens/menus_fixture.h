@@ -1,7 +1,7 @@
 // The menus driven headless: the toolkit's fixture (tests/mui/mui_fixture.h),
 // the profile's defaults, the screens above the menus and the Menu bar's calls
-// into them replaced by recorders (each fake screen has an empty layout and
-// records its Starting callback), and the screen table registered.
+// into them replaced by recorders (tests/screens/menus_fakes.h), the graphics
+// tests' runs by one fixed rate, and the screen table registered.
 #pragma once
 
 #include "game/game_callbacks.h"
@@ -10,23 +10,14 @@
 #include "game/reversi_game_state.h"
 #include "mui/com_screen.h"
 #include "mui/mui_boxes.h"
+#include "screens/graphics_tests.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
 #include "tests/mui/mui_fixture.h"
+#include "tests/screens/menus_fakes.h"
 
 #include <string>
 #include <vector>
-
-struct MenusFakes {
-  static MenusFakes& Get() {
-    static MenusFakes f;
-    return f;
-  }
-  std::vector<std::string> calls;
-  int next_ad = 7;  // what the fake other-games table answers as the next entry
-};
-
-inline void MenusRecord(const std::string& call) { MenusFakes::Get().calls.push_back(call); }
 
 class MenusTest : public MuiTest {
  protected:
@@ -38,6 +29,8 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    // The graphics tests measure every combination alike, without the frame clock.
+    graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
     game_calls.screens_end = ScreensEnd;
@@ -45,12 +38,13 @@ class MenusTest : public MuiTest {
     ScreensInit();
   }
   void TearDown() override {
+    graphics_tests_calls = graphics_tests_calls_default;
     ScreensExit();
     GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
   }
-  static const _ScreensUpperCalls& Fakes();
+  static const _ScreensUpperCalls& Fakes() { return MenusFakeUpperCalls(); }
 
   std::vector<std::string>& Calls() { return MenusFakes::Get().calls; }
   // Whether box id is shown, and its first text line.
@@ -62,65 +56,3 @@ class MenusTest : public MuiTest {
     Click(mouse_box[id].cx, mouse_box[id].cy);
   }
 };
-
-// The fake screens above the menus: an empty layout, the Starting callback
-// recorded as "start <name>".
-#define MENUS_FAKE_SCREEN(name)                         \
-  _ScreenCallbacks {                                    \
-    [] { MuiRemoveAllBoxes(); }, [] { MenusRecord("start " name); }, nullptr \
-  }
-
-inline const _ScreensUpperCalls& MenusTest::Fakes() {
-  static const _ScreensUpperCalls fakes = {
-      .ladder = MENUS_FAKE_SCREEN("ladder"),
-      .tb_select = MENUS_FAKE_SCREEN("tb_select"),
-      .tb_get_ip = MENUS_FAKE_SCREEN("tb_get_ip"),
-      .tb_server = MENUS_FAKE_SCREEN("tb_server"),
-      .mp = MENUS_FAKE_SCREEN("mp"),
-      .mp_server = MENUS_FAKE_SCREEN("mp_server"),
-      .mp_client = MENUS_FAKE_SCREEN("mp_client"),
-      .mp_pregame = MENUS_FAKE_SCREEN("mp_pregame"),
-      .mp_paused = MENUS_FAKE_SCREEN("mp_paused"),
-      .league_select = MENUS_FAKE_SCREEN("league_select"),
-      .league_players = MENUS_FAKE_SCREEN("league_players"),
-      .league_new = MENUS_FAKE_SCREEN("league_new"),
-      .league_table = MENUS_FAKE_SCREEN("league_table"),
-      .league_schedule = MENUS_FAKE_SCREEN("league_schedule"),
-      .league_usergame = MENUS_FAKE_SCREEN("league_usergame"),
-      .game_ads_add_screen =
-          [] {
-            screen_game_ads = ComScreenAdd();
-            ComScreenAddCreateCallback(screen_game_ads, [] { MuiRemoveAllBoxes(); });
-            ComScreenAddStartingCallback(screen_game_ads, [] { MenusRecord("start game_ads"); });
-          },
-      .ladder_save = [] { MenusRecord("LadderSave"); },
-      .mp_quit = [](signed char) { MenusRecord("MpQuitCB"); },
-      .mp_server_quit = [](signed char) { MenusRecord("MpServerQuitCB"); },
-      .mp_client_quit = [](signed char) { MenusRecord("MpClientQuitCB"); },
-      .mp_pregame_quit = [](signed char) { MenusRecord("MpPregameQuitCB"); },
-      .mp_paused_quit = [](signed char) { MenusRecord("MpPausedQuitCB"); },
-      .league_select_quit = [](signed char) { MenusRecord("LeagueSelectQuitCB"); },
-      .league_select_options = [](signed char) { MenusRecord("LeagueSelectOptionsCB"); },
-      .game_ads_customise_appearence =
-          [](float x, float y) { MenusRecord("scales " + std::to_string(x) + " " + std::to_string(y)); },
-      .game_ads_set_internet_links_path =
-          [](const char* base, const char* prog, const char* user) {
-            MenusRecord(std::string("links ") + base + " " + prog + " " + user);
-          },
-      .game_ads_go_on_to_next_game_ad =
-          [](int* ad) {
-            MenusRecord("next from " + std::to_string(*ad));
-            return *ad = MenusFakes::Get().next_ad;
-          },
-      .game_ads_set_get_pic_filename_cb = [](char* (*cb)(int, int)) {
-        MenusRecord(cb == MenuGetGameAdsPicFilenameCB ? "pic cb" : "other pic cb");
-      },
-      .game_ads_disable = [](int ad) { MenusRecord("disable " + std::to_string(ad)); },
-      .game_ads_get_pic_name = [](int ad) -> const char* {
-        static const char* names[] = {"ad0", "ad1", "ad2", "ad3", "ad4", "ad5", "ad6", "ad7", "ad8", "ad9", "ad10",
-                                      "ad11"};
-        return ad >= 0 && ad < 12 ? names[ad] : nullptr;
-      },
-  };
-  return fakes;
-}

@@ -1,0 +1,219 @@
+// The menus in the whole program under the X server, from a windowed profile
+// through the start-up dialog (its toolkit faked) with the frame clock
+// injected: after the intro the main menu opens under its Menu bar with the
+// logo and the board behind it (saved as a screenshot), and its Exit leads to
+// the other-games screen, whose Exit ends the program; on a profile that was never asked,
+// the first-run level question opens instead (saved too), Escape answers Very
+// Easy, the main menu offers the graphics tests, and the profile keeps the
+// answer.
+#include "tests/game/fake_gui.h"
+#include "tests/support/test_gl.h"
+#include "tests/support/test_support.h"
+
+#include "app/app_tables.h"
+#include "core/com_debug.h"
+#include "core/com_entry.h"
+#include "core/com_events.h"
+#include "core/com_mac_win.h"
+#include "core/com_pref.h"
+#include "core/com_win_loop.h"
+#include "game/game_callbacks.h"
+#include "game/options.h"
+#include "game/reversi_flights.h"
+#include "game/user.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_splash.h"
+#include "mui/mui.h"
+#include "mui/mui_boxes.h"
+#include "mui/mui_input.h"
+#include "mui/mui_popup.h"
+#include "net/game_ads.h"
+#include "screens/menu_bar.h"
+#include "screens/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t fake_now = 1000;
+uint32_t FakeClock() { return fake_now += 50; }
+void NoSleep(uint32_t) {}
+
+char FakeExePath(char* out, int size) {
+  snprintf(out, static_cast<size_t>(size), "%s", (TestResourceDir() + "/../quillmere").c_str());
+  return 1;
+}
+
+char (*game_tick_mui_on)() = nullptr;
+void (*game_render_mui_on_full_vp)() = nullptr;
+
+struct Run {
+  bool ask_level = false;  // the run answers the first-run question
+  int frames = 0;
+  int drawn = 0;           // frames drawn on the first screen after the intro
+  int first_screen = -1;   // the screen current after the intro
+  std::string shot;        // that screen, once drawn
+  bool logo_on = false, back_hidden = false, exit_shown = false;
+  bool answered = false, tests_offered = false;
+  int after_answer = -1;   // the screen after the popup's OK
+  bool exit_pressed = false;
+  bool game_ads_shown = false;  // the other-games screen, its Exit pressed once enabled
+};
+Run run;
+
+// One step a frame once the first screen has been drawn a few times.
+char TickMuiOn() {
+  const char r = game_tick_mui_on();
+  run.frames++;
+  if (run.frames > 5000) ComWinCloseProgram();  // a run that never ends fails below
+  if (SplashIsOn()) return r;
+  if (run.first_screen < 0) {
+    run.first_screen = ScreensGetCurrent();
+    run.logo_on = AnimIsLogoOn();
+    run.back_hidden = muiMenuBack >= 0 && !mouse_box[muiMenuBack].shown;
+    run.exit_shown = muiMenuExitGame >= 0 && mouse_box[muiMenuExitGame].shown;
+  }
+  if (run.drawn < 10) return r;
+  if (!run.ask_level) {
+    if (!run.exit_pressed) {
+      run.exit_pressed = true;
+      MenuExitGameCB(0);  // the other-games screen, whose Exit ends the program
+    } else if (ScreensGetCurrent() == screen_game_ads && MuiIsValidId(muiGameAdsExit) &&
+               mouse_box[muiGameAdsExit].active && !run.game_ads_shown) {
+      run.game_ads_shown = true;
+      mouse_box[muiGameAdsExit].callback(0);
+    }
+  } else if (!run.answered) {
+    MuiKeyDown(27);  // Escape: Very Easy
+    MuiKeyUp(27);
+    run.answered = true;
+    run.tests_offered = ScreensGetCurrent() == screen_main && MuiPopupIsOn();
+  } else if (run.after_answer < 0) {
+    MuiKeyDown(27);  // the popup's OK
+    MuiKeyUp(27);
+    run.after_answer = ScreensGetCurrent();
+    ComWinCloseProgram();
+  }
+  return r;
+}
+
+void RenderMuiOnFullViewport() {
+  if (game_render_mui_on_full_vp) game_render_mui_on_full_vp();
+  if (run.first_screen >= 0 && ++run.drawn == 8)
+    run.shot = TestGlSaveScreenshot(run.ask_level ? "menus_program_first_run_question" : "menus_program_main_menu");
+}
+
+char ProgramSetup(int argc, char** argv) {
+  const char r = AppSetup(argc, argv);
+  game_tick_mui_on = cmw_tick_mui_on_cb;
+  game_render_mui_on_full_vp = cmw_render_mui_on_post_mui_full_vp_cb;
+  cmw_tick_mui_on_cb = TickMuiOn;
+  cmw_render_mui_on_post_mui_full_vp_cb = RenderMuiOnFullViewport;
+  return r;
+}
+
+// A windowed profile of the user "Tess Tester".
+void WriteProfile(uint8_t level_asked) {
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  fs::remove_all(PrefFolderGetSubFolder("Users"));
+  OptionsSetupFilename();
+  UserReset();
+  OptionsSetDefaults(2);
+  options.agreement_pending = 0;
+  UserNew("Tess", "Tester");
+  snprintf(options.last_user_first_name, sizeof options.last_user_first_name, "Tess");
+  snprintf(options.last_user_last_name, sizeof options.last_user_last_name, "Tester");
+  run_windowed = 1;
+  WIDTH = 640;
+  HEIGHT = 480;
+  options.windowed = 1;
+  options.screen_width = 640;
+  options.screen_height = 480;
+  options.level_asked = level_asked;
+  options.computer_level = 2;
+  ASSERT_EQ(OptionsSave(), 1);
+  UserReset();
+  ComMacWinReset();
+}
+
+// Runs the whole program on the profile written before; the entry's result.
+int RunProgram(bool ask_level) {
+  char cwd[4096];
+  EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  run = Run();
+  run.ask_level = ask_level;
+  DebugReset();
+  ComEntryReset();
+  ComMacEventsReset();
+  ComWinLoopReset();
+  ComMacWinReset();
+  GameCallbacksReset();
+  cmw_executable_path = FakeExePath;
+  cmw_clock = FakeClock;
+  cmw_sleep_us = NoSleep;
+  FakeGui::Get().Install();
+  FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
+  char name[] = "quillmere";
+  char* argv[] = {name, nullptr};
+  const int result = ComEntryMain(1, argv, ProgramSetup);
+  FakeGui::Uninstall();
+  ComWinLoopReset();
+  EXPECT_EQ(chdir(cwd), 0);
+  return result;
+}
+
+// No error in the log.
+void ExpectNoErrorLogged() {
+  std::istringstream log(TestReadFile(std::string(PrefFolderGetMainFolder()) + "/LogFileFull.txt"));
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
+    EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
+  }
+}
+
+TEST(MenusProgram, TheMainMenuOpensAfterTheIntroAndExitEndsTheProgram) {
+  WriteProfile(1);
+  EXPECT_EQ(RunProgram(false), 0);
+  EXPECT_EQ(run.first_screen, screen_main);
+  EXPECT_TRUE(run.logo_on);
+  EXPECT_TRUE(run.back_hidden);
+  EXPECT_TRUE(run.exit_shown);
+  EXPECT_EQ(options.current_camera, MENU_CAMERA);
+  EXPECT_FALSE(run.shot.empty()) << "no screenshot of the main menu";
+  EXPECT_TRUE(run.exit_pressed);
+  EXPECT_TRUE(run.game_ads_shown) << "Exit shows the other-games screen";
+  EXPECT_LT(run.frames, 5000) << "Exit did not end the program";
+  ExpectNoErrorLogged();
+  GameCallbacksReset();
+  UserReset();
+}
+
+TEST(MenusProgram, OnANewProfileTheLevelQuestionOpensAfterTheIntro) {
+  WriteProfile(0);
+  EXPECT_EQ(RunProgram(true), 0);
+  EXPECT_EQ(run.first_screen, screen_ask_comp_level);
+  EXPECT_FALSE(run.shot.empty()) << "no screenshot of the question";
+  EXPECT_TRUE(run.answered);
+  EXPECT_TRUE(run.tests_offered) << "the main menu offers the graphics tests";
+  EXPECT_EQ(run.after_answer, screen_graphics_tests);
+
+  // The answer is kept in the user's profile.
+  UserReset();
+  char reason[512] = "";
+  ASSERT_EQ(UserLoad("Tess", "Tester", reason), 1) << reason;
+  EXPECT_EQ(options.level_asked, 1);
+  EXPECT_EQ(options.computer_level, 0);
+  ExpectNoErrorLogged();
+  GameCallbacksReset();
+  UserReset();
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The Misc. screen's rules: the power setting's pause after each frame, the
+// explanation's two popups, and the computer level, which a league refuses.
+#include "screens/misc_options.h"
+
+#include "core/com_win_loop.h"
+#include "game/reversi_board.h"
+#include "tests/screens/option_screen_fixture.h"
+
+namespace {
+
+class MiscOptionsTest : public OptionScreenTest {
+ protected:
+  void TearDown() override {
+    ComWinSetTickSleepAmount(0);
+    game_type = GAME_TYPE_NONE;
+    OptionScreenTest::TearDown();
+  }
+  // The user chooses level n in the list, which commits it.
+  static void ChooseLevel(int n) {
+    MuiListSetPos(muiMiscCompLevel, n);
+    MiscCompLevelCB(1);
+  }
+};
+
+TEST_F(MiscOptionsTest, ThePowerSettingPausesEachFrame) {
+  Show(screen_misc, CreateMiscMuiBoxes, MiscStartingCB);
+  const uint32_t expected_ms[5] = {0, 1, 5, 10, 15};
+  for (int p = 4; p >= 0; p--) {
+    Pick(muiMiscPower, p);
+    EXPECT_EQ(options.power, p);
+    EXPECT_EQ(cmw_tick_sleep_amount, expected_ms[p] * 1000) << p;
+  }
+  // A stored value outside the list changes nothing.
+  ComWinSetTickSleepAmount(7);
+  options.power = 9;
+  MiscPowerCB(-1);
+  EXPECT_EQ(cmw_tick_sleep_amount, 7000u);
+}
+
+TEST_F(MiscOptionsTest, TheQuestionMarkExplainsInTwoPopups) {
+  Show(screen_misc, CreateMiscMuiBoxes, MiscStartingCB);
+  MiscPowerInfoCB(0);
+  ASSERT_TRUE(MuiPopupIsOn());
+  MuiPopupFinished(1);
+  EXPECT_TRUE(MuiPopupIsOn());  // the second one, about the Calculate button
+  MuiPopupFinished(1);
+  EXPECT_FALSE(MuiPopupIsOn());
+}
+
+TEST_F(MiscOptionsTest, TheLevelCannotChangeDuringALeague) {
+  for (uint32_t type : {GAME_TYPE_LEAGUE_COMPUTER, GAME_TYPE_LEAGUE}) {
+    game_type = type;
+    options.computer_level = 2;
+    Show(screen_misc, CreateMiscMuiBoxes, MiscStartingCB);
+    EXPECT_EQ(MuiListGetPos(muiMiscCompLevel), 2);
+    ChooseLevel(1);
+    EXPECT_TRUE(MuiPopupIsOn());
+    EXPECT_EQ(options.computer_level, 2);
+    EXPECT_EQ(MuiListGetPos(muiMiscCompLevel), 2);
+    MuiPopupClose(0);
+  }
+}
+
+TEST_F(MiscOptionsTest, InATwoPlayersGameTheLevelJustChanges) {
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  options.computer_level = 2;
+  Show(screen_misc, CreateMiscMuiBoxes, MiscStartingCB);
+  MuiListSetPos(muiMiscCompLevel, 0);
+  MiscCompLevelCB(0);  // a preview does nothing
+  EXPECT_EQ(options.computer_level, 2);
+  ChooseLevel(0);
+  EXPECT_EQ(options.computer_level, 0);
+  EXPECT_FALSE(MuiPopupIsOn());
+}
+
+}  // namespace
