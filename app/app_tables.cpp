@@ -7,6 +7,7 @@
 #include "app/app_tables.h"
 
 #include "competitions/ladder.h"
+#include "competitions/ladder_screen.h"
 #include "competitions/league.h"
 #include "competitions/league_screens.h"
 #include "core/com_mac_win.h"
@@ -40,6 +41,7 @@
 #include "screens/controls.h"
 #include "screens/load.h"
 #include "screens/players_options.h"
+#include "screens/players_screen.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
 
@@ -272,6 +274,10 @@ void AppFillTables() {
       .players_after_loaded_game = PlayersAfterLoadedGame,
   };
   StoredGameSetCalls(&stored_game_calls);
+  // The ladder screen shares the Players screen's board-type list callback.
+  const _PlayersScreenCalls players_screen_calls = {.ladder_board_type_list = LadderCurrentBoardTypeList,
+                                                    .ladder_do_starting = LadderDoStartingCB};
+  PlayersSetScreenCalls(&players_screen_calls);
   const _LoadScreenCalls load_screen_calls = {.mp_pregame_load_game = MpPregameLoadGame};
   LoadSetScreenCalls(&load_screen_calls);
   const _RenderCalls render_calls = {.main_menu_shown = MainMenuShown, .replay_get_player_pic = ReplayGetPlayerPic};

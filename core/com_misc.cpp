@@ -1,5 +1,5 @@
 // Platform miscellany. State: whether the pointer is shown, the mouse-scaling
-// mark, the pointer-warp seam.
+// mark, the pointer-warp and pointer-display seams.
 #include "core/com_misc.h"
 
 #include "core/com_debug.h"
@@ -32,17 +32,18 @@ char platform_warp(int screen_x, int screen_y) {
 }  // namespace
 
 char (*cmm_warp_pointer)(int screen_x, int screen_y) = platform_warp;
+void (*cmm_show_pointer)(char show) = PlatCursorShow;
 
 void ComWinTurnOnCursor() {
   if (cmw_cursor_on) return;
   cmw_cursor_on = 1;
-  PlatCursorShow(1);
+  if (cmm_show_pointer) cmm_show_pointer(1);
 }
 
 void ComWinTurnOffCursor() {
   if (!cmw_cursor_on) return;
   cmw_cursor_on = 0;
-  PlatCursorShow(0);
+  if (cmm_show_pointer) cmm_show_pointer(0);
 }
 
 void ComWinSetCursorPos(int x, int y) {
@@ -137,4 +138,5 @@ void ComMacMiscReset() {
   cmw_cursor_on = 1;
   cmm_mouse_scaling_disabled = 0;
   cmm_warp_pointer = platform_warp;
+  cmm_show_pointer = PlatCursorShow;
 }

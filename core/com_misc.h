@@ -33,6 +33,8 @@ struct _ComFileSpec {
 char ComMacMiscPathToFSSpec(const char* path, _ComFileSpec* out, char allow_missing);
 char ComMacMiscPathToFSRef(const char* path, _ComFileSpec* ref);
 
-// Seam: the pointer warp in screen coordinates (the platform's by default).
+// Seams: the pointer warp in screen coordinates, and showing or hiding the
+// pointer (the platform's by default).
 extern char (*cmm_warp_pointer)(int screen_x, int screen_y);
+extern void (*cmm_show_pointer)(char show);
 void ComMacMiscReset();

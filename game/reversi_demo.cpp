@@ -23,38 +23,9 @@ namespace {
 
 _DemoCalls calls;
 
-// The set-up block a stored game of this type restores into, or null.
-_PlayersOptions* BlockOfGameType(uint32_t type) {
-  switch (type) {
-    case GAME_TYPE_SINGLE: return &options.singles;
-    case GAME_TYPE_TWO_PLAYERS: return &options.two_players;
-    case GAME_TYPE_DEMO: return &options.demo;
-    default: return nullptr;
-  }
-}
-
-// The restore of a stored game clears its set-up block's victory counters and
-// takes its opponents from the game: the right thing when a saved game is
-// continued, not when the demo hands back the game it interrupted. Those
-// fields are kept across the demo's restore.
-void RestoreInterruptedGame() {
-  const _StoredGame& g = demo_state.demo_stored_game;
-  _PlayersOptions* block = BlockOfGameType(g.game_type);
-  _PlayersOptions kept = {};
-  if (block) {
-    kept.wins1 = block->wins1;
-    kept.wins2 = block->wins2;
-    kept.computer1 = block->computer1;
-    kept.computer2 = block->computer2;
-  }
-  MiscSetFromStoredGame(&g);
-  if (block) {
-    block->wins1 = kept.wins1;
-    block->wins2 = kept.wins2;
-    block->computer1 = kept.computer1;
-    block->computer2 = kept.computer2;
-  }
-}
+// The game the demo interrupted comes back with its set-up block's victory
+// counters and opponents as they were.
+void RestoreInterruptedGame() { MiscSetFromStoredGameToShow(&demo_state.demo_stored_game); }
 
 // The orbiting camera of a demo game: a random height, distance, turning
 // speed and bearing.

@@ -146,7 +146,9 @@ void ReversiKeyUp(int key) {
 void ReversiMoveMouse(int x, int y, char recentre) {
   int p = ControlsPlayer();
   const _PlayerControls& pc = options.controls[p];
-  if (pc.controller != CONTROLLER_MOUSE && !pc.use_all_controls) return;
+  // The mouse steers for a player on the mouse, and for player 1 also with
+  // the keyboard and mouse together.
+  if (pc.controller != CONTROLLER_MOUSE && !(p == 0 && pc.use_all_controls)) return;
   if (recentre) {
     moves_state.pointer_x = x = WIDTH2;
     moves_state.pointer_y = y = HEIGHT2;

@@ -133,3 +133,19 @@ unsigned MiscSetFromStoredGame(const _StoredGame* in) {
   TimersReset(-1);
   return stored_game_calls.players_after_loaded_game ? stored_game_calls.players_after_loaded_game() : 0;
 }
+
+unsigned MiscSetFromStoredGameToShow(const _StoredGame* in) {
+  _PlayersOptions* blocks[3] = {&options.singles, &options.two_players, &options.demo};
+  struct Kept {
+    int32_t wins1, wins2, computer1, computer2;
+  } kept[3];
+  for (int i = 0; i < 3; i++) kept[i] = {blocks[i]->wins1, blocks[i]->wins2, blocks[i]->computer1, blocks[i]->computer2};
+  unsigned r = MiscSetFromStoredGame(in);
+  for (int i = 0; i < 3; i++) {
+    blocks[i]->wins1 = kept[i].wins1;
+    blocks[i]->wins2 = kept[i].wins2;
+    blocks[i]->computer1 = kept[i].computer1;
+    blocks[i]->computer2 = kept[i].computer2;
+  }
+  return r;
+}

@@ -31,6 +31,10 @@ void MiscFillStoredGame(_StoredGame* out);
 // state saved before it; counts, texts and markers are rebuilt and the clocks
 // reset. A game that StoredGameIsValid refuses is not restored (0, logged).
 unsigned MiscSetFromStoredGame(const _StoredGame* in);
+// The same restore only to show a game (the idle demo's return to the game it
+// interrupted, the replay player): the set-up blocks keep their victory
+// counters and computer opponents.
+unsigned MiscSetFromStoredGameToShow(const _StoredGame* in);
 // Brings every index of a stored game read from a file inside its table and
 // ends its names within their fields; a valid game passes unchanged. Returns
 // the number of fields changed.

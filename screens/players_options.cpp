@@ -5,9 +5,9 @@
 #include "screens/players_options.h"
 
 #include "core/com_debug.h"
-#include "core/com_placeholder.h"
 #include "game/board_geometry.h"
 #include "game/boards.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/game_models.h"
 #include "game/options.h"
@@ -16,7 +16,11 @@
 #include "game/stored_game.h"
 #include "game/user.h"
 #include "graphics/xfile/com_gl_xfile.h"
+#include "mui/mui.h"
+#include "mui/mui_boxes.h"
+#include "screens/players_screen.h"
 
+#include <cstdio>
 
 static _PlayersOptions* BlockOf(uint32_t type) {
   switch (type) {
@@ -36,18 +40,36 @@ _PlayersOptions* PlayersGetOptionsPtr() {
 // The side that panel 1 plays: 0 or 1 whatever the byte holds.
 static int Panel1Side(const _PlayersOptions* b) { return b->colours_swapped ? 1 : 0; }
 
+static bool BoardTypeOk(const char* function, int t) {
+  if (t >= 0 && t < PLAYERS_NUM_STORED) return true;
+  DebugError(function, "Invalid board type %d", t);
+  return false;
+}
+
 void PlayersSaveGame() {
   _PlayersOptions* b = BlockOf(game_type);
   if (!b) return;
   int t = options.board_type;
-  if (t < 0 || t >= PLAYERS_NUM_STORED) {
-    DebugError("PlayersSaveGame", "Invalid board type %d", t);
-    return;
-  }
+  if (!BoardTypeOk("PlayersSaveGame", t)) return;
   MiscFillStoredGame(&b->stored_games[t]);
   b->saved_wins[0] = b->wins1;
   b->saved_wins[1] = b->wins2;
   b->stored_valid[t] = 1;
+}
+
+void PlayersLoadGame() {
+  _PlayersOptions* b = BlockOf(game_type);
+  if (!b) return;
+  int t = options.board_type;
+  if (!BoardTypeOk("PlayersLoadGame", t)) return;
+  // A stored game that fails its checks is not restored: a new game instead.
+  if (b->stored_valid[t] && StoredGameIsValid(&b->stored_games[t])) {
+    MiscSetFromStoredGame(&b->stored_games[t]);
+    b->wins1 = b->saved_wins[0];
+    b->wins2 = b->saved_wins[1];
+    return;
+  }
+  ReversiNewGame(0, 1);
 }
 
 unsigned PlayersAfterLoadedGame() {
@@ -65,10 +87,42 @@ void PlayersAddGameStats() {
   _PlayersOptions* b = PlayersGetOptionsPtr();
   if (!b) return;
   if (winner == WINNER_DRAW) return;
-  if (winner == b->colours_swapped)
+  if (winner == Panel1Side(b))
     b->wins1++;
   else
     b->wins2++;
+}
+
+void PlayersSetScores() {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  MuiSetTextPrintf(muiPlayersWins1, "%d", (int)b->wins1);
+  MuiSetTextPrintf(muiPlayersWins2, "%d", (int)b->wins2);
+  MuiSetActiveState(muiPlayersResetScores, (int64_t)b->wins1 + b->wins2 != 0);
+}
+
+void PlayersResetScoresCB(signed char) {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  b->wins1 = b->wins2 = 0;
+  ReversiNewGame(0, 0);
+  PlayersSetScores();
+}
+
+// The name boxes of the two panels: a first name alone takes the height of
+// both name lines.
+static void FillNameBoxes(int s1) {
+  const int first[2] = {muiPlayersFirstName1, muiPlayersFirstName2};
+  const int last[2] = {muiPlayersLastName1, muiPlayersLastName2};
+  for (int panel = 0; panel < 2; panel++) {
+    int s = panel ^ s1;
+    MuiSetText(first[panel], player_first_name[s]);
+    MuiSetText(last[panel], player_last_name[s]);
+    int x1, y1, x2, y2;
+    MuiGetDimensions(first[panel], &x1, &y1, &x2, &y2);
+    MuiSetDimensions(first[panel], x1, 161, x2, player_last_name[s][0] ? 173 : 188);
+  }
+  PlayersControlSetStartButton(muiPlayersStart);
 }
 
 void PlayersSetupForGame(char fill_screen) {
@@ -98,7 +152,7 @@ void PlayersSetupForGame(char fill_screen) {
       ReversiCopyName(player_last_name[s], b->opponent_last_name, sizeof b->opponent_last_name);
     }
   }
-  if (fill_screen) QM_PLACEHOLDER("PlayersSetupForGame");
+  if (fill_screen) FillNameBoxes(s1);
   StatsbarUpdate();
 }
 
@@ -117,4 +171,21 @@ void PlayersNewBoardType() {
   ReversiNewGame(0, 1);
 }
 
-void PlayersRestoreCameraAfterDemo() { QM_PLACEHOLDER("PlayersRestoreCameraAfterDemo"); }
+// The demo's rotating view.
+#define PLAYERS_ROTATING_CAMERA 11
+
+void PlayersSetupDemoCamera() {
+  if (game_type != GAME_TYPE_DEMO || !options.demo.demo_rotate_view) return;
+  CamerasTurnOffCatchup(-1);
+  options.demo.demo_camera = options.current_camera;
+  CamerasSetView(PLAYERS_ROTATING_CAMERA);
+  CamerasTurnOffCatchup(-1);
+}
+
+void PlayersRestoreCameraAfterDemo() {
+  if (game_type != GAME_TYPE_DEMO || MuiIsOn() || !options.demo.demo_rotate_view) return;
+  int c = options.demo.demo_camera;
+  if (c < 0 || c >= CAMERA_NUM_PRESETS) c = 0;  // from the profile file
+  CamerasSetView(c);
+  CamerasTurnOffCatchup(-1);
+}

@@ -12,15 +12,30 @@
 _PlayersOptions* PlayersGetOptionsPtr();
 // Stores the running game in its block under the current board type.
 void PlayersSaveGame();
+// Restores the block's game of the current board type with the victory
+// counters of its store, or starts a new game (also when the stored game fails
+// its checks).
+void PlayersLoadGame();
 // After a stored game of type 2, 3 or 5 was restored: clears the block's
 // victory counters and takes the computer opponents back into it. Returns 0.
+// A restore only to show a game (MiscSetFromStoredGameToShow) leaves the
+// blocks as they were.
 unsigned PlayersAfterLoadedGame();
 // Counts the result of a finished single, two-player or demo game.
 void PlayersAddGameStats();
+// Shows the victory counters on the Players screen; Reset Scores is active
+// while they are not both 0.
+void PlayersSetScores();
+// Reset Scores: both counters 0 and a new game.
+void PlayersResetScoresCB(signed char);
 // Sets the two players of the game from the block; with fill_screen also the
 // set-up screen's name boxes.
 void PlayersSetupForGame(char fill_screen);
 // Applies a changed board type: board size, models, a new game.
 void PlayersNewBoardType();
-// In a demo under the rotating camera, returns to the camera used before it.
+// A demo game started with the rotating view on: the camera in use is kept
+// and the rotating camera shown.
+void PlayersSetupDemoCamera();
+// In a demo under the rotating camera, returns to the camera used before it
+// (menus off only).
 void PlayersRestoreCameraAfterDemo();

@@ -100,9 +100,6 @@ void CreditsRender();
 void CreditsUpdateCurrentSong();
 void MusicControlUpdateSongName();
 
-// In-game menu.
-void InGameUndoCB(char);
-
 // Replay player.
 struct _ComGlDxTexture;
 void ReplayInit();

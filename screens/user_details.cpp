@@ -16,7 +16,7 @@
 #include "screens/board_scene.h"
 #include "screens/picture_chooser.h"
 #include "screens/players_options.h"
-#include "screens/user_details_pending.h"
+#include "screens/players_screen.h"
 
 #include <cstdio>
 

@@ -33,6 +33,7 @@
 #include "screens/main_menu.h"
 #include "screens/screens.h"
 #include "screens/players_options.h"
+#include "screens/players_screen.h"
 
 #include <GL/glu.h>
 
@@ -130,13 +131,6 @@ void ClickBox(int id) {
   PlatEventsPushButton(1, 1, 1);
   PlatEventsPushButton(1, 0, 1);
 }
-// The box showing a text, or -1.
-int BoxWithText(const char* text) {
-  for (int id = 0; id < num_mouse_boxes; id++)
-    if (std::strcmp(mouse_box[id].text[0], text) == 0) return id;
-  return -1;
-}
-
 void Step() {
   run.frames++;
   const bool menus = MuiIsOn() && !SplashIsOn();
@@ -154,13 +148,13 @@ void Step() {
       run.phase = AT_PLAYERS;
       break;
     case AT_PLAYERS:
-      if (screen == screen_players && BoxWithText(LT(332)) >= 0) {
-        PointAtBox(BoxWithText(LT(332)));
+      if (screen == screen_players && MuiIsValidId(muiPlayersStart)) {
+        PointAtBox(muiPlayersStart);
         run.phase = STARTING_SINGLES;
       }
       break;
     case STARTING_SINGLES:
-      ClickBox(BoxWithText(LT(332)));
+      ClickBox(muiPlayersStart);
       run.phase = AT_FIRST_TURN;
       break;
     case AT_FIRST_TURN:
@@ -199,13 +193,13 @@ void Step() {
       }
       break;
     case BACK_AT_PLAYERS:
-      if (screen == screen_players && BoxWithText(LT(332)) >= 0) {
-        PointAtBox(BoxWithText(LT(332)));
+      if (screen == screen_players && MuiIsValidId(muiPlayersStart)) {
+        PointAtBox(muiPlayersStart);
         run.phase = STARTING_COMPUTER_GAME;
       }
       break;
     case STARTING_COMPUTER_GAME:
-      ClickBox(BoxWithText(LT(332)));
+      ClickBox(muiPlayersStart);
       run.phase = COMPUTER_GAME;
       break;
     case COMPUTER_GAME:
@@ -286,6 +280,7 @@ void WriteProfile() {
   options.screen_width = 640;
   options.screen_height = 480;
   options.level_asked = 1;
+  options.music_asked = 1;  // the music question was answered before
   options.demo.computer1 = 3;
   options.demo.computer2 = 17;
   options.demo.demo_show_anims = 0;
@@ -330,7 +325,7 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   EXPECT_EQ(result, 0);
   std::printf("%d frames, %u ms of frame clock\n", run.frames, fake_now);
   EXPECT_TRUE(run.main_menu_shown) << "after the intro the main menu";
-  EXPECT_TRUE(run.single_game_begun) << "Singles, then Play Game: the person against the computer";
+  EXPECT_TRUE(run.single_game_begun) << "Singles, then Start: the person against the computer";
   EXPECT_TRUE(run.person_moved) << "a click on a legal square plays it";
   EXPECT_TRUE(run.left_for_players) << "Escape leaves the game for the Players screen";
   EXPECT_TRUE(run.finished) << "the game did not end in " << run.frames << " frames";

@@ -4,6 +4,7 @@
 #include "competitions/ladder_screen.h"
 #include "game/reversi_clock.h"
 #include "mui/mui_list.h"
+#include "screens/players_screen.h"
 #include "tests/competitions/league_screens_fixture.h"
 
 namespace {
@@ -127,6 +128,10 @@ TEST_F(LadderScreen, SwapColoursAndFirstNames) {
 }
 
 TEST_F(LadderScreen, TheBoardTypeListSwitchesToThatTypesRecord) {
+  // The ladder's part of the shared board-type callback, as the executable fills it.
+  static const _PlayersScreenCalls players_calls = {.ladder_board_type_list = LadderCurrentBoardTypeList,
+                                                    .ladder_do_starting = LadderDoStartingCB};
+  PlayersSetScreenCalls(&players_calls);
   options.ladder[2][3].user_wins = 1;
   options.ladder[2][3].colours_swapped = 1;
   Show();
@@ -147,6 +152,7 @@ TEST_F(LadderScreen, TheBoardTypeListSwitchesToThatTypesRecord) {
   EXPECT_EQ(Text(muiLadderCurCol1), "marker");
   rec.current = kTable;
   EXPECT_EQ(LadderCurrentBoardTypeList(), -1);
+  PlayersSetScreenCalls(nullptr);
 }
 
 }  // namespace

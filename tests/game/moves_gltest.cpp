@@ -175,6 +175,23 @@ TEST_F(MovesGl, ThePointerFollowsTheSensitivityAndIsPutBackPastTheBand) {
   ASSERT_TRUE(PlatEventsPushMotion(WIDTH2 + 50, HEIGHT2 + 50));
   Pump();
   EXPECT_EQ(moves_state.pointer_x, WIDTH2 + 20);
+  // Keyboard and mouse together is player 1's alone: in a two-player game
+  // player 2 on the keyboard does not steer with the mouse, even with it set.
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  player_type[0] = player_type[1] = PLAYER_TYPE_LOCAL;
+  options.two_players.colours_swapped = 0;
+  options.controls[1].controller = CONTROLLER_KEYBOARD;
+  options.controls[1].use_all_controls = 1;
+  player = 1;
+  ASSERT_TRUE(PlatEventsPushMotion(WIDTH2 + 50, HEIGHT2 + 50));
+  Pump();
+  EXPECT_EQ(moves_state.pointer_x, WIDTH2 + 20);
+  // Player 1 on the keyboard with both set steers.
+  options.controls[0].use_all_controls = 1;
+  player = 0;
+  ASSERT_TRUE(PlatEventsPushMotion(WIDTH2 + 5, HEIGHT2));
+  Pump();
+  EXPECT_EQ(moves_state.pointer_x, WIDTH2 + 25);
 }
 
 }  // namespace

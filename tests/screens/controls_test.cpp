@@ -8,6 +8,9 @@
 
 #include "game/options.h"
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 class ControlsCodesTest : public testing::Test {
@@ -86,6 +89,43 @@ TEST_F(ControlsCodesTest, ReassignAllWalksThroughTheActions) {
   EXPECT_EQ(mouse.codes[CONTROL_IN_GAME_MENU], 253);
   EXPECT_EQ(mouse.codes[CONTROL_MAIN_MENU], 'Q');
   EXPECT_EQ(mouse.codes[CONTROL_UP], CONTROL_CODE_FIXED);
+}
+
+}  // namespace
+
+namespace {
+
+// The defaults written over a profile whose controls block is all 0xAA: each
+// byte as the record's table says, the padding, the reserved bytes and the
+// shown-player byte untouched.
+TEST(ControlsDefaults, ByteForByteOverARecordOf0xAA) {
+  options = {};
+  uint8_t* block = reinterpret_cast<uint8_t*>(&options) + 2127476;
+  const size_t size = 2128616 + 52 - 2127476;
+  memset(block, 0xAA, size);
+  ControlsSetDefaults();
+
+  std::vector<uint8_t> want(size, 0xAA);
+  const float sensitivity = 1.6f;
+  const int32_t mouse[11] = {-2, -2, -2, -2, -2, -2, -2, -2, 253, 254, 27};
+  const int32_t keys[11] = {246, 247, 244, 245, 250, 248, 251, 249, 13, 9, 27};
+  for (int p = 0; p < 2; p++) {
+    size_t at = 4 + 568 * p;  // from the shown-player byte
+    want[at] = p == 0 ? 0 : 1;  // mouse for player 1, keyboard for player 2
+    want[at + 1] = 1;           // keyboard and mouse together
+    for (int s = 0; s < 4; s++) {
+      size_t set = at + 4 + 128 * s;
+      memcpy(&want[set], &sensitivity, 4);
+      want[set + 4] = want[set + 5] = 0;
+      memset(&want[set + 8], 0, 24);
+      memcpy(&want[set + 32], s == 0 ? mouse : keys, sizeof mouse);
+    }
+  }
+  for (size_t i = 0; i < size; i++) ASSERT_EQ(block[i], want[i]) << "byte " << 2127476 + i;
+  // So player 1 places with the left button and Return alike, player 2 with Return.
+  EXPECT_EQ(options.controls[0].settings[CONTROLLER_MOUSE].codes[CONTROL_PLACE], 253);
+  EXPECT_EQ(options.controls[0].settings[CONTROLLER_KEYBOARD].codes[CONTROL_PLACE], 13);
+  EXPECT_EQ(options.controls[1].settings[options.controls[1].controller].codes[CONTROL_MAIN_MENU], 27);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // tests' runs by one fixed rate, and the screen table registered.
 #pragma once
 
+#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -29,6 +30,11 @@ class MenusTest : public MuiTest {
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
     ScreensSetUpperCalls(&Fakes());
+    // Leaving the menus hides and centres the pointer: no platform pointer here.
+    kept_warp_ = cmm_warp_pointer;
+    kept_show_ = cmm_show_pointer;
+    cmm_warp_pointer = [](int, int) -> char { return 1; };
+    cmm_show_pointer = [](char) {};
     // The graphics tests measure every combination alike, without the frame clock.
     graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
     // Leaving the menus through the game ends them, as the executable's table says.
@@ -40,6 +46,8 @@ class MenusTest : public MuiTest {
   void TearDown() override {
     graphics_tests_calls = graphics_tests_calls_default;
     ScreensExit();
+    cmm_warp_pointer = kept_warp_;
+    cmm_show_pointer = kept_show_;
     GameSetCalls(nullptr);
     ScreensSetUpperCalls(nullptr);
     MuiTest::TearDown();
@@ -55,4 +63,8 @@ class MenusTest : public MuiTest {
     ASSERT_TRUE(MuiIsValidId(id));
     Click(mouse_box[id].cx, mouse_box[id].cy);
   }
+
+ private:
+  char (*kept_warp_)(int, int) = nullptr;
+  void (*kept_show_)(char) = nullptr;
 };
