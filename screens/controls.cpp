@@ -5,7 +5,6 @@
 #include "screens/controls.h"
 
 #include "core/com_debug.h"
-#include "core/com_placeholder.h"
 #include "game/options.h"
 
 _ControlsState controls_state;
@@ -61,6 +60,3 @@ void ControlsGotKey(int code) {
   }
   ControlsSetupAssignKeys();
 }
-
-// The rows come with the key assignment screen's layout.
-void ControlsSetupAssignKeys() { QM_PLACEHOLDER("ControlsSetupAssignKeys"); }

@@ -44,39 +44,3 @@ void PendingLayout(const char* title) {
 
 void PendingBackCB(signed char) { ScreensGoBack(); }
 
-// Controls
-void CreateControlsMuiBoxes() {
-  QM_PLACEHOLDER("CreateControlsMuiBoxes");
-  PendingLayout("Controls");
-}
-void ControlsStartingCB() { QM_PLACEHOLDER("ControlsStartingCB"); }
-
-// Cameras
-void CreateCamerasMuiBoxes() {
-  QM_PLACEHOLDER("CreateCamerasMuiBoxes");
-  PendingLayout("Cameras");
-}
-void CamerasStartingCB() { QM_PLACEHOLDER("CamerasStartingCB"); }
-
-// Boards
-void CreateBoardMuiBoxes() {
-  QM_PLACEHOLDER("CreateBoardMuiBoxes");
-  PendingLayout("Boards");
-}
-void BoardStartingCB() { QM_PLACEHOLDER("BoardStartingCB"); }
-
-// User Setup
-void CreateUserDetailsMuiBoxes() {
-  QM_PLACEHOLDER("CreateUserDetailsMuiBoxes");
-  PendingLayout("User Setup");
-}
-void UserDetailsStartingCB() { QM_PLACEHOLDER("UserDetailsStartingCB"); }
-
-// Board Designer
-void CreateDesignMuiBoxes() {
-  QM_PLACEHOLDER("CreateDesignMuiBoxes");
-  PendingLayout("Board Designer");
-}
-void DesignStartingCB() { QM_PLACEHOLDER("DesignStartingCB"); }
-
-void CamerasDoStartingCB() { QM_PLACEHOLDER("CamerasDoStartingCB"); }

@@ -1,0 +1,244 @@
+// The board designer's layout: the top bar, then the four sections in the
+// order 0, 2, 1, 3, each a run of ids (panel, headings, labels, controls, file
+// rows) created where it stands in the right-hand column, so that placing a
+// section shifts it by nothing. Labels are gold, the light's position labels
+// yellow; only boxes with a callback have a tab stop.
+//
+// State: the box ids.
+#include "core/com_text.h"
+#include "mui/mui_bitmap.h"
+#include "mui/mui_boxes.h"
+#include "screens/designer.h"
+#include "screens/layouts/layout_rows.h"
+
+int muiDesignBgMain, muiDesignNameText, muiDesignName, muiDesignEdit, muiDesignInfo, muiDesignDone;
+int muiDesignBgBoard, muiDesignFrameText, muiDesignBoardText, muiDesignFrameModelText, muiDesignFrameTypeText,
+    muiDesignFrameFileText, muiDesignFrameColourText, muiDesignFrameHighlighText, muiDesignFrameShineText,
+    muiDesignBoardTypeText, muiDesignBoardFileText, muiDesignBoardColourText, muiDesignBoardTransText,
+    muiDesignBoardTransLevelText, muiDesignBoardTransTypeText, muiDesignFrameModel, muiDesignFrameType,
+    muiDesignFrameColour, muiDesignFrameHighlight, muiDesignFrameShine, muiDesignBoardType, muiDesignBoardColour,
+    muiDesignBoardTrans, muiDesignBoardTransLevel, muiDesignBoardTransType, muiDesignFrameFile, muiDesignFrameBrowse,
+    muiDesignBoardFile, muiDesignBoardBrowse;
+int muiDesignBgGrid, muiDesignGridTitleText, muiDesignGridText, muiDesignGridWidthText, muiDesignGridTransText,
+    muiDesignGridSpotsText, muiDesignGridColourText, muiDesignBordersText, muiDesignBordersWidthText,
+    muiDesignBordersTransText, muiDesignBordersLockText, muiDesignBorderColourText, muiDesignGrid, muiDesignGridWidth,
+    muiDesignGridTrans, muiDesignGridSpots, muiDesignGridColour, muiDesignBorders, muiDesignBordersWidth,
+    muiDesignBordersTrans, muiDesignBordersLock, muiDesignBordersColour;
+int muiDesignBgPieces, muiDesignPiecesText, muiDesignBlackSideText, muiDesignWhiteSideText, muiDesignPieceModelText,
+    muiDesignPieceHighlighText, muiDesignPieceShineText, muiDesignBlackTypeText, muiDesignBlackFileText,
+    muiDesignBlackColourText, muiDesignInvertText, muiDesignWhiteTypeText, muiDesignWhiteFileText,
+    muiDesignWhiteColourText, muiDesignPieceModel, muiDesignPieceHighlight, muiDesignPieceShine, muiDesignBlackType,
+    muiDesignBlackColour, muiDesignWhiteType, muiDesignWhiteColour, muiDesignPieceInvert, muiDesignBlackFile,
+    muiDesignBlackBrowse, muiDesignWhiteFile, muiDesignWhiteBrowse;
+int muiDesignBgLights, muiDesignLightsText, muiDesignMainLightsText, muiDesignLightPosZText, muiDesignLightPosXText,
+    muiDesignLightPosYText, muiDesignAmbientLightsText, muiDesignLightCol, muiDesignLightPosZ, muiDesignLightPosX,
+    muiDesignLightPosY, muiDesignLightAmbientCol;
+
+namespace {
+
+enum Kind { PANEL, HEADING, SUB_HEADING, LABEL, YELLOW_LABEL, CHOICE, SLIDER, COLOUR, CHECK, FILE_NAME, BROWSE };
+
+// One box of a section: its kind, rows (y), language text or fixed text.
+struct Row {
+  int* id;
+  Kind kind;
+  int y1, y2;
+  unsigned int text_id;
+  const char* text;
+  MuiBoxCallback callback;
+};
+
+constexpr std::array<float, 3> kGold = {0.749f, 0.635f, 0};
+constexpr std::array<float, 3> kYellow = {1, 0.847f, 0};
+constexpr std::array<float, 3> kLightGreen = {0.6f, 1, 0.6f};
+constexpr std::array<float, 3> kHeading = {1, 1, 1};
+
+// The column's x by kind (the placing step uses the same).
+void ColumnX(Kind k, int y1, int y2, int* x1, int* x2) {
+  switch (k) {
+    case PANEL:
+    case HEADING:
+    case SUB_HEADING: *x1 = 394, *x2 = 638; return;
+    case LABEL:
+    case YELLOW_LABEL: *x1 = 400, *x2 = 476; return;
+    case COLOUR: *x1 = 474, *x2 = 633; return;
+    case CHECK: *x1 = 476, *x2 = 476 + (y2 - y1); return;
+    case FILE_NAME: *x1 = 476, *x2 = 585; return;
+    case BROWSE: *x1 = 586, *x2 = 631; return;
+    default: *x1 = 476, *x2 = 631; return;
+  }
+}
+
+void AddRow(const Row& r) {
+  int x1, x2;
+  ColumnX(r.kind, r.y1, r.y2, &x1, &x2);
+  const int id = *r.id = MuiAddNewScreenBox(x1, r.y1, x2, r.y2, r.callback);
+  if (id < 0) return;
+  int type = MUI_TYPE_BUTTON;
+  const char* bitmap = "bmp_none";
+  std::array<float, 3> colour = kLayoutWhite;
+  int h = 9, w = 6;
+  switch (r.kind) {
+    case PANEL: bitmap = "bmp_back"; MuiSetButtonBlendType(id, 1); break;
+    case HEADING: h = 10, w = 16; colour = kHeading; break;
+    case SUB_HEADING: h = 10, w = 10; colour = kLightGreen; break;
+    case LABEL: colour = kGold; MuiSetButtonDrawType(id, MUI_DRAW_LEFT); break;
+    case YELLOW_LABEL: colour = kYellow; MuiSetButtonDrawType(id, MUI_DRAW_LEFT); break;
+    case CHOICE: type = MUI_TYPE_CHOICE; bitmap = "bmp_option"; break;
+    case SLIDER: type = MUI_TYPE_SCROLLBAR; bitmap = "bmp_option"; break;
+    case COLOUR: type = MUI_TYPE_COLOUR; break;
+    case CHECK: type = MUI_TYPE_CHECKBOX; bitmap = "bmp_option2"; break;
+    case FILE_NAME: bitmap = "bmp_option"; h = 8, w = 4; break;
+    case BROWSE: bitmap = "bmp_option"; break;
+  }
+  MuiSetType(id, type);
+  MuiSetBitmap(id, bitmap);
+  MuiSetTextSize(id, h, w);
+  MuiSetTextColourFloat(id, colour[0], colour[1], colour[2], colour[0], colour[1], colour[2]);
+  if (type != MUI_TYPE_BUTTON) MuiSetArrowsState(id, 0, 0);
+  if (r.text_id)
+    MuiSetTextFromLanguageId(id, 0, r.text_id);
+  else if (r.text)
+    MuiSetText(id, r.text);
+  if (!r.callback) MuiSetTabstop(id, 0);
+}
+
+template <size_t N>
+void AddRows(const Row (&rows)[N]) {
+  for (const Row& r : rows) AddRow(r);
+}
+
+}  // namespace
+
+void DoCreateDesignMuiBoxes() {
+  const _LayoutRow top[] = {
+      {&muiDesignBgMain, 0, 0, 640, 25, nullptr, "bmp_back", 0, 9, 6, kLayoutWhite, kLayoutWhite, MUI_DRAW_CENTRED, 1,
+       true, false},
+      {&muiDesignNameText, 6, 3, 29, 22, nullptr, "bmp_none", 279 /* "Name" */, 9, 6, kGold, kGold,
+       MUI_DRAW_CENTRED, 0, true, false},
+      {&muiDesignName, 29, 3, 163, 22, DesignNameCB, "bmp_option", 0, 9, 6, kLayoutWhite, kLayoutWhite,
+       MUI_DRAW_LEFT, 0, true},
+      {&muiDesignEdit, 191, 3, 525, 22, DesignEditCB, "bmp_option", 0, 9, 6, kLayoutWhite, kLayoutWhite,
+       MUI_DRAW_CENTRED, 0, true},
+      {&muiDesignInfo, 548, 3, 565, 22, DesignInfoCB, "bmp_option2", 0, 9, 6, kLayoutWhite, kLayoutWhite},
+      {&muiDesignDone, 592, 3, 638, 22, DesignDoneCB, "bmp_main", 124 /* "Done" */, 9, 6, kLayoutWhite,
+       kLayoutWhite, MUI_DRAW_CENTRED, 0, false, true, true},
+  };
+  LayoutAddBoxes(top);
+  MuiSetText(muiDesignBgMain, " ");
+  MuiSetType(muiDesignName, MUI_TYPE_TEXT_ENTRY);
+  MuiSetType(muiDesignEdit, MUI_TYPE_CHOICE);
+  MuiSetText(muiDesignInfo, "?");
+
+  const Row board[] = {
+      {&muiDesignBgBoard, PANEL, 80, 478, 0, " ", nullptr},
+      {&muiDesignFrameText, HEADING, 87, 97, 0, "FRAME", nullptr},
+      {&muiDesignBoardText, HEADING, 293, 303, 33 /* "BOARD" */, nullptr, nullptr},
+      {&muiDesignFrameModelText, LABEL, 112, 130, 264 /* "Model" */, nullptr, nullptr},
+      {&muiDesignFrameTypeText, LABEL, 132, 150, 456 /* "Type" */, nullptr, nullptr},
+      {&muiDesignFrameFileText, LABEL, 152, 170, 0, "File", nullptr},
+      {&muiDesignFrameColourText, LABEL, 180, 198, 57 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignFrameHighlighText, LABEL, 217, 235, 0, "Highlight", nullptr},
+      {&muiDesignFrameShineText, LABEL, 246, 264, 0, "Shine", nullptr},
+      {&muiDesignBoardTypeText, LABEL, 319, 337, 456 /* "Type" */, nullptr, nullptr},
+      {&muiDesignBoardFileText, LABEL, 341, 359, 0, "File", nullptr},
+      {&muiDesignBoardColourText, LABEL, 371, 389, 57 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignBoardTransText, LABEL, 413, 431, 452 /* "Transparency" */, nullptr, nullptr},
+      {&muiDesignBoardTransLevelText, LABEL, 432, 450, 228 /* "Level" */, nullptr, nullptr},
+      {&muiDesignBoardTransTypeText, LABEL, 451, 469, 456 /* "Type" */, nullptr, nullptr},
+      {&muiDesignFrameModel, CHOICE, 112, 130, 0, nullptr, DesignFrameModelCB},
+      {&muiDesignFrameType, CHOICE, 132, 150, 0, nullptr, DesignFrameTypeCB},
+      {&muiDesignFrameColour, COLOUR, 172, 207, 0, nullptr, DesignFrameColourCB},
+      {&muiDesignFrameHighlight, COLOUR, 209, 244, 0, nullptr, DesignFrameHighlightCB},
+      {&muiDesignFrameShine, SLIDER, 246, 264, 0, nullptr, DesignFrameShineCB},
+      {&muiDesignBoardType, CHOICE, 319, 337, 0, nullptr, DesignBoardTypeCB},
+      {&muiDesignBoardColour, COLOUR, 363, 398, 0, nullptr, DesignBoardColourCB},
+      {&muiDesignBoardTrans, CHOICE, 413, 431, 0, nullptr, DesignBoardTransCB},
+      {&muiDesignBoardTransLevel, SLIDER, 432, 450, 0, nullptr, DesignBoardTransLevelCB},
+      {&muiDesignBoardTransType, CHOICE, 451, 469, 0, nullptr, DesignBoardTransTypeCB},
+      {&muiDesignFrameFile, FILE_NAME, 152, 170, 0, nullptr, nullptr},
+      {&muiDesignFrameBrowse, BROWSE, 152, 170, 42 /* "Browse..." */, nullptr, DesignFrameBrowseCB},
+      {&muiDesignBoardFile, FILE_NAME, 341, 359, 0, nullptr, nullptr},
+      {&muiDesignBoardBrowse, BROWSE, 341, 359, 42 /* "Browse..." */, nullptr, DesignBoardBrowseCB},
+  };
+  AddRows(board);
+
+  const Row grid[] = {
+      {&muiDesignBgGrid, PANEL, 197, 478, 0, " ", nullptr},
+      {&muiDesignGridTitleText, HEADING, 201, 211, 180 /* "GRID" */, nullptr, nullptr},
+      {&muiDesignGridText, LABEL, 226, 244, 180 /* "GRID" */, nullptr, nullptr},
+      {&muiDesignGridWidthText, LABEL, 246, 264, 487 /* "Width" */, nullptr, nullptr},
+      {&muiDesignGridTransText, LABEL, 266, 284, 452 /* "Transparency" */, nullptr, nullptr},
+      {&muiDesignGridSpotsText, LABEL, 286, 304, 428 /* "Spots" */, nullptr, nullptr},
+      {&muiDesignGridColourText, LABEL, 314, 332, 57 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignBordersText, LABEL, 358, 376, 41 /* "Borders" */, nullptr, nullptr},
+      {&muiDesignBordersWidthText, LABEL, 378, 396, 487 /* "Width" */, nullptr, nullptr},
+      {&muiDesignBordersTransText, LABEL, 398, 416, 452 /* "Transparency" */, nullptr, nullptr},
+      {&muiDesignBordersLockText, LABEL, 418, 436, 236 /* "Lock Colours" */, nullptr, nullptr},
+      {&muiDesignBorderColourText, LABEL, 446, 464, 57 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignGrid, CHOICE, 226, 244, 0, nullptr, DesignGridCB},
+      {&muiDesignGridWidth, SLIDER, 246, 264, 0, nullptr, DesignGridWidthCB},
+      {&muiDesignGridTrans, SLIDER, 266, 284, 0, nullptr, DesignGridTransCB},
+      {&muiDesignGridSpots, SLIDER, 286, 304, 0, nullptr, DesignGridSpotsCB},
+      {&muiDesignGridColour, COLOUR, 306, 341, 0, nullptr, DesignGridColourCB},
+      {&muiDesignBorders, CHOICE, 358, 376, 0, nullptr, DesignBordersCB},
+      {&muiDesignBordersWidth, SLIDER, 378, 396, 0, nullptr, DesignBordersWidthCB},
+      {&muiDesignBordersTrans, SLIDER, 398, 416, 0, nullptr, DesignBordersTransCB},
+      {&muiDesignBordersLock, CHOICE, 418, 436, 0, nullptr, DesignBordersLockCB},
+      {&muiDesignBordersColour, COLOUR, 438, 473, 0, nullptr, DesignBordersColourCB},
+  };
+  AddRows(grid);
+
+  const Row pieces[] = {
+      {&muiDesignBgPieces, PANEL, 56, 478, 0, " ", nullptr},
+      {&muiDesignPiecesText, HEADING, 63, 73, 315 /* "PIECES" */, nullptr, nullptr},
+      {&muiDesignBlackSideText, SUB_HEADING, 193, 211, 32 /* "Black Part" */, nullptr, nullptr},
+      {&muiDesignWhiteSideText, SUB_HEADING, 368, 386, 486 /* "White Part" */, nullptr, nullptr},
+      {&muiDesignPieceModelText, LABEL, 86, 104, 264 /* "Model" */, nullptr, nullptr},
+      {&muiDesignPieceHighlighText, LABEL, 117, 135, 0, "Highlight", nullptr},
+      {&muiDesignPieceShineText, LABEL, 147, 165, 0, "Shine", nullptr},
+      {&muiDesignBlackTypeText, LABEL, 220, 238, 456 /* "Type" */, nullptr, nullptr},
+      {&muiDesignBlackFileText, LABEL, 242, 260, 0, "File", nullptr},
+      {&muiDesignBlackColourText, LABEL, 271, 289, 57 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignInvertText, LABEL, 327, 345, 194 /* "Invert for White" */, nullptr, nullptr},
+      {&muiDesignWhiteTypeText, LABEL, 390, 408, 456 /* "Type" */, nullptr, nullptr},
+      {&muiDesignWhiteFileText, LABEL, 412, 430, 0, "File", nullptr},
+      {&muiDesignWhiteColourText, LABEL, 441, 459, 57 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignPieceModel, CHOICE, 86, 104, 0, nullptr, DesignPieceModelCB},
+      {&muiDesignPieceHighlight, COLOUR, 109, 144, 0, nullptr, DesignPieceHighlightCB},
+      {&muiDesignPieceShine, SLIDER, 147, 165, 0, nullptr, DesignPieceShineCB},
+      {&muiDesignBlackType, CHOICE, 220, 238, 0, nullptr, DesignBlackTypeCB},
+      {&muiDesignBlackColour, COLOUR, 263, 298, 0, nullptr, DesignBlackColourCB},
+      {&muiDesignWhiteType, CHOICE, 390, 408, 0, nullptr, DesignWhiteTypeCB},
+      {&muiDesignWhiteColour, COLOUR, 433, 468, 0, nullptr, DesignWhiteColourCB},
+      {&muiDesignPieceInvert, CHECK, 327, 345, 0, nullptr, DesignPieceInvertCB},
+      {&muiDesignBlackFile, FILE_NAME, 242, 260, 0, nullptr, nullptr},
+      {&muiDesignBlackBrowse, BROWSE, 242, 260, 42 /* "Browse..." */, nullptr, DesignBlackBrowseCB},
+      {&muiDesignWhiteFile, FILE_NAME, 412, 430, 0, nullptr, nullptr},
+      {&muiDesignWhiteBrowse, BROWSE, 412, 430, 42 /* "Browse..." */, nullptr, DesignWhiteBrowseCB},
+  };
+  AddRows(pieces);
+
+  const Row lights[] = {
+      {&muiDesignBgLights, PANEL, 301, 478, 0, " ", nullptr},
+      {&muiDesignLightsText, HEADING, 306, 316, 0, "LIGHTS", nullptr},
+      {&muiDesignMainLightsText, LABEL, 335, 353, 320 /* "Colour" */, nullptr, nullptr},
+      {&muiDesignLightPosZText, YELLOW_LABEL, 369, 387, 183 /* "Height" */, nullptr, nullptr},
+      {&muiDesignLightPosXText, YELLOW_LABEL, 389, 407, 0, "Horz. Pos", nullptr},
+      {&muiDesignLightPosYText, YELLOW_LABEL, 409, 427, 0, "Vert. Pos", nullptr},
+      {&muiDesignAmbientLightsText, LABEL, 447, 465, 0, "Ambient", nullptr},
+      {&muiDesignLightCol, COLOUR, 327, 362, 0, nullptr, DesignLightColCB},
+      {&muiDesignLightPosZ, SLIDER, 369, 387, 0, nullptr, DesignLightPosZCB},
+      {&muiDesignLightPosX, SLIDER, 389, 407, 0, nullptr, DesignLightPosXCB},
+      {&muiDesignLightPosY, SLIDER, 409, 427, 0, nullptr, DesignLightPosYCB},
+      {&muiDesignLightAmbientCol, COLOUR, 439, 474, 0, nullptr, DesignLightAmbientColCB},
+  };
+  AddRows(lights);
+}
+
+void CreateDesignMuiBoxes() {
+  MuiRemoveAllBoxes();
+  DoCreateDesignMuiBoxes();
+}
+
+void CreateDesignMuiBoxesNoRemove() { DoCreateDesignMuiBoxes(); }
