@@ -185,6 +185,8 @@ char TakeCell(Creation& c, int w, int h, Cell* cell) {
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Mipmapped: labels draw a cell far smaller than its texels, where plain
+    // filtering would skip the thin strokes.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     // Transparent to begin with, so that filtering at a cell's edge never
     // reaches undefined texels.
@@ -216,6 +218,23 @@ void CompileLetter(Creation& c, int code, const Letter& letter, const _CftGlyphI
   float w = letter.has_coverage ? letter.coverage.width * c.xs : 0.0f;
   float h = letter.has_coverage ? letter.coverage.rows * c.ys : 0.0f;
   int rows = letter.has_coverage ? letter.coverage.rows : 0;
+  // Where the texture's ends go along one axis: the ink lands where filling
+  // its area would have put it, the clear room beside it widens the quad.
+  auto ends = [](float span, float in_lo, float in_hi, int area0, int area_n, int ink0, int ink_n, float len,
+                 float* lo, float* hi) {
+    float p0 = in_lo * span, p1 = span - in_hi * span;
+    *lo = 0.0f;
+    *hi = len;
+    if (area_n <= 0 || ink_n <= 0 || p1 <= p0) return;
+    float k = len / (p1 - p0);
+    float a = (area0 - p0) * k, kn = k * area_n / ink_n;
+    *lo = a + (p0 - ink0) * kn;
+    *hi = a + (p1 - ink0) * kn;
+  };
+  float x0, x1, y_top, y_bottom;
+  ends(span_w, c.inset_left, c.inset_right, image.area_x, image.area_w, image.ink_x, image.ink_w, w, &x0, &x1);
+  ends(span_h, c.inset_top, c.inset_bottom, image.area_y, image.area_h, image.ink_y, image.ink_h, h, &y_top,
+       &y_bottom);
 
   glNewList(f->list_base + code, GL_COMPILE);
   glBindTexture(GL_TEXTURE_2D, f->sheet_names[cell.sheet]);
@@ -224,13 +243,13 @@ void CompileLetter(Creation& c, int code, const Letter& letter, const _CftGlyphI
   if (c.quads) {
     glBegin(GL_QUADS);
     glTexCoord2f(s0, t0);
-    glVertex2f(0.0f, h);
+    glVertex2f(x0, h - y_top);
     glTexCoord2f(s0, t1);
-    glVertex2f(0.0f, 0.0f);
+    glVertex2f(x0, h - y_bottom);
     glTexCoord2f(s1, t1);
-    glVertex2f(w, 0.0f);
+    glVertex2f(x1, h - y_bottom);
     glTexCoord2f(s1, t0);
-    glVertex2f(w, h);
+    glVertex2f(x1, h - y_top);
     glEnd();
   } else {
     DebugError(PLACE, "normal polygon order not finished");

@@ -116,7 +116,20 @@ void ComFreeTypeMakeGlyphImage(const _CftCoverage* coverage, int cell, const _Co
   out->la.assign(static_cast<size_t>(out->w) * out->h * 2, 0);
   int m = effects.margin;
   int iw = out->w - 2 * m - effects.shadow_dx, ih = out->h - 2 * m - effects.shadow_dy;
-  if (iw > 0 && ih > 0) Resample(*coverage, m, m, iw, ih, out);
+  out->area_x = out->ink_x = m;
+  out->area_y = out->ink_y = m;
+  out->area_w = out->ink_w = iw;
+  out->area_h = out->ink_h = ih;
+  if (whole_cell && iw > 0 && ih > 0) {
+    // Stretched to the whole cell, a stem under a pixel wide when drawn small
+    // would fall between pixel centres.
+    float k = std::min(static_cast<float>(iw) / coverage->width, static_cast<float>(ih) / coverage->rows);
+    out->ink_w = std::max(1, static_cast<int>(coverage->width * k + 0.5f));
+    out->ink_h = std::max(1, static_cast<int>(coverage->rows * k + 0.5f));
+    out->ink_x = m + (iw - out->ink_w) / 2;
+    out->ink_y = m + (ih - out->ink_h) / 2;
+  }
+  if (iw > 0 && ih > 0) Resample(*coverage, out->ink_x, out->ink_y, out->ink_w, out->ink_h, out);
   ComFreeTypeApplyOutline(out, effects);
   ComFreeTypeApplyShadow(out, effects);
   ComFreeTypeApplyBlur(out, effects.blur_lum_passes, effects.blur_alpha_passes);

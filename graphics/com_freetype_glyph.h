@@ -23,6 +23,10 @@ struct _CftCoverage {
 // top, as the image goes into its cell.
 struct _CftGlyphImage {
   int w = 0, h = 0;
+  // The rectangle the coverage was meant to fill, and where its ink went:
+  // inside it at the coverage's own proportions.
+  int area_x = 0, area_y = 0, area_w = 0, area_h = 0;
+  int ink_x = 0, ink_y = 0, ink_w = 0, ink_h = 0;
   std::vector<uint8_t> la;
   uint8_t Lum(int x, int y) const { return la[2 * (y * w + x)]; }
   uint8_t Alpha(int x, int y) const { return la[2 * (y * w + x) + 1]; }
@@ -39,7 +43,9 @@ char ComFreeTypeIsCoverageUsable(int width, int rows);
 // The image of one glyph in a cell of the given side: null coverage (or an
 // unusable one) gives an empty 2 x 2 image; else the power-of-two sides of the
 // coverage, at most cell, or cell itself when a margin, blur or outline is on;
-// the coverage resampled inside the margin, short of the shadow offset; then
+// the coverage resampled inside the margin, short of the shadow offset (with
+// a cell, centred at its own proportions, so that a narrow glyph keeps clear
+// room beside its ink); then
 // the outline, the shadow and the blur of effects. Throws std::bad_alloc.
 void ComFreeTypeMakeGlyphImage(const _CftCoverage* coverage, int cell, const _ComFreeTypeCreationEffects& effects,
                                _CftGlyphImage* out);

@@ -71,7 +71,7 @@ constexpr std::array<float, 3> kAlso = {0.4f, 0.4f, 0.4f};
 constexpr auto W = kNetWhite;
 constexpr auto B = kNetBlack;
 
-const _NetBoxRow kRows[] = {
+const _MuiBoxRow kRows[] = {
     {&muiGameAdsHomePage, 42, 421, 196, 450, MUI_TYPE_BUTTON, GameAdsHomePageCB, "bmp_main", 0, 15, 11, W, B, "Get It !", 0, nullptr, 0, false, true, false},
     {&muiGameAdsTellAFriend, 243, 421, 397, 450, MUI_TYPE_BUTTON, GameAdsTellAFriendCB, "bmp_main", 0, 15, 11, W, B, "Tell A Friend", 0, nullptr, 0, false, true, false},
     {&muiGameAdsExit, 444, 421, 598, 450, MUI_TYPE_BUTTON, GameAdsExitCB, "bmp_main", 0, 15, 11, W, B, "Exit", 0, nullptr, 0, false, true, false},
@@ -199,7 +199,7 @@ void GameAdsCreateGraphics() {
     ComGlTextureLoadFromJpegFile(state.pic_cb(cur_game_ad, 1), 0, 0, 0, &game_ads_tex2);
 }
 
-void DoCreateGameAdsMuiBoxes() { NetLayoutCreate(kRows); }
+void DoCreateGameAdsMuiBoxes() { MuiLayoutCreate(kRows); }
 
 void CreateGameAdsMuiBoxes() {
   MuiRemoveAllBoxes();
@@ -231,7 +231,7 @@ void GameAdsStartingCB() {
     state.exit_ready = 1;
   }
   if (state.scale_x != 1.0f || state.scale_y != 1.0f) {
-    for (const _NetBoxRow& r : kRows) {
+    for (const _MuiBoxRow& r : kRows) {
       const int id = *r.id;
       if (!MuiIsValidId(id)) continue;
       int h = 0, w = 0;

@@ -57,7 +57,7 @@ constexpr auto B = kNetBlack;
 constexpr const char* kFirewall =
     "Ensure all firewalls are turned off, and if any firewall popup shows, press \"Allow\" or \"Unblock\" as needed.";
 
-const _NetBoxRow kMenuRows[] = {
+const _MuiBoxRow kMenuRows[] = {
     {&muiMpTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, B, nullptr, 268, nullptr, 0, true, false, false},
     {&muiMpFrameName, 191, 89, 450, 179, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
     {&muiMpFirstName, 268, 123, 435, 145, MUI_TYPE_TEXT_ENTRY, MpFirstNameCB, "bmp_option", 0, 9, 8, W, B, "unset", 0, nullptr, 0, true, true, false},
@@ -73,7 +73,7 @@ const _NetBoxRow kMenuRows[] = {
     {&muiMpLastNameText, 200, 150, 262, 169, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 6, kOlive, B, nullptr, 207, nullptr, 0, true, false, false},
 };
 
-const _NetBoxRow kServerRows[] = {
+const _MuiBoxRow kServerRows[] = {
     {&muiMpServerTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, B, nullptr, 271, nullptr, 0, true, false, false},
     {&muiMpServerFrame1, 140, 81, 501, 124, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
     {&muiMpServerStatus, 157, 95, 484, 110, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, B, nullptr, 484, nullptr, 0, true, false, false},
@@ -90,7 +90,7 @@ const _NetBoxRow kServerRows[] = {
     {&muiMpServerFirewall, 32, 387, 610, 424, MUI_TYPE_BUTTON, nullptr, "bmp_back", 2, 9, 8, kGrey, kGrey, " ", 0, kFirewall, 0, true, false, false},
 };
 
-const _NetBoxRow kClientRows[] = {
+const _MuiBoxRow kClientRows[] = {
     {&muiMpClientTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, B, nullptr, 272, nullptr, 0, true, false, false},
     {&muiMpClientFrame2, 149, 101, 492, 304, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
     {&muiMpClientHeading2, 164, 110, 476, 131, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, B, "Search for Game", 0, nullptr, 0, true, false, false},
@@ -117,7 +117,7 @@ void TakeEntry(int entry, char* field, size_t size, size_t chars) {
 
 // ---------------------------------------------------------------- the menu
 
-void DoCreateMpMuiBoxes() { NetLayoutCreate(kMenuRows); }
+void DoCreateMpMuiBoxes() { MuiLayoutCreate(kMenuRows); }
 void CreateMpMuiBoxes() {
   MuiRemoveAllBoxes();
   DoCreateMpMuiBoxes();
@@ -194,7 +194,7 @@ void MpQuitCB(signed char) {
 
 // ---------------------------------------------------------------- the host screen
 
-void DoCreateMpServerMuiBoxes() { NetLayoutCreate(kServerRows); }
+void DoCreateMpServerMuiBoxes() { MuiLayoutCreate(kServerRows); }
 void CreateMpServerMuiBoxes() {
   MuiRemoveAllBoxes();
   DoCreateMpServerMuiBoxes();
@@ -252,7 +252,7 @@ void MpServerQuitCB(signed char) {
 
 // ---------------------------------------------------------------- the join screen
 
-void DoCreateMpClientMuiBoxes() { NetLayoutCreate(kClientRows); }
+void DoCreateMpClientMuiBoxes() { MuiLayoutCreate(kClientRows); }
 void CreateMpClientMuiBoxes() {
   MuiRemoveAllBoxes();
   DoCreateMpClientMuiBoxes();

@@ -32,7 +32,7 @@ constexpr std::array<float, 3> kRed = {1, 0, 0};
 constexpr auto W = kNetWhite;
 constexpr auto B = kNetBlack;
 
-const _NetBoxRow kRows[] = {
+const _MuiBoxRow kRows[] = {
     {&muiMpPausedTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, B, nullptr, 273, nullptr, 0, true, false, false},
     {&muiMpPausedResume, 549, 228, 634, 276, MUI_TYPE_BUTTON, MpPausedResumeCB, "bmp_main", 0, 26, 6, W, W, nullptr, 358, nullptr, 0, false, true, false},
     {&muiMpPausedFrameOptions, 4, 34, 238, 155, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
@@ -61,7 +61,7 @@ bool PausedShown() { return MpUi().menus_on() && MpUi().current_screen() == scre
 
 }  // namespace
 
-void DoCreateMpPausedMuiBoxes() { NetLayoutCreate(kRows); }
+void DoCreateMpPausedMuiBoxes() { MuiLayoutCreate(kRows); }
 
 void CreateMpPausedMuiBoxes() {
   MuiRemoveAllBoxes();

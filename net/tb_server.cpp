@@ -70,7 +70,7 @@ uint32_t list_sound_time = 0, request_sound_time = 0;
 constexpr std::array<float, 3> kBackColour1 = {0.74902f, 0.372549f, 0.74902f};
 constexpr auto W = kNetWhite;
 
-const _NetBoxRow kSelectRows[] = {
+const _MuiBoxRow kSelectRows[] = {
     {&muiTbSelectTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, W, nullptr, 268, nullptr, 0, true, false, false},
     {&muiTbSelectText1, 87, 85, 554, 120, MUI_TYPE_BUTTON, nullptr, "bmp_none", 1, 9, 8, W, W, nullptr, 0,
      "To setup a multiplayer game, you need to find an opponent to play against - either online, or on a network connected to your computer.", 0, false, false, false},
@@ -83,7 +83,7 @@ const _NetBoxRow kSelectRows[] = {
     {&muiTbSelectBack, 552, 449, 637, 471, MUI_TYPE_BUTTON, TbSelectBackCB, "bmp_stop", 0, 9, 8, W, kBackColour1, nullptr, 24, nullptr, 0, false, true, true},
 };
 
-const _NetBoxRow kGetIpRows[] = {
+const _MuiBoxRow kGetIpRows[] = {
     {&muiTbGetIpTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, W, nullptr, 268, nullptr, 0, true, false, false},
     {&muiTbGetIpHeader, 87, 85, 554, 120, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 10, 12, W, W, "INTERNET CONNECTION DETAILS", 0, nullptr, 0, false, false, false},
     {&muiTbGetIpPort, 224, 169, 313, 192, MUI_TYPE_TEXT_ENTRY, TbGetIpPortCB, "bmp_main", 0, 9, 8, W, W, "unset", 0, nullptr, 0, true, true, false},
@@ -96,7 +96,7 @@ const _NetBoxRow kGetIpRows[] = {
     {&muiTbGetIpBack, 552, 450, 637, 472, MUI_TYPE_BUTTON, TbGetIpBackCB, "bmp_stop", 0, 9, 8, W, kBackColour1, nullptr, 24, nullptr, 0, false, true, true},
 };
 
-const _NetBoxRow kServerRows[] = {
+const _MuiBoxRow kServerRows[] = {
     {&muiTbServerTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, W, nullptr, 268, nullptr, 0, true, false, false},
     {&muiTbServerPlayersText, 169, 36, 472, 59, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, W, "Players available to play", 0, nullptr, 0, false, false, false},
     {&muiTbServerStatus, 66, 422, 574, 448, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, W, "Status: OK", 0, nullptr, 0, false, false, false},
@@ -145,7 +145,7 @@ void CancelRequestTo(int32_t* pos) {
 
 // ---------------------------------------------------------------- connection kind
 
-void DoCreateTbSelectMuiBoxes() { NetLayoutCreate(kSelectRows); }
+void DoCreateTbSelectMuiBoxes() { MuiLayoutCreate(kSelectRows); }
 void CreateTbSelectMuiBoxes() {
   MuiRemoveAllBoxes();
   DoCreateTbSelectMuiBoxes();
@@ -170,7 +170,7 @@ void TbSelectBackCB(signed char) { MpUi().screens_go_back(); }
 
 // ---------------------------------------------------------------- address screen
 
-void DoCreateTbGetIpMuiBoxes() { NetLayoutCreate(kGetIpRows); }
+void DoCreateTbGetIpMuiBoxes() { MuiLayoutCreate(kGetIpRows); }
 void CreateTbGetIpMuiBoxes() {
   MuiRemoveAllBoxes();
   DoCreateTbGetIpMuiBoxes();
@@ -231,7 +231,7 @@ void TbGetIpBackCB(signed char) { MpUi().screens_go_back(); }
 
 // ---------------------------------------------------------------- player list
 
-void DoCreateTbServerMuiBoxes() { NetLayoutCreate(kServerRows); }
+void DoCreateTbServerMuiBoxes() { MuiLayoutCreate(kServerRows); }
 void CreateTbServerMuiBoxes() {
   MuiRemoveAllBoxes();
   DoCreateTbServerMuiBoxes();

@@ -22,7 +22,7 @@ constexpr std::array<float, 3> kChat = {0.749f, 0.635f, 0.0f};
 constexpr auto W = kNetWhite;
 constexpr auto B = kNetBlack;
 
-const _NetBoxRow kRows[] = {
+const _MuiBoxRow kRows[] = {
     {&muiMpPregameTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, B, nullptr, 274, nullptr, 0, true, false, false},
     {&muiMpPregameFrameYou, 106, 30, 522, 164, MUI_TYPE_BUTTON, nullptr, "bmp_back", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
     {&muiMpPregamePhotoFrameYou, 115, 37, 205, 157, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 9, 8, W, B, " ", 0, nullptr, 0, true, false, false},
@@ -62,7 +62,7 @@ const _NetBoxRow kRows[] = {
 
 }  // namespace
 
-void DoCreateMpPregameMuiBoxes() { NetLayoutCreate(kRows); }
+void DoCreateMpPregameMuiBoxes() { MuiLayoutCreate(kRows); }
 
 void CreateMpPregameMuiBoxes() {
   MuiRemoveAllBoxes();

@@ -196,6 +196,25 @@ TEST_F(GlFreeType, AccentedWordsDrawEveryLetter) {
   }
 }
 
+TEST_F(GlFreeType, NarrowLettersStayVisibleWhenSmall) {
+  // Label sizes draw an i or l stem under one pixel wide: each letter must
+  // still leave ink in its own columns, wherever the pen falls in a pixel.
+  for (float scale : {0.5f, 0.625f, 0.75f, 1.0f}) {
+    ComFreeTypeSetScale(&font_, scale, scale);
+    for (float x0 : {100.0f, 100.25f, 100.5f, 100.75f}) {
+      Drawn(&font_, x0, 100, "lili");
+      float pen = x0;
+      for (const char* p = "lili"; *p; p++) {
+        float next = pen + ComFreeTypeGetScaledCharWidth(&font_, static_cast<unsigned char>(*p));
+        int x_from = static_cast<int>(std::floor(pen)), x_to = static_cast<int>(std::ceil(next));
+        EXPECT_GT(Ink(x_from, 60, x_to, 110), 0)
+            << "scale " << scale << ", x " << x0 << ": no ink for '" << *p << "' at " << pen;
+        pen = next;
+      }
+    }
+  }
+}
+
 TEST_F(GlFreeType, GameFontTextReadBackAndSaved) {
   ComFreeTypePrepareForDrawing(CFT_MODE_VIRTUAL);
   ComFreeTypeSetScale(&font_, 6, 6);
@@ -239,10 +258,12 @@ TEST_F(GlFreeType, GameFontTextReadBackAndSaved) {
     }
   EXPECT_GT(bottom - top, 30) << "the I is " << bottom - top << " pixels tall";
   int darkest = 255 * 3;
-  for (int y = bottom + 1; y <= bottom + 8; y++) {
-    std::array<int, 3> c = At(stem_x, y);
-    darkest = std::min(darkest, c[0] + c[1] + c[2]);
-  }
+  // The shadow falls below and to the right, as under every other letter.
+  for (int y = bottom + 1; y <= bottom + 8; y++)
+    for (int x = stem_x; x <= stem_x + 12; x++) {
+      std::array<int, 3> c = At(x, y);
+      darkest = std::min(darkest, c[0] + c[1] + c[2]);
+    }
   EXPECT_LT(darkest, bg[0] + bg[1] + bg[2] - 120) << "no shadow below the I";
   EXPECT_EQ(At(stem_x, bottom + 25), bg);
   // The coloured line is yellow where it is brightest.

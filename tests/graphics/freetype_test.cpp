@@ -184,7 +184,8 @@ TEST_F(FreeType, MarginAndShadowPlaceTheGlyphInItsCell) {
   fx.shadow_dx = 5;
   fx.shadow_dy = 6;
   fx.shadow_alpha = 0.941558f;
-  _CftCoverage coverage = Solid(100, 120, 255);
+  // Twice the 57 x 56 room inside the margin and short of the shadow: it fills it.
+  _CftCoverage coverage = Solid(114, 112, 255);
   _CftGlyphImage image;
   ComFreeTypeMakeGlyphImage(&coverage, 64, fx, &image);
   ASSERT_EQ(image.w, 64);
@@ -204,6 +205,17 @@ TEST_F(FreeType, MarginAndShadowPlaceTheGlyphInItsCell) {
     EXPECT_EQ(image.Lum(p.x, p.y), p.lum) << p.what << " at " << p.x << "," << p.y;
     EXPECT_EQ(image.Alpha(p.x, p.y), p.alpha) << p.what << " at " << p.x << "," << p.y;
   }
+  // A narrow glyph keeps its proportions, centred, with clear room either side.
+  _CftCoverage stem = Solid(10, 112, 255);
+  _CftGlyphImage narrow;
+  ComFreeTypeMakeGlyphImage(&stem, 64, fx, &narrow);
+  EXPECT_EQ(narrow.area_w, 57);
+  EXPECT_EQ(narrow.ink_w, 5);
+  EXPECT_EQ(narrow.ink_h, 56);
+  EXPECT_EQ(narrow.ink_x, 27);
+  EXPECT_EQ(narrow.Lum(29, 30), 255);
+  EXPECT_EQ(narrow.Alpha(20, 30), 0);
+  EXPECT_EQ(narrow.Alpha(40, 30), 0);
 }
 
 TEST_F(FreeType, OutlineGradientRunsInwardFromTheEdge) {

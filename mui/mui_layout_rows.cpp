@@ -1,11 +1,11 @@
-// Lays out the rows of a network screen. State: none.
-#include "net/layouts/net_layout.h"
+// Makes a layout table's boxes. State: none.
+#include "mui/mui_layout_rows.h"
 
 #include "mui/mui_bitmap.h"
 
-void NetLayoutCreate(const _NetBoxRow* rows, size_t count) {
+void MuiLayoutCreate(const _MuiBoxRow* rows, size_t count) {
   for (size_t i = 0; i < count; i++) {
-    const _NetBoxRow& r = rows[i];
+    const _MuiBoxRow& r = rows[i];
     const int id = *r.id = MuiAddNewScreenBox(r.x1, r.y1, r.x2, r.y2, r.callback);
     if (id < 0) continue;
     MuiSetType(id, r.type);
