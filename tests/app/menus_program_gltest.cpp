@@ -6,6 +6,7 @@
 // the first-run level question opens instead (saved too), Escape answers Very
 // Easy, the main menu offers the graphics tests, and the profile keeps the
 // answer.
+#include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
@@ -43,14 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t fake_now = 1000;
-uint32_t FakeClock() { return fake_now += 50; }
-void NoSleep(uint32_t) {}
-
-char FakeExePath(char* out, int size) {
-  snprintf(out, static_cast<size_t>(size), "%s", (TestResourceDir() + "/../quillmere").c_str());
-  return 1;
-}
+using namespace program_fixture;
 
 char (*game_tick_mui_on)() = nullptr;
 void (*game_render_mui_on_full_vp)() = nullptr;
@@ -122,58 +116,22 @@ char ProgramSetup(int argc, char** argv) {
 
 // A windowed profile of the user "Tess Tester".
 void WriteProfile(uint8_t level_asked) {
-  PrefFolderSetup("Quillmere", 0, nullptr);
-  fs::remove_all(PrefFolderGetSubFolder("Users"));
-  OptionsSetupFilename();
-  UserReset();
-  OptionsSetDefaults(2);
-  options.agreement_pending = 0;
-  UserNew("Tess", "Tester");
-  snprintf(options.last_user_first_name, sizeof options.last_user_first_name, "Tess");
-  snprintf(options.last_user_last_name, sizeof options.last_user_last_name, "Tester");
-  run_windowed = 1;
-  WIDTH = 640;
-  HEIGHT = 480;
-  options.windowed = 1;
-  options.screen_width = 640;
-  options.screen_height = 480;
+  BeginProfile();
   options.level_asked = level_asked;
   options.computer_level = 2;
-  ASSERT_EQ(OptionsSave(), 1);
-  UserReset();
-  ComMacWinReset();
+  SaveProfile();
 }
 
 // Runs the whole program on the profile written before; the entry's result.
 int RunProgram(bool ask_level) {
-  char cwd[4096];
-  EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
   run = Run();
   run.ask_level = ask_level;
-  DebugReset();
-  ComEntryReset();
-  ComMacEventsReset();
-  ComWinLoopReset();
-  ComMacWinReset();
-  GameCallbacksReset();
-  cmw_executable_path = FakeExePath;
-  cmw_clock = FakeClock;
-  cmw_sleep_us = NoSleep;
-  FakeGui::Get().Install();
-  FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
-  char name[] = "quillmere";
-  char* argv[] = {name, nullptr};
-  const int result = ComEntryMain(1, argv, ProgramSetup);
-  FakeGui::Uninstall();
-  ComWinLoopReset();
-  EXPECT_EQ(chdir(cwd), 0);
-  return result;
+  return program_fixture::RunProgram(ProgramSetup);
 }
 
 // No error in the log.
 void ExpectNoErrorLogged() {
-  std::istringstream log(TestReadFile(std::string(PrefFolderGetMainFolder()) + "/LogFileFull.txt"));
-  for (std::string line; std::getline(log, line);) {
+  for (const std::string& line : LogLines()) {
     EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
     EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
   }

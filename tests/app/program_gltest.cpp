@@ -4,6 +4,7 @@
 // first move, and after Escape a game of two Very Easy computer opponents
 // without animations runs to the game-over text with the frame clock
 // injected; the program exits with the profile saved and a clean log.
+#include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
@@ -52,16 +53,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The frame clock: every reading moves it on, so that the pauses of the game
-// pass in a few frames.
-uint32_t fake_now = 1000;
-uint32_t FakeClock() { return fake_now += 50; }
-void NoSleep(uint32_t) {}
-
-char FakeExePath(char* out, int size) {
-  snprintf(out, static_cast<size_t>(size), "%s", (TestResourceDir() + "/../quillmere").c_str());
-  return 1;
-}
+using namespace program_fixture;
 
 char (*game_tick_mui_off)() = nullptr;
 char (*game_tick_mui_on)() = nullptr;
@@ -252,33 +244,9 @@ char ProgramSetup(int argc, char** argv) {
   return r;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // A windowed profile of the user "Tess Tester", as a run before would have left it.
 void WriteProfile() {
-  PrefFolderSetup("Quillmere", 0, nullptr);
-  fs::remove_all(PrefFolderGetSubFolder("Users"));
-  OptionsSetupFilename();
-  UserReset();
-  OptionsSetDefaults(2);
-  options.agreement_pending = 0;
-  UserNew("Tess", "Tester");
-  snprintf(options.last_user_first_name, sizeof options.last_user_first_name, "Tess");
-  snprintf(options.last_user_last_name, sizeof options.last_user_last_name, "Tester");
-  run_windowed = 1;
-  WIDTH = 640;
-  HEIGHT = 480;
-  options.windowed = 1;
-  options.screen_width = 640;
-  options.screen_height = 480;
+  BeginProfile();
   options.level_asked = 1;
   options.music_asked = 1;  // the music question was answered before
   options.demo.computer1 = 3;
@@ -286,41 +254,19 @@ void WriteProfile() {
   options.demo.demo_show_anims = 0;
   options.computer_level = 0;  // Very Easy
   options.controls[0].settings[CONTROLLER_MOUSE].sensitivity = 1.0f;  // the pointer moves as the mouse does
-  ASSERT_EQ(OptionsSave(), 1);
-  UserReset();
-  ComMacWinReset();
+  SaveProfile();
 }
 
 TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   WriteProfile();
   const std::string user_file = std::string(PrefFolderGetSubFolder("Users")) + "/Tess#Tester.usr";
   ASSERT_TRUE(fs::exists(user_file));
   const auto saved_before = fs::last_write_time(options_file_name);
 
-  DebugReset();
-  ComEntryReset();
-  ComMacEventsReset();
-  ComWinLoopReset();
-  ComMacWinReset();
-  GameCallbacksReset();
-  cmw_executable_path = FakeExePath;
-  cmw_clock = FakeClock;
-  cmw_sleep_us = NoSleep;
   char (*kept_warp)(int, int) = cmm_warp_pointer;
   cmm_warp_pointer = NoWarp;
-  FakeGui::Get().Install();
-  FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
-
-  char name[] = "quillmere";
-  char* argv[] = {name, nullptr};
-  const int result = ComEntryMain(1, argv, ProgramSetup);
-
-  FakeGui::Uninstall();
-  ComWinLoopReset();
+  const int result = RunProgram(ProgramSetup);
   cmm_warp_pointer = kept_warp;
-  ASSERT_EQ(chdir(cwd), 0);
 
   EXPECT_EQ(result, 0);
   std::printf("%d frames, %u ms of frame clock\n", run.frames, fake_now);
@@ -346,9 +292,9 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   EXPECT_EQ(options.windowed, 1);
 
   // The log: no error, and no warning but the stand-ins' one line each.
-  const std::string log = TestReadFile(std::string(PrefFolderGetMainFolder()) + "/LogFileFull.txt");
+  const std::vector<std::string> log = LogLines();
   ASSERT_FALSE(log.empty());
-  for (const std::string& line : Lines(log)) {
+  for (const std::string& line : log) {
     EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
     EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
     if (line.find("<WARNING>") != std::string::npos) {
