@@ -2,6 +2,7 @@
 // its saved copy, and the eight box ids.
 #include "mui/mui_popup.h"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 
@@ -14,6 +15,7 @@
 #include "mui/mui_boxes.h"
 #include "mui/mui_checkbox.h"
 #include "mui/mui_input.h"
+#include "mui/mui_layout_rows.h"
 #include "mui/mui_render.h"
 #include "mui/mui_text.h"
 #include "mui/mui_text_entry.h"
@@ -577,36 +579,20 @@ char MuiPopupRestoreFromSavedState() {
 }
 
 void DoCreateMuiPopupMuiBoxes() {
-  struct Spec {
-    int* global;
-    int type;
-    MuiBoxCallback cb;
-    const char* bitmap;
-    int draw_type;
-    int text_h, text_w;
-    bool plain;  // arrows 0 and, without a callback, not a tab stop
+  // Placed by the popup when it opens; the plain boxes have no arrows and,
+  // without a callback, are no tab stop.
+  constexpr std::array<float, 3> kWhite = {1, 1, 1};
+  const _MuiBoxRow rows[kNumPopupBoxes] = {
+      {&muiMuiPopupMain, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_back", MUI_DRAW_BOX_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, true, false, false},
+      {&muiMuiPopupButton1, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton1CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
+      {&muiMuiPopupButton2, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton2CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
+      {&muiMuiPopupButton3, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton3CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
+      {&muiMuiPopupTitle, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 20, 12, kWhite, kWhite, nullptr, 0, nullptr, 0, true, false, false},
+      {&muiMuiPopupText, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, true, false, false},
+      {&muiMuiPopupGetText, 0, 0, 0, 0, MUI_TYPE_TEXT_ENTRY, MuiPopupGetTextCB, "bmp_option", MUI_DRAW_CENTRED, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, true, true, false},
+      {&muiMuiPopupShowAgain, 0, 0, 0, 0, MUI_TYPE_CHECKBOX, nullptr, "bmp_high", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
   };
-  const Spec specs[kNumPopupBoxes] = {
-      {&muiMuiPopupMain, MUI_TYPE_BUTTON, nullptr, "bmp_back", MUI_DRAW_BOX_LEFT, 16, 10, true},
-      {&muiMuiPopupButton1, MUI_TYPE_BUTTON, MuiPopupButton1CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, false},
-      {&muiMuiPopupButton2, MUI_TYPE_BUTTON, MuiPopupButton2CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, false},
-      {&muiMuiPopupButton3, MUI_TYPE_BUTTON, MuiPopupButton3CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, false},
-      {&muiMuiPopupTitle, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 20, 12, true},
-      {&muiMuiPopupText, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, true},
-      {&muiMuiPopupGetText, MUI_TYPE_TEXT_ENTRY, MuiPopupGetTextCB, "bmp_option", MUI_DRAW_CENTRED, 16, 10, true},
-      {&muiMuiPopupShowAgain, MUI_TYPE_CHECKBOX, nullptr, "bmp_high", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, false},
-  };
-  for (const Spec& s : specs) {
-    int id = MuiAddNewScreenBox(0, 0, 0, 0, s.cb);
-    *s.global = id;
-    MuiSetType(id, s.type);
-    MuiSetBitmap(id, s.bitmap);
-    MuiSetButtonDrawType(id, s.draw_type);
-    if (s.plain) MuiSetArrowsState(id, 0, 0);
-    MuiSetTextSize(id, s.text_h, s.text_w);
-    MuiSetTextColourFloat(id, 1, 1, 1, 1, 1, 1);
-    if (s.plain && !s.cb) MuiSetTabstop(id, 0);
-  }
+  MuiLayoutCreate(rows);
   MuiDoSetText(muiMuiPopupShowAgain, 0, "Show this message again");
 }
 
