@@ -86,7 +86,7 @@ TEST_F(OptionsFileTest, SaveAndLoadRoundTripByteForByte) {
   // No temporary file is left beside it.
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
-    files += e.path().filename().string().rfind("Options.dat", 0) == 0;
+    files += e.path().filename().string().find("Options.dat") != std::string::npos;  // a temporary too
   EXPECT_EQ(files, 1);
 
   OptionsSetDefaults(2);
@@ -394,7 +394,7 @@ TEST_F(OptionsFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(std::filesystem::is_directory(path_));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
-    files += e.path().filename().string().rfind("Options.dat", 0) == 0;
+    files += e.path().filename().string().find("Options.dat") != std::string::npos;  // a temporary too
   EXPECT_EQ(files, 1);
   std::filesystem::remove(path_);
 }
