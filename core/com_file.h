@@ -70,13 +70,22 @@ struct _ComFileAtomic {
 // Opens the temporary file for path; 0 with a report when it cannot be made.
 char ComFileAtomicBegin(_ComFileAtomic* atomic, const char* path);
 // Flushes, closes and publishes the file. With no_replace an existing file of
-// that name is never overwritten ("File <%s> exists", 0). On any failure the
-// temporary file is removed.
+// that name is never overwritten ("File <%s> exists", 0). A write to the
+// stream that failed fails the commit too. On any failure the temporary file
+// is removed.
 char ComFileAtomicCommit(_ComFileAtomic* atomic, char no_replace);
 // Closes and removes the temporary file; nothing is published.
 void ComFileAtomicAbort(_ComFileAtomic* atomic);
 // The whole-buffer form of the three calls above.
 char ComFileWriteAtomic(const char* path, const void* buffer, unsigned long size, char no_replace);
+// 1 when name (a file name without its folder) has the form of the temporary
+// names above: "." + the target's name (its end cut off where the whole would
+// pass 255 bytes) + "-" + six letters or digits + ".tmp".
+char ComFileIsTempName(const char* name);
+// Removes the regular files of folder with temporary names, left by saves that
+// never finished (a killed process); a missing folder has none. Returns how many
+// were removed.
+int ComFileRemoveTempFiles(const char* folder);
 // Renames source to target only when target does not exist (atomically).
 char ComFileRenameNoReplace(const char* source, const char* target);
 // Copies a file that failed its checks to "<path>.bad" (replacing an older copy),
@@ -89,6 +98,11 @@ char ComFileCopyAside(const char* path);
 // 0x8F, 0x90, 0x9D), "#" when first_name is set (user files are "first#last.usr"),
 // and names that do not fit field_size bytes with their NUL. Reports nothing.
 char ComFileIsNameValid(const char* name, int field_size, char first_name);
+// Replaces with '_' every character that ComFileIsNameValid refuses anywhere in
+// a name ("/", control characters, the bytes without a character, "#" when
+// first_name is set); the rules on the whole name (empty, a leading ".", the
+// length) are left to the caller.
+void ComFileReplaceInvalidNameChars(char* name, char first_name);
 
 // Platform hooks.
 void ComFileReverseWordBitsForPlatform(void* buffer, unsigned long count);  // little-endian: nothing

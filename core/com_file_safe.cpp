@@ -1,23 +1,46 @@
 // File layer, safe writing of user data: files are written under a temporary
 // name beside the target, flushed to disk and renamed into place; a file that
 // must not replace another is published with a no-replace rename; a file that
-// failed its checks is copied aside as "<name>.bad". Also the copy and move
-// operations and the validator of names that become path components.
+// failed its checks is copied aside as "<name>.bad"; the temporary files of
+// saves that never finished are found by their form and removed. Also the copy
+// and move operations and the validator of names that become path components.
 // State: none.
 #include "core/com_file.h"
 
 #include "core/com_debug.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 bool Empty(const char* path) { return !path || !*path; }
+
+// A temporary name is "." + the target's name + kTempEnd, the X's filled by
+// mkstemps with letters and digits.
+constexpr char kTempEnd[] = "-XXXXXX.tmp";
+constexpr size_t kTempEndLen = sizeof kTempEnd - 1;
+constexpr int kTempSuffixLen = 4;  // ".tmp", after the X's
+// Bytes of the target's name that a temporary name keeps at most.
+constexpr size_t kTempNameRoom = NAME_MAX - 1 - kTempEndLen;
+
+bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A byte that can stand anywhere in a name of ComFileIsNameValid.
+bool NameByteValid(unsigned char c, char first_name) {
+  if (c < 0x20 || c == 0x7F || c == '/') return false;
+  if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return false;
+  return !(first_name && c == '#');
+}
 
 // Copies every byte of an open source into an open target.
 char CopyStream(FILE* in, FILE* out) {
@@ -86,12 +109,19 @@ char ComFileAtomicBegin(_ComFileAtomic* atomic, const char* path) {
   }
   memcpy(atomic->path, path, len + 1);
   // ".<name>-XXXXXX.tmp" in the same folder: hidden, and no listing filter of
-  // ours takes it for a user file.
+  // ours takes it for a user file. A long name loses its end (at the start of
+  // a UTF-8 character) so that the temporary name is a valid file name too.
   const char* slash = strrchr(path, '/');
-  int dir_len = slash ? static_cast<int>(slash - path + 1) : 0;
-  snprintf(atomic->temp_path, sizeof atomic->temp_path, "%.*s.%s-XXXXXX.tmp", dir_len, path,
-           slash ? slash + 1 : path);
-  int fd = mkstemps(atomic->temp_path, 4);
+  const char* name = slash ? slash + 1 : path;
+  int dir_len = static_cast<int>(name - path);
+  size_t keep = strlen(name);
+  if (keep > kTempNameRoom) {
+    keep = kTempNameRoom;
+    while (keep > 1 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) keep--;
+  }
+  snprintf(atomic->temp_path, sizeof atomic->temp_path, "%.*s.%.*s%s", dir_len, path, static_cast<int>(keep), name,
+           kTempEnd);
+  int fd = mkstemps(atomic->temp_path, kTempSuffixLen);
   if (fd < 0) {
     DebugError("ComFileAtomicBegin", "Could not create file <%s>", path);
     atomic->temp_path[0] = 0;
@@ -121,7 +151,8 @@ char ComFileAtomicCommit(_ComFileAtomic* atomic, char no_replace) {
     DebugError("ComFileAtomicCommit", "File not open");
     return 0;
   }
-  bool ok = fflush(atomic->file) == 0 && fsync(fileno(atomic->file)) == 0;
+  // A write that failed earlier fails the commit, also when its caller did not look.
+  bool ok = !ferror(atomic->file) && fflush(atomic->file) == 0 && fsync(fileno(atomic->file)) == 0;
   ok = (fclose(atomic->file) == 0) && ok;
   atomic->file = nullptr;
   if (!ok) {
@@ -141,6 +172,46 @@ char ComFileAtomicCommit(_ComFileAtomic* atomic, char no_replace) {
   }
   atomic->temp_path[0] = 0;
   return 1;
+}
+
+char ComFileIsTempName(const char* name) {
+  if (!name || name[0] != '.') return 0;
+  size_t len = strlen(name);
+  if (len < 2 + kTempEndLen || len > NAME_MAX) return 0;
+  const char* end = name + len - kTempEndLen;
+  if (end[0] != '-' || strcmp(end + kTempEndLen - kTempSuffixLen, ".tmp") != 0) return 0;
+  for (const char* p = end + 1; p < end + kTempEndLen - kTempSuffixLen; p++)
+    if (!IsAsciiAlnum(*p)) return 0;
+  return 1;
+}
+
+int ComFileRemoveTempFiles(const char* folder) {
+  if (Empty(folder)) {
+    DebugError("ComFileRemoveTempFiles", "No folder specified");
+    return 0;
+  }
+  DIR* dir = opendir(folder);
+  if (!dir) {
+    if (errno != ENOENT && errno != ENOTDIR) DebugError("ComFileRemoveTempFiles", "Could not open folder <%s>", folder);
+    return 0;
+  }
+  // Names first: the folder is not changed while it is read.
+  std::vector<std::string> found;
+  while (const dirent* e = readdir(dir))
+    if (ComFileIsTempName(e->d_name)) found.push_back(std::string(folder) + "/" + e->d_name);
+  closedir(dir);
+  int removed = 0;
+  for (const std::string& path : found) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (unlink(path.c_str()) != 0) {
+      DebugError("ComFileRemoveTempFiles", "Could not delete file <%s>", path.c_str());
+      continue;
+    }
+    DebugWarning("ComFileRemoveTempFiles", "Removed <%s>, left by a save that did not finish", path.c_str());
+    removed++;
+  }
+  return removed;
 }
 
 char ComFileWriteAtomic(const char* path, const void* buffer, unsigned long size, char no_replace) {
@@ -223,11 +294,13 @@ char ComFileIsNameValid(const char* name, int field_size, char first_name) {
   if (!name || !*name || name[0] == '.') return 0;  // also "." and ".."
   size_t len = strlen(name);
   if (field_size <= 0 || len >= static_cast<size_t>(field_size)) return 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; p++) {
-    unsigned char c = *p;
-    if (c < 0x20 || c == 0x7F || c == '/') return 0;
-    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return 0;
-    if (first_name && c == '#') return 0;
-  }
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; p++)
+    if (!NameByteValid(*p, first_name)) return 0;
   return 1;
+}
+
+void ComFileReplaceInvalidNameChars(char* name, char first_name) {
+  if (!name) return;
+  for (char* p = name; *p; p++)
+    if (!NameByteValid(static_cast<unsigned char>(*p), first_name)) *p = '_';
 }

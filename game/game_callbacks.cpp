@@ -30,6 +30,7 @@
 #include "game/reversi_moves.h"
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
+#include "game/saved_game.h"
 #include "game/sound.h"
 #include "game/statsbar.h"
 #include "game/title.h"
@@ -45,6 +46,8 @@
 #include "mui/mui_bitmap.h"
 #include "mui/mui_popup.h"
 #include "qm_config.h"
+
+#include <string>
 
 uint8_t game_3d_is_setup = 0;
 uint8_t game_loaded_ok = 0;
@@ -173,6 +176,15 @@ void LoadWinCorner() {
                                    static_cast<float>(static_cast<int>(480 - h)), w, h);
 }
 
+// The temporary files that saves killed on the way left in the folders that
+// saves write to (the profile, the user and league files, the saved games).
+// Nothing is cleaned when the preferences folder could not be made.
+void RemoveUnfinishedSaves(const std::string& main_folder) {
+  if (main_folder == ".") return;
+  ComFileRemoveTempFiles(main_folder.c_str());
+  for (const char* sub : {"Users", SAVED_GAME_FOLDER}) ComFileRemoveTempFiles((main_folder + "/" + sub).c_str());
+}
+
 }  // namespace
 
 void GameSetCalls(const _GameCalls* c) { calls = c ? *c : _GameCalls{}; }
@@ -180,7 +192,7 @@ void GameSetCalls(const _GameCalls* c) { calls = c ? *c : _GameCalls{}; }
 char GameIs3dSetup() { return game_3d_is_setup; }
 
 char GameSetupAll_MAC(int, char**) {
-  PrefFolderSetup("Quillmere", 1, "LogFileFull");
+  RemoveUnfinishedSaves(PrefFolderSetup("Quillmere", 1, "LogFileFull"));
   ComMacWinSetMainCallbacks(GamePreCreateWindow, GamePre3dInit, GamePost3dInit, GameCreateGraphics,
                             GameDeleteGraphics, GamePostResolutionChangeCB, GameTickMuiOff, GameTickMuiOn,
                             GameRenderMuiOff, GameRenderMuiOn, nullptr, GameRenderMuiOnPostMui, GamePre3dExit,

@@ -81,7 +81,8 @@ struct _GameCalls {
 void GameSetCalls(const _GameCalls* calls);
 
 // The game's set-up function, run by the entry before the window exists: the
-// preferences folder with the log, and the shell's slots. 1.
+// preferences folder with the log, the temporary files that unfinished saves
+// left in it, "Users" and "Saved Games" removed, and the shell's slots. 1.
 char GameSetupAll_MAC(int argc, char** argv);
 
 // 1 while the graphics exist (between creating and deleting them).

@@ -22,6 +22,7 @@
 #include "mui/mui.h"
 #include "mui/mui_popup.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,7 @@ const char* const kBoardShortNames[10] = {"8x8", "9x9", "10x10", "7x7", "6x6",
 const char* const kNotCreated = "ERROR - Could not create file.\n\n\nGame not saved.";
 const char* const kNoMemory = "Out of memory\n\n\nGame not saved.";
 const char* const kNotWritten = "ERROR - Could not write data to file.\n\n\nGame not saved.";
+const char* const kBadName = "Name cannot be used for a file - choose another name";
 
 // One side's photo for the file: its open file, its size and its type.
 struct Photo {
@@ -131,6 +133,9 @@ void MiscBuildSaveGameName(const struct tm* t, char* out, size_t size) {
   snprintf(out, size, "[ %s %d %d %d.%02d%s ] %s (%s) - %s vs %s", Str(ListString(STRS_MONTH, t->tm_mon + 1)),
            t->tm_mday, t->tm_year + 1900, hour, t->tm_min, LT(pm ? 451 : 450), Str(ListString(STRS_GAME_TYPE, type)),
            kBoardShortNames[board], MiscGetPlayerName(0), MiscGetPlayerName(1));
+  // The players' names come from outside (a network opponent, league entrants,
+  // a restored game).
+  ComFileReplaceInvalidNameChars(out, 0);
 }
 
 void MiscSaveCurrentGame(char) {
@@ -152,6 +157,7 @@ void MiscAfterSaveGamePopup(char result) {
   switch (MiscWriteSavedGame(misc_save_game_file)) {
     case SAVED_GAME_WRITTEN: calls.popup_message(LT(374), LT(169), 0, nullptr); break;
     case SAVED_GAME_EXISTS: calls.popup_message(LT(374), LT(154), 0, MiscSaveCurrentGame); break;
+    case SAVED_GAME_BAD_NAME: calls.popup_message("Save Game", kBadName, 0, MiscSaveCurrentGame); break;
     case SAVED_GAME_NO_MEMORY: calls.popup_message("Save Game", kNoMemory, 0, nullptr); break;
     case SAVED_GAME_NOT_WRITTEN: calls.popup_message("Save Game", kNotWritten, 0, nullptr); break;
     default: calls.popup_message("Save Game", kNotCreated, 0, nullptr); break;
@@ -166,6 +172,10 @@ int MiscWriteSavedGame(const char* name) {
   }
   char path[2048];
   std::string file = ComCp1252ToUtf8String(name);
+  if (file.size() + strlen(".rep") > NAME_MAX) {
+    DebugError(fn, "Name too long for a file <%s>", name);
+    return SAVED_GAME_BAD_NAME;
+  }
   if (snprintf(path, sizeof path, "%s%s%s.rep", PrefFolderGetSubFolder(SAVED_GAME_FOLDER), "/", file.c_str()) >=
       (int)sizeof path) {
     DebugError(fn, "Filename too long <%s>", name);

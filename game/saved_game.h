@@ -60,17 +60,19 @@ struct _SavedGameCalls {
 void SavedGameSetCalls(const _SavedGameCalls* calls);
 
 // The default name for a save at local time t:
-// "[ <month> <day> <year> <hour>.<minutes><am/pm> ] <game type> (<board>) - <black> vs <white>".
+// "[ <month> <day> <year> <hour>.<minutes><am/pm> ] <game type> (<board>) - <black> vs <white>",
+// each character that cannot stand in a file name made '_'.
 void MiscBuildSaveGameName(const struct tm* t, char* out, size_t size);
 // Asks for the name (the menus must be on); its argument is not used, as a popup's callback.
 void MiscSaveCurrentGame(char ignored);
-// The name popup's result: with OK and a name, writes the file and says how it went.
+// The name popup's result: with OK and a name, writes the file and says how it
+// went; a taken name or one that cannot name a file is asked for again.
 void MiscAfterSaveGamePopup(char result);
 
 enum {
   SAVED_GAME_WRITTEN,
   SAVED_GAME_EXISTS,       // a file of that name is there; nothing was written
-  SAVED_GAME_BAD_NAME,     // the name cannot name a file
+  SAVED_GAME_BAD_NAME,     // the name cannot name a file (also one too long in UTF-8)
   SAVED_GAME_NOT_CREATED,
   SAVED_GAME_NO_MEMORY,
   SAVED_GAME_NOT_WRITTEN,

@@ -1,9 +1,11 @@
 #include "core/com_file.h"
 
 #include "tests/core/log_capture.h"
+#include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fstream>
 #include <string>
@@ -303,6 +305,96 @@ TEST_F(ComFile, FailedAtomicWriteLeavesNothing) {
   EXPECT_EQ(Names(dir), std::vector<std::string>{"file"});
 }
 
+// A write that the disk cuts short (here the file-size limit) publishes nothing:
+// the old file stays whole, also when the writer ignored the failed write.
+TEST_F(ComFile, AWriteCutShortLeavesTheOldFile) {
+  LogCapture log;
+  WriteRaw(Path("Options.dat"), "old contents");
+  const std::string big(100000, 'n');
+  {
+    TestFileSizeLimit limit(4096);
+    EXPECT_EQ(ComFileWriteAtomic(Path("Options.dat").c_str(), big.data(), big.size(), 0), 0);
+    _ComFileAtomic a;
+    ASSERT_EQ(ComFileAtomicBegin(&a, Path("Options.dat").c_str()), 1);
+    fwrite(big.data(), 1, big.size(), a.file);  // the result not looked at
+    EXPECT_EQ(ComFileAtomicCommit(&a, 0), 0);
+  }
+  EXPECT_EQ(ReadRaw(Path("Options.dat")), "old contents");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"Options.dat"});
+  EXPECT_TRUE(log.Has("ComFileAtomicCommit", "Could not write to file <" + Path("Options.dat") + ">")) << log.Text();
+}
+
+// The temporary name of a target whose name is near a file name's 255 bytes is
+// cut to fit (at a character's start) and still has the temporary form.
+TEST_F(ComFile, ATemporaryNameFitsBesideALongName) {
+  std::string euros = "x";
+  for (int i = 0; i < 84; i++) euros += "\xE2\x82\xAC";  // 253 bytes of UTF-8
+  for (const std::string& name : {std::string(243, 'a'), std::string(244, 'b'), std::string(255, 'c'), euros}) {
+    SCOPED_TRACE(name.size());
+    _ComFileAtomic a;
+    ASSERT_EQ(ComFileAtomicBegin(&a, Path(name.c_str()).c_str()), 1);
+    const std::string temp = strrchr(a.temp_path, '/') + 1;
+    EXPECT_LE(temp.size(), 255u);
+    EXPECT_EQ(ComFileIsTempName(temp.c_str()), 1) << temp;
+    const std::string kept = temp.substr(1, temp.size() - 12);
+    EXPECT_EQ(name.compare(0, kept.size(), kept), 0);
+    EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xC0, 0x80) << "cut inside a character";
+    ComFileWrite(a.file, "long", 4);
+    ASSERT_EQ(ComFileAtomicCommit(&a, 1), 1);
+    EXPECT_EQ(ReadRaw(Path(name.c_str())), "long");
+    EXPECT_EQ(Names(dir), std::vector<std::string>{name});
+    unlink(Path(name.c_str()).c_str());
+  }
+}
+
+// The files that saves leave when the process is killed go; every other name,
+// however close, and anything but a regular file stays.
+TEST_F(ComFile, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
+  const char* const temporaries[] = {".Options.dat-Ab12Cd.tmp", ".Ann#Lee.usr-000000.tmp", ".My game.rep-zZ9aQ1.tmp",
+                                     ".Ann#Lee_League.dat-XXXXXX.tmp", ".x-abcdef.tmp"};
+  const char* const kept[] = {"Options.dat",
+                              "Ann#Lee.usr",
+                              "My game.rep",
+                              "My game.rep.bad",
+                              ".hidden",
+                              "Options.dat-Ab12Cd.tmp",    // not hidden
+                              ".-Ab12Cd.tmp",              // no target name
+                              ".Options.dat-Ab12C.tmp",    // five characters
+                              ".Options.dat-Ab12Cde.tmp",  // seven
+                              ".Options.dat_Ab12Cd.tmp",
+                              ".Options.dat-Ab1_Cd.tmp",
+                              ".Options.dat-Ab12Cd.TMP",
+                              ".Options.dat-Ab12Cd.tmp~",
+                              ".Options.dat-Ab12Cd.tm"};
+  for (const char* n : temporaries) WriteRaw(Path(n), "half");
+  for (const char* n : kept) WriteRaw(Path(n), "whole");
+  // One left by a real save, the process gone before its rename.
+  _ComFileAtomic a;
+  ASSERT_EQ(ComFileAtomicBegin(&a, Path("Ann#Lee.usr").c_str()), 1);
+  ComFileWrite(a.file, "half", 4);
+  fclose(a.file);
+  // A folder and a link of the temporary form are not files of ours.
+  mkdir(Path(".Saved.rep-Dir123.tmp").c_str(), 0700);
+  ASSERT_EQ(symlink("Options.dat", Path(".Link.dat-Lnk123.tmp").c_str()), 0);
+
+  LogCapture log;
+  EXPECT_EQ(ComFileRemoveTempFiles(dir.c_str()), 6);
+  std::vector<std::string> want(std::begin(kept), std::end(kept));
+  want.push_back(".Saved.rep-Dir123.tmp");
+  want.push_back(".Link.dat-Lnk123.tmp");
+  std::vector<std::string> left = Names(dir);
+  std::sort(want.begin(), want.end());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, want);
+  for (const char* n : kept) EXPECT_EQ(ReadRaw(Path(n)), "whole") << n;
+  EXPECT_TRUE(log.HasText("<" + Path(".Options.dat-Ab12Cd.tmp") + ">")) << log.Text();
+
+  LogCapture quiet;
+  EXPECT_EQ(ComFileRemoveTempFiles(Path("missing").c_str()), 0);
+  EXPECT_EQ(ComFileRemoveTempFiles(dir.c_str()), 0);
+  EXPECT_TRUE(quiet.Empty()) << quiet.Text();
+}
+
 TEST_F(ComFile, CopyAsideKeepsOneGeneration) {
   LogCapture log;
   WriteRaw(Path("bob#smith.usr"), "broken 1");
@@ -361,6 +453,33 @@ TEST(ComFileNames, Validator) {
   };
   for (const Case& c : cases) EXPECT_EQ(ComFileIsNameValid(c.name, c.field, c.first), c.valid) << c.name;
   EXPECT_EQ(ComFileIsNameValid(nullptr, 18, 0), 0);
+}
+
+// What the validator refuses in a name becomes '_', and nothing else changes.
+TEST(ComFileNames, RefusedCharactersAreReplaced) {
+  struct Case {
+    const char* name;
+    char first;
+    const char* want;
+  } cases[] = {
+      {"Bob/../x", 0, "Bob_.._x"},
+      {"tab\there\r\n", 0, "tab_here__"},
+      {"del\x7f \x81\x8d\x8f\x90\x9d", 0, "del_ _____"},
+      {"a#b", 1, "a_b"},
+      {"a#b", 0, "a#b"},
+      {"Fran\xe7ois \x80 [ 1.05pm ] (8x8R) - x", 0, "Fran\xe7ois \x80 [ 1.05pm ] (8x8R) - x"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    char name[64];
+    snprintf(name, sizeof name, "%s", c.name);
+    ComFileReplaceInvalidNameChars(name, c.first);
+    EXPECT_STREQ(name, c.want);
+    if (*name) {
+      EXPECT_EQ(ComFileIsNameValid(name, sizeof name, c.first), 1) << name;
+    }
+  }
+  ComFileReplaceInvalidNameChars(nullptr, 0);
 }
 
 }  // namespace

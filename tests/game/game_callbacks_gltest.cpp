@@ -2,8 +2,8 @@
 // context: the bar's strip at the top and the bottom read back at pixels; the
 // graphics made without the window corner's picture; the opponents' pictures
 // and the photos each side is shown with; the music and viewport on leaving
-// the menus; the exit work with and without a completed start-up; the help
-// page through the opener's seam.
+// the menus; the files of unfinished saves removed at start-up; the exit work
+// with and without a completed start-up; the help page through the opener's seam.
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
@@ -279,6 +279,38 @@ TEST_F(CallbacksGl, LeavingTheMenus) {
   game_type = GAME_TYPE_NONE;
   music_state = {};
   MusicReset();
+}
+
+// The folders that saves write to lose the temporary files of saves that never
+// finished; every other file, and other folders, stay as they were.
+TEST(CallbacksStartUp, TheSetUpRemovesTheFilesOfUnfinishedSaves) {
+  const std::string kept_log = DebugGetLogFilename();
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  const std::string main = PrefFolderGetMainFolder();
+  const std::string folders[] = {main, main + "/Users", main + "/Saved Games"};
+  const std::vector<std::string> kept = {"Kept.rep", "Options.dat-Ab12Cd.tmp", ".Options.dat-Ab12C.tmp"};
+  for (const std::string& f : folders) {
+    fs::create_directories(f);
+    TestWriteFile(f + "/.Options.dat-Ab12Cd.tmp", "half");
+    for (const std::string& n : kept) TestWriteFile(f + "/" + n, "whole");
+  }
+  fs::create_directories(main + "/Other");
+  TestWriteFile(main + "/Other/.Options.dat-Ab12Cd.tmp", "not ours to clean");
+
+  EXPECT_EQ(GameSetupAll_MAC(0, nullptr), 1);
+  ComEntryReset();
+  DebugSetLogFilename(kept_log.c_str(), 0);
+
+  for (const std::string& f : folders) {
+    SCOPED_TRACE(f);
+    EXPECT_FALSE(fs::exists(f + "/.Options.dat-Ab12Cd.tmp"));
+    for (const std::string& n : kept) EXPECT_EQ(TestReadFile(f + "/" + n), "whole") << n;
+    fs::remove(f + "/Kept.rep");
+    fs::remove(f + "/Options.dat-Ab12Cd.tmp");
+    fs::remove(f + "/.Options.dat-Ab12C.tmp");
+  }
+  EXPECT_EQ(TestReadFile(main + "/Other/.Options.dat-Ab12Cd.tmp"), "not ours to clean");
+  fs::remove_all(main + "/Other");
 }
 
 std::vector<std::string> exit_calls;

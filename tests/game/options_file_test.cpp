@@ -1,11 +1,13 @@
 // The options file: load and save round trip, the checks a file must pass, the
-// copy aside of a refused file, and the sanitising of a loaded record.
+// copy aside of a refused file, the sanitising of a loaded record, and saves
+// that fail without harm to the file saved before.
 #include "core/com_mac_win.h"
 #include "core/com_misc_utils.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
 #include "tests/core/log_capture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +86,7 @@ TEST_F(OptionsFileTest, SaveAndLoadRoundTripByteForByte) {
   // No temporary file is left beside it.
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
-    files += e.path().filename().string().rfind("Options.dat", 0) == 0;
+    files += e.path().filename().string().find("Options.dat") != std::string::npos;  // a temporary too
   EXPECT_EQ(files, 1);
 
   OptionsSetDefaults(2);
@@ -392,9 +394,26 @@ TEST_F(OptionsFileTest, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(std::filesystem::is_directory(path_));
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
-    files += e.path().filename().string().rfind("Options.dat", 0) == 0;
+    files += e.path().filename().string().find("Options.dat") != std::string::npos;  // a temporary too
   EXPECT_EQ(files, 1);
   std::filesystem::remove(path_);
+}
+
+// A write that the disk cuts short (the file-size limit) is a failure, and the
+// profile saved before stays whole, with no temporary file beside it.
+TEST_F(OptionsFileTest, AWriteCutShortKeepsTheOldFile) {
+  options.board_type = 3;
+  ASSERT_EQ(OptionsSave(), 1);
+  const std::vector<char> before = ReadFile(path_);
+  options.board_type = 5;
+  {
+    TestFileSizeLimit limit(OPTIONS_RECORD_SIZE / 2);
+    EXPECT_EQ(OptionsSave(), 0);
+  }
+  EXPECT_TRUE(log_.Has("OptionsSave", "Could not write options to file")) << log_.Text();
+  EXPECT_EQ(ReadFile(path_), before);
+  for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(path_).parent_path()))
+    EXPECT_EQ(e.path().filename().string().rfind(".Options.dat", 0), std::string::npos) << e.path();
 }
 
 // Where no file can be made at all, both tries are reported. The preferences

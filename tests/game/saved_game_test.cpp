@@ -1,7 +1,8 @@
-// Saved games: the default name, the bytes of a written file with and without
-// photos, a name that is taken (also by a file that appears while saving),
-// the failures that leave no file, the popups that report each outcome, and
-// the checks of a file read back.
+// Saved games: the default name (also from names that cannot stand in a file
+// name), the bytes of a written file with and without photos, a name that is
+// taken (also by a file that appears while saving), names near the file
+// system's limit, the failures that leave no file (a write cut short among
+// them), the popups that report each outcome, and the checks of a file read back.
 #include "game/saved_game.h"
 
 #include "core/com_pref.h"
@@ -13,6 +14,7 @@
 #include "mui/com_screen.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,26 @@ TEST_F(SavedGameTest, TheDefaultNameTellsTheTimeTheGameAndThePlayers) {
   MiscBuildSaveGameName(&t, name, 30);
   EXPECT_EQ(strlen(name), 29u);
   EXPECT_EQ(name[30], 'x');
+  // Names from outside (a network opponent, league entrants, a restored game)
+  // lose what cannot stand in a file name.
+  t.tm_year = 125;
+  snprintf(player_last_name[0], 15, "Bob/../x");
+  snprintf(player_last_name[1], 15, "Eve\tC\x81");
+  char outside[100];
+  MiscBuildSaveGameName(&t, outside, sizeof outside);
+  EXPECT_STREQ(outside, "[ January 0 2025 0.00am ] League Game (6x6R) - Bob_.._x vs Eve_C_");
+}
+
+TEST_F(SavedGameTest, ADefaultNameWithOutsideNamesIsSaved) {
+  snprintf(player_last_name[0], 15, "Bob/../x");
+  MiscSaveCurrentGame(0);
+  ASSERT_EQ(ui.asks, 1);
+  MiscAfterSaveGamePopup(1);
+  EXPECT_EQ(ui.text, "Game saved ok");
+  std::vector<std::string> names = FolderNames();
+  ASSERT_EQ(names.size(), 1u);
+  const std::string end = "Bob_.._x vs Hoshikawa.rep";
+  EXPECT_EQ(names[0].substr(names[0].size() - end.size()), end) << names[0];
 }
 
 TEST_F(SavedGameTest, AGameIsSavedWithBothPhotosAndReadsBackValid) {
@@ -230,11 +252,49 @@ TEST_F(SavedGameTest, AFailedSaveLeavesNoFile) {
   EXPECT_EQ(MiscWriteSavedGame("a/b"), SAVED_GAME_BAD_NAME);
   EXPECT_EQ(MiscWriteSavedGame(".hidden"), SAVED_GAME_BAD_NAME);
   EXPECT_EQ(MiscWriteSavedGame(""), SAVED_GAME_BAD_NAME);
-  // 99 euro signs are 297 bytes of UTF-8: more than a file name holds.
-  std::string euros(99, '\x80');
-  EXPECT_EQ(MiscWriteSavedGame(euros.c_str()), SAVED_GAME_NOT_CREATED);
+  // 84 euro signs are 252 bytes of UTF-8, 256 with ".rep": more than a file
+  // name holds; 99 are 297.
+  for (size_t n : {84, 99}) EXPECT_EQ(MiscWriteSavedGame(std::string(n, '\x80').c_str()), SAVED_GAME_BAD_NAME) << n;
   EXPECT_TRUE(FolderNames().empty());
   EXPECT_TRUE(log.Has("MiscWriteSavedGame", "Invalid name <a/b>")) << log.Text();
+}
+
+// Names up to a file name's 255 bytes are saved, although their temporary name
+// would be longer.
+TEST_F(SavedGameTest, ANameNearTheFileNameLimitIsSaved) {
+  std::vector<std::string> want;
+  for (size_t n : {80, 83}) {
+    const std::string name(n, '\x80');
+    EXPECT_EQ(MiscWriteSavedGame(name.c_str()), SAVED_GAME_WRITTEN) << n;
+    std::string file;
+    for (size_t i = 0; i < n; i++) file += "\xE2\x82\xAC";
+    want.push_back(file + ".rep");
+    EXPECT_EQ(TestReadFile(Folder() + "/" + want.back()).size(), 22668u);
+  }
+  std::vector<std::string> names = FolderNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, want);  // no temporary file left
+}
+
+// A write that the disk cuts short (the file-size limit) is a failure that
+// leaves the folder as it was.
+TEST_F(SavedGameTest, AWriteCutShortIsReportedAndLeavesNoFile) {
+  ASSERT_EQ(MiscWriteSavedGame("Earlier"), SAVED_GAME_WRITTEN);
+  const std::string earlier = TestReadFile(RepPath("Earlier"));
+  LogCapture log;
+  {
+    TestFileSizeLimit limit(4096);
+    snprintf(misc_save_game_file, sizeof misc_save_game_file, "%s", "Cut");
+    MiscAfterSaveGamePopup(1);
+    EXPECT_EQ(MiscWriteSavedGame("Cut again"), SAVED_GAME_NOT_WRITTEN);
+  }
+  EXPECT_EQ(ui.messages, 1);
+  EXPECT_EQ(ui.title, "Save Game");
+  EXPECT_EQ(ui.text, "ERROR - Could not write data to file.\n\n\nGame not saved.");
+  EXPECT_EQ(ui.cb, nullptr);
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"Earlier.rep"});
+  EXPECT_EQ(TestReadFile(RepPath("Earlier")), earlier);
+  EXPECT_TRUE(log.HasText("Could not write <" + RepPath("Cut") + ">")) << log.Text();
 }
 
 TEST_F(SavedGameTest, TheNamePopupAsksThenTheOutcomeIsShown) {
@@ -258,6 +318,9 @@ TEST_F(SavedGameTest, TheNamePopupAsksThenTheOutcomeIsShown) {
   EXPECT_EQ(ui.cb, MiscAfterSaveGamePopup);
   EXPECT_EQ(std::string(misc_save_game_file).substr(0, 2), "[ ");
 
+  // A typed name that cannot name a file is asked for again, as a taken one.
+  const char* const kRefused = "Name cannot be used for a file - choose another name";
+  const std::string euros(99, '\x80');
   struct Case {
     const char* name;
     char result;
@@ -270,7 +333,9 @@ TEST_F(SavedGameTest, TheNamePopupAsksThenTheOutcomeIsShown) {
       {"Kept", 1, nullptr, 1, "File already exists - choose another name", MiscSaveCurrentGame},
       {"Cancelled", 3, nullptr, 0, "", nullptr},
       {"", 1, nullptr, 0, "", nullptr},
-      {"x/y", 1, nullptr, 1, "ERROR - Could not create file.\n\n\nGame not saved.", nullptr},
+      {"x/y", 1, nullptr, 1, kRefused, MiscSaveCurrentGame},
+      {".hidden", 1, nullptr, 1, kRefused, MiscSaveCurrentGame},
+      {euros.c_str(), 1, nullptr, 1, kRefused, MiscSaveCurrentGame},
       {"Big", 1, [] { ui.no_memory = true; }, 1, "Out of memory\n\n\nGame not saved.", nullptr},
   };
   for (const Case& c : cases) {

@@ -1,13 +1,14 @@
 // Users and user files in a temporary preferences folder: file names and
-// their parsing, refused names, create, save, load and delete, the checks a
-// loaded file must pass, the sanitising of a loaded record, and duplicate
-// names that differ only in case.
+// their parsing, refused names, create, save (also one cut short), load and
+// delete, the checks a loaded file must pass, the sanitising of a loaded
+// record, and duplicate names that differ only in case.
 #include "game/user.h"
 
 #include "core/com_pref.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "tests/core/log_capture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,22 @@ TEST_F(Users, SavingNeedsAUserWithAName) {
   EXPECT_TRUE(fs::is_directory(Path("Dir.usr")));
   EXPECT_TRUE(log.HasText("Problem saving user to file " + Path("Dir.usr")) ||
               log.HasText("Could not write to file " + Path("Dir.usr")));
+}
+
+// A write that the disk cuts short (the file-size limit) is a failure, and the
+// file saved before stays whole, with no temporary file beside it.
+TEST_F(Users, AWriteCutShortKeepsTheOldFile) {
+  SaveAnn();
+  const std::vector<char> before = ReadFile(Path("Ann#Lee.usr"));
+  options.board_type = 2;
+  LogCapture log;
+  {
+    TestFileSizeLimit limit(OPTIONS_RECORD_SIZE / 2);
+    EXPECT_EQ(UserSave(), 0);
+  }
+  EXPECT_TRUE(log.Has("UserSave", "Problem saving user to file " + Path("Ann#Lee.usr"))) << log.Text();
+  EXPECT_EQ(ReadFile(Path("Ann#Lee.usr")), before);
+  for (const auto& e : fs::directory_iterator(users_)) EXPECT_EQ(e.path().filename(), "Ann#Lee.usr");
 }
 
 TEST_F(Users, FilesThatFailTheirChecksAreRefusedAndKeptAside) {

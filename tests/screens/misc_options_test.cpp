@@ -1,10 +1,14 @@
 // The Misc. screen's rules: the power setting's pause after each frame, the
-// explanation's two popups, and the computer level, which a league refuses.
+// explanation's two popups, and the computer level, which a league refuses and
+// which keeps the Singles or Demo game in progress.
 #include "screens/misc_options.h"
 
 #include "core/com_win_loop.h"
 #include "game/reversi_board.h"
+#include "tests/game/game_helpers.h"
 #include "tests/screens/option_screen_fixture.h"
+
+#include <cstring>
 
 namespace {
 
@@ -71,6 +75,33 @@ TEST_F(MiscOptionsTest, InATwoPlayersGameTheLevelJustChanges) {
   ChooseLevel(0);
   EXPECT_EQ(options.computer_level, 0);
   EXPECT_FALSE(MuiPopupIsOn());
+}
+
+// The game is stored and restored around the change: its moves come back, and a
+// search that the change ended is asked for again.
+TEST_F(MiscOptionsTest, ASinglesOrDemoGameSurvivesALevelChange) {
+  for (uint32_t type : {GAME_TYPE_SINGLE, GAME_TYPE_DEMO}) {
+    SCOPED_TRACE(type);
+    TestNewSingleGame();
+    game_type = type;
+    options.computer_level = 2;
+    _PlayersOptions& block = type == GAME_TYPE_SINGLE ? options.singles : options.demo;
+    block.wins1 = 3;
+    Show(screen_misc, CreateMiscMuiBoxes, MiscStartingCB);
+    for (int i = 0; i < 3; i++) ASSERT_EQ(TestPlayFirstLegal(), 1);
+    game_state = GAME_STATE_THINKING;
+    int8_t board[BOARD_SQUARES];
+    memcpy(board, board_slot, sizeof board);
+    ChooseLevel(0);
+    EXPECT_EQ(options.computer_level, 0);
+    EXPECT_EQ(moves_played, 3u);
+    EXPECT_EQ(memcmp(board, board_slot, sizeof board), 0);
+    EXPECT_EQ(game_state, GAME_STATE_TO_PLAY);
+    EXPECT_EQ(game_type, type);
+    EXPECT_EQ(block.stored_valid[0], 1);
+    EXPECT_EQ(block.wins1, 3);
+    EXPECT_FALSE(MuiPopupIsOn());
+  }
 }
 
 }  // namespace
