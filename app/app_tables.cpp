@@ -1,6 +1,6 @@
 // The tables between the layers, filled at start-up. Each entry is the function
 // of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
+// entry stands beside its table (shell/com_win_menus.h, game/reversi_game_state.h,
 // game/stored_game.h, graphics/com_gl_menu.h).
 //
 // State: none (the tables belong to their modules).
@@ -10,10 +10,6 @@
 #include "competitions/ladder_screen.h"
 #include "competitions/league.h"
 #include "competitions/league_screens.h"
-#include "core/com_mac_win.h"
-#include "core/com_sound_al.h"
-#include "core/com_win_loop.h"
-#include "core/com_win_menus.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/game_input.h"
@@ -44,6 +40,10 @@
 #include "screens/players_screen.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_sound_al.h"
+#include "shell/com_win_loop.h"
+#include "shell/com_win_menus.h"
 
 namespace {
 

@@ -6,5 +6,5 @@
 // machine's outside calls (competitions, set-up screens, network), the intro's
 // clock, swap and sounds (the shell) and the demo's screens and set-up calls
 // (the menus), then runs the game's set-up and returns its result (the entry's
-// convention, core/com_entry.h).
+// convention, shell/com_entry.h).
 char AppSetup(int argc, char** argv);

@@ -5,12 +5,8 @@
 #include "game/game_callbacks.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
 #include "core/com_file.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
 #include "core/com_pref.h"
-#include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/board_geometry.h"
@@ -45,6 +41,10 @@
 #include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_misc.h"
+#include "shell/com_win_loop.h"
 #include "qm_config.h"
 
 #include <string>

@@ -93,7 +93,7 @@ extern uint8_t game_loaded_ok;
 extern _ComGlDxTexture mac_win_corner_tex;
 char GameIs3dSetup();
 
-// The slots (the shell's result conventions, core/com_entry.h).
+// The slots (the shell's result conventions, shell/com_entry.h).
 char GamePreCreateWindow(int argc, char** argv);
 char GamePre3dInit(int argc, char** argv);
 char GamePost3dInit(int argc, char** argv);

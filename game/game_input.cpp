@@ -4,7 +4,6 @@
 // State: input_state (the last reported pointer position) and the table.
 #include "game/game_input.h"
 
-#include "core/com_events.h"
 #include "core/com_frame_clock.h"
 #include "game/cameras.h"
 #include "game/reversi_board.h"
@@ -16,6 +15,7 @@
 #include "mui/mui.h"
 #include "mui/mui_input.h"
 #include "mui/mui_text_entry.h"
+#include "shell/com_events.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
-#include "core/com_win_loop.h"
 #include "data/music_songs.h"
 #include "game/options.h"
 #include "platform/plat_music.h"
+#include "shell/com_win_loop.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "game/reversi_demo.h"
 
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "engine/comp_players.h"
 #include "game/boards.h"
@@ -15,6 +14,7 @@
 #include "game/stored_game.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
+#include "shell/com_misc.h"
 
 uint8_t demo_on;
 _DemoState demo_state;

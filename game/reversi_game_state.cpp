@@ -15,7 +15,6 @@
 
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
-#include "core/com_mac_midi.h"
 #include "core/com_text.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
@@ -31,6 +30,7 @@
 #include "game/sound.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
+#include "shell/com_mac_midi.h"
 
 uint32_t pre_anim_game_state;
 uint32_t pre_msg_game_state;

@@ -9,7 +9,6 @@
 
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "game/board_geometry.h"
 #include "game/cameras.h"
 #include "game/game_input.h"
@@ -18,6 +17,7 @@
 #include "game/reversi_game_state.h"
 #include "graphics/com_gl_dim.h"
 #include "graphics/com_gl_display.h"
+#include "shell/com_misc.h"
 
 _MovesState moves_state;
 

@@ -4,8 +4,6 @@
 #include "game/user_select.h"
 
 #include "core/com_debug.h"
-#include "core/com_mac_gui.h"
-#include "core/com_popup.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
@@ -13,6 +11,8 @@
 #include "game/user_select_state.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_res_modes.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>

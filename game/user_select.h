@@ -3,7 +3,7 @@
 // user picks, creates or deletes a user and picks the language, full screen or
 // window with resolution and refresh rate, anti-aliasing, music and sound, and
 // can check for a new version. Its windows come from the interface file
-// "Config" through the dialog layer (core/com_mac_gui.h); its choices go into
+// "Config" through the dialog layer (shell/com_mac_gui.h); its choices go into
 // the profile record, which is saved when the dialog ends.
 //
 // State: the users listed, the new-user entries, the windows, their controls

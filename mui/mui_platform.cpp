@@ -1,11 +1,11 @@
 // The toolkit's platform table; see the header. State: the table.
 #include "mui/mui_platform.h"
 
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
-#include "core/com_win_loop.h"
 #include "graphics/com_gl_menu.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_misc.h"
+#include "shell/com_win_loop.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
 #include "core/com_math.h"
-#include "core/com_popup.h"
 #include "graphics/com_gl_texture.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_picture.h"
 #include "screens/screens.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>

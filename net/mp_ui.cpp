@@ -2,8 +2,6 @@
 // State: the table.
 #include "net/mp_ui.h"
 
-#include "core/com_entry.h"
-#include "core/com_win_loop.h"
 #include "game/board_geometry.h"
 #include "game/game_callbacks.h"
 #include "game/pictures.h"
@@ -13,6 +11,8 @@
 #include "screens/menu_bar.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
+#include "shell/com_entry.h"
+#include "shell/com_win_loop.h"
 
 namespace {
 

@@ -19,9 +19,8 @@
 #include "mui/mui_panel.h"
 #include "mui/mui_popup.h"
 #include "mui/mui_text_entry.h"
+#include "platform/plat_sockets.h"
 #include "screens/screens.h"
-
-#include <arpa/inet.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,8 +130,8 @@ void BuildOwnEntry() {
 
 // An opponent the join screen may be pointed at: a dotted IPv4 address and a port.
 bool OpponentAddressOk(const _MpSystemPlayerList& opp) {
-  in_addr a;
-  return opp.port >= 1 && opp.port <= 65535 && inet_pton(AF_INET, opp.ip, &a) == 1;
+  uint32_t address;
+  return opp.port >= 1 && opp.port <= 65535 && PlatIpv4Parse(opp.ip, &address);
 }
 
 void CancelRequestTo(int32_t* pos) {

@@ -5,8 +5,8 @@
 #include "net/web_server.h"
 
 #include "core/com_debug.h"
-#include "core/com_popup.h"
 #include "graphics/com_gl_display.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>

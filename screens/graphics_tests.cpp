@@ -9,7 +9,6 @@
 
 #include "core/com_debug.h"
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "game/boards.h"
 #include "game/cameras.h"
 #include "game/options.h"
@@ -18,6 +17,7 @@
 #include "screens/graphics_options.h"
 #include "screens/layouts/option_rows.h"
 #include "screens/screens.h"
+#include "shell/com_win_loop.h"
 
 static_assert(offsetof(_Options, screen_width) == 1586040, "the display block");
 static_assert(offsetof(_Options, show_background) == 1586040 + GRAPHICS_BLOCK_BACKGROUND);

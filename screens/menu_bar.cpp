@@ -6,8 +6,6 @@
 #include "screens/menu_bar.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_popup.h"
 #include "core/com_text.h"
 #include "game/cameras.h"
 #include "game/game_help.h"
@@ -17,6 +15,8 @@
 #include "graphics/com_gl_display.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_popup.h"
 #include "qm_config.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"

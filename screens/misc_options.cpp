@@ -4,7 +4,6 @@
 // State: none; every start binds the controls to the profile again.
 #include "screens/misc_options.h"
 
-#include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "game/board_geometry.h"
 #include "game/options.h"
@@ -16,6 +15,7 @@
 #include "screens/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
+#include "shell/com_win_loop.h"
 
 // Main-loop pause after each frame by processing-power setting, in ms.
 static const int power_sleep_ms[5] = {0, 1, 5, 10, 15};

@@ -8,7 +8,6 @@
 // stand-in of the other-games screen ends the program.
 //
 // State: none.
-#include "core/com_entry.h"
 #include "core/com_placeholder.h"
 #include "core/com_text.h"
 #include "game/game_callbacks.h"
@@ -19,6 +18,7 @@
 #include "screens/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
+#include "shell/com_entry.h"
 
 void PendingLayout(const char* title);
 void PendingBackCB(signed char);

@@ -13,10 +13,10 @@
 // - a record that was already in range passes unchanged, byte for byte;
 // - a file that the pass changed is kept aside whole as "Options.dat.bad"
 //   (the next save replaces the file); one taken unchanged is not.
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
+#include "shell/com_mac_win.h"
 #include "tests/fuzz/fuzz_options_fields.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_profile.h"

@@ -2,7 +2,6 @@
 // "fuzz_seeds <folder>" fills <folder>/fuzz_<reader>/ with small valid files and
 // a few that the readers refuse. Deterministic.
 #include "core/com_file.h"
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
@@ -13,6 +12,7 @@
 #include "game/stored_game.h"
 #include "graphics/com_tga.h"
 #include "net/mp_messages.h"
+#include "shell/com_mac_win.h"
 #include "qm_config.h"
 #include "tests/fuzz/fuzz_league_input.h"
 #include "tests/fuzz/fuzz_options_input.h"

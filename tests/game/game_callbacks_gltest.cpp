@@ -8,9 +8,6 @@
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
 
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_popup.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/game_help.h"
@@ -22,6 +19,9 @@
 #include "mui/mui.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_popup.h"
 
 #include <array>
 #include <cstring>

@@ -1,10 +1,10 @@
 // The music rotation with a fake module player and an injected clock: start-up
 // rules, fades, the stop after a fade to silence and its resume point, songs
 // that end, positions past a song's end, and the player's failures.
-#include "core/com_win_loop.h"
 #include "data/music_songs.h"
 #include "game/music.h"
 #include "game/options.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 
 #include <gtest/gtest.h>

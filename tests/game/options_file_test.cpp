@@ -1,11 +1,11 @@
 // The options file: load and save round trip, the checks a file must pass, the
 // copy aside of a refused file, the sanitising of a loaded record, and saves
 // that fail without harm to the file saved before.
-#include "core/com_mac_win.h"
 #include "core/com_misc_utils.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
+#include "shell/com_mac_win.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_support.h"

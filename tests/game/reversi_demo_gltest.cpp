@@ -6,7 +6,6 @@
 // counters put back, the screens it never starts over, the credits, and a demo
 // game that ends by itself, stops 10 s later and comes back 20 s after that.
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
@@ -19,8 +18,9 @@
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_platform.h"
-#include "tests/game/game_gl_fixture.h"
+#include "shell/com_misc.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
 
 #include <gtest/gtest.h>

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "game/reversi_clock.h"
-#include "game/reversi_flights.h"
-#include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
+#include "game/reversi_clock.h"
+#include "game/reversi_flights.h"
 #include "game/stored_game.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

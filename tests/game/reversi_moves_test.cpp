@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/com_events.h"
 #include "core/com_frame_clock.h"
 #include "game/board_geometry.h"
 #include "game/boards.h"
@@ -22,6 +21,7 @@
 #include "game/reversi_game_state.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui.h"
+#include "shell/com_events.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
 

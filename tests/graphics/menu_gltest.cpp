@@ -6,10 +6,10 @@
 #include "graphics/com_gl_menu.h"
 
 #include "core/com_frame_clock.h"
-#include "core/com_win_loop.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_misc.h"
 #include "graphics/com_gl_texture.h"
+#include "shell/com_win_loop.h"
 #include "tests/graphics/graphics_test_util.h"
 #include "tests/support/game_font.h"
 #include "tests/support/test_gl.h"

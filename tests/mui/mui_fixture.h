@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/com_events.h"
 #include "graphics/com_gl_display.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -19,6 +18,7 @@
 #include "mui/mui_input.h"
 #include "mui/mui_platform.h"
 #include "mui/mui_textures.h"
+#include "shell/com_events.h"
 #include "tests/core/log_capture.h"
 
 struct MuiFakePlatform {

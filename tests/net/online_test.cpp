@@ -9,9 +9,9 @@
 #include "tests/net/net_fixture.h"
 #include "tests/net/stand_in.h"
 
-#include "core/com_popup.h"
 #include "graphics/com_gl_display.h"
 #include "platform/plat_http.h"
+#include "shell/com_popup.h"
 
 #include <cstring>
 #include <memory>

@@ -3,10 +3,10 @@
 // runs inside the dialog's modal loop one second after it shows, the answer and
 // its link buttons appear, a link is handed to the opener, OK ends the dialog.
 // The answered dialog is saved as a screenshot (QM_SCREENSHOT_DIR keeps it).
-#include "core/com_mac_gui.h"
-#include "core/com_popup.h"
 #include "net/updater.h"
 #include "platform/plat_gui.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
 #include "tests/core/log_capture.h"
 #include "tests/net/stand_in.h"
 #include "tests/support/test_gl.h"

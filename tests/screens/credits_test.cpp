@@ -4,9 +4,7 @@
 // next song) and the song titles among the lines.
 #include "screens/credits.h"
 
-#include "core/com_events.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "data/music_songs.h"
@@ -17,6 +15,8 @@
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "screens/screens.h"
+#include "shell/com_events.h"
+#include "shell/com_misc.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "game/cameras.h"
 #include "game/reversi_board.h"
 #include "screens/graphics_tests.h"
+#include "shell/com_win_loop.h"
 #include "tests/screens/option_screen_fixture.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The Menu bar: its buttons by screen family, Back and Options, the camera of
 // the menus, the logo's question and the way out through the other-games
 // screen.
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_popup.h"
 #include "core/com_text.h"
 #include "game/reversi_flights.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_popup.h"
 #include "qm_config.h"
 #include "screens/main_menu.h"
 #include "screens/screens_callbacks.h"

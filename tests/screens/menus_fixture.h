@@ -4,7 +4,6 @@
 // tests' runs by one fixed rate, and the screen table registered.
 #pragma once
 
-#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -14,6 +13,7 @@
 #include "screens/graphics_tests.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
+#include "shell/com_misc.h"
 #include "tests/mui/mui_fixture.h"
 #include "tests/screens/menus_fakes.h"
 

@@ -3,8 +3,8 @@
 // which keeps the Singles or Demo game in progress.
 #include "screens/misc_options.h"
 
-#include "core/com_win_loop.h"
 #include "game/reversi_board.h"
+#include "shell/com_win_loop.h"
 #include "tests/game/game_helpers.h"
 #include "tests/screens/option_screen_fixture.h"
 

@@ -3,7 +3,6 @@
 // once the demo stops, the Singles block has its victory counters and its
 // opponent as before.
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "engine/calc.h"
 #include "game/reversi_demo.h"
@@ -13,6 +12,7 @@
 #include "mui/mui.h"
 #include "mui/mui_platform.h"
 #include "screens/players_options.h"
+#include "shell/com_misc.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
 #include "tests/game/scripted_engine.h"

@@ -1,12 +1,12 @@
 // Set-up blocks, controls lookup, processing power and screen families.
 #include "competitions/ladder.h"
-#include "core/com_win_loop.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "screens/controls.h"
 #include "screens/players_options.h"
 #include "screens/screens.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

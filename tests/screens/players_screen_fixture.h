@@ -4,11 +4,10 @@
 #pragma once
 
 #include "engine/comp_players.h"
-#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
-#include "game/reversi_flights.h"
 #include "game/reversi_board.h"
+#include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "game/user.h"
@@ -18,6 +17,7 @@
 #include "screens/players_options.h"
 #include "screens/players_screen.h"
 #include "screens/screens.h"
+#include "shell/com_misc.h"
 #include "tests/game/scripted_engine.h"
 #include "tests/mui/mui_fixture.h"
 #include "tests/support/test_support.h"

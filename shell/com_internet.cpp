@@ -2,7 +2,7 @@
 // as "step - description" (the step names the stage that failed), appended to
 // the caller's error text and logged; the caller's prefix is never logged, and
 // neither is the address, which may carry a user's details. No state.
-#include "core/com_internet.h"
+#include "shell/com_internet.h"
 
 #include "core/com_debug.h"
 #include "platform/plat_http.h"

@@ -11,16 +11,16 @@
 // high byte, 0x100 application, 0x300 keyboard, 0x1000 drag and drop, 0x1100
 // audio devices, 0x8000 user...) and a kind (the low byte). Frequent kinds are
 // left out by the pump (see plat_events.h).
-#include "core/com_events.h"
+#include "shell/com_events.h"
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_mac_win.h"
-#include "core/com_win_loop.h"
-#include "core/com_win_menus.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
+#include "shell/com_entry.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_win_loop.h"
+#include "shell/com_win_menus.h"
 
 #include <array>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // Platform miscellany. State: whether the pointer is shown, the mouse-scaling
 // mark, the pointer-warp and pointer-display seams.
-#include "core/com_misc.h"
+#include "shell/com_misc.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_mac_win.h"
 #include "platform/plat_video.h"
+#include "shell/com_entry.h"
+#include "shell/com_mac_win.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_popup.h"
+#include "shell/com_popup.h"
 
 #include <gtest/gtest.h>
 

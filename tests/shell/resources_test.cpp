@@ -3,8 +3,8 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_popup.h"
 
 #include <gtest/gtest.h>
 

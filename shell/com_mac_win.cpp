@@ -1,21 +1,21 @@
 // Window, GL context and full-screen fades. State: the display settings, the
 // window style and title, the window corner, whether a context exists, and what
 // the last graphics deletion found switched on (screens, a Mui popup).
-#include "core/com_mac_win.h"
+#include "shell/com_mac_win.h"
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_misc.h"
-#include "core/com_popup.h"
-#include "core/com_win_loop.h"
-#include "core/com_win_menus.h"
 #include "graphics/com_gl_font.h"
 #include "graphics/com_gl_misc.h"
 #include "graphics/com_gl_res_modes.h"
 #include "graphics/xfile/com_gl_xfile.h"
 #include "platform/plat_video.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_misc.h"
+#include "shell/com_popup.h"
+#include "shell/com_win_loop.h"
+#include "shell/com_win_menus.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,9 +2,9 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_popup.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // 1-based values, texts into short buffers, check boxes and radio groups,
 // pictures, modal and event-loop runs ended by the handler, and the message
 // dialogs shown while a window exists.
-#include "core/com_mac_gui.h"
 #include "platform/plat_dialogs.h"
 #include "platform/plat_gui.h"
+#include "shell/com_mac_gui.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 #include "tools/common/image_write.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string TestUi() { return TestSourceDir() + "/tests/core/test_dialog"; }
+std::string TestUi() { return TestSourceDir() + "/tests/shell/test_dialog"; }
 
 std::vector<uint32_t> commands;  // what the handler got
 void* quit_on_button = nullptr;  // the window the handler ends on "BUTN"

@@ -1,7 +1,7 @@
 // Sound effects over OpenAL. State: the slot table (created and looping flags,
 // buffer and source names), whether the layer is initialised, whether the
 // missing device was reported, and the device seam.
-#include "core/com_sound_al.h"
+#include "shell/com_sound_al.h"
 
 #include "core/com_debug.h"
 #include "core/com_file.h"

@@ -1,4 +1,4 @@
-#include "core/com_internet.h"
+#include "shell/com_internet.h"
 
 #include "platform/plat_http.h"
 #include "tests/core/log_capture.h"

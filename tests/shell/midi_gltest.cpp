@@ -1,10 +1,10 @@
 // MIDI playback through FluidSynth, rendered by hand (the samples are the
 // clock): slots, the end-of-track mark at its time, release by the main loop's
 // hook, failures, files without events, release at exit, the generated jingles.
-#include "core/com_mac_midi.h"
-#include "core/com_win_loop.h"
 #include "platform/plat_audio_stream.h"
 #include "platform/plat_midi.h"
+#include "shell/com_mac_midi.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/audio_render.h"
 #include "tests/support/test_support.h"

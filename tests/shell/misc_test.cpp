@@ -3,7 +3,7 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_misc.h"
+#include "shell/com_misc.h"
 
 #include <gtest/gtest.h>
 #include <sys/utsname.h>

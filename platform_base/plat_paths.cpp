@@ -1,5 +1,5 @@
 // Folder lookups (POSIX, no state).
-#include "platform/plat_paths.h"
+#include "platform_base/plat_paths.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The shell's table of Mui and screen-manager calls; see the header.
 // State: the table.
-#include "core/com_win_menus.h"
+#include "shell/com_win_menus.h"
 
 #include "graphics/com_gl_misc.h"
 

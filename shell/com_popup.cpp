@@ -1,7 +1,7 @@
 // Standard alerts over the platform's message boxes, the offer to view the log,
 // and the queue of alerts that other threads asked for (shown by the main thread).
 // State: that queue and the replacement seams.
-#include "core/com_popup.h"
+#include "shell/com_popup.h"
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"

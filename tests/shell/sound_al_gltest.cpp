@@ -1,8 +1,8 @@
 // Sound effects over OpenAL Soft's null output: the generated WAV files load and
 // play flat and positioned; slots, looping, reports, the missing device.
 #include "core/com_debug.h"
-#include "core/com_sound_al.h"
 #include "platform/plat_al.h"
+#include "shell/com_sound_al.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

@@ -5,11 +5,11 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_win_loop.h"
-#include "core/com_win_menus.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_win_loop.h"
+#include "shell/com_win_menus.h"
 
 #include <gtest/gtest.h>
 #include <ctime>

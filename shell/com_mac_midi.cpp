@@ -1,11 +1,11 @@
 // MIDI playback over the platform's players. State: the slot table (state
 // bytes written by the audio thread), whether it has been cleared since start.
-#include "core/com_mac_midi.h"
+#include "shell/com_mac_midi.h"
 
 #include "core/com_debug.h"
-#include "core/com_misc.h"
-#include "core/com_win_loop.h"
 #include "platform/plat_midi.h"
+#include "shell/com_misc.h"
+#include "shell/com_win_loop.h"
 
 _ComMidiSlot cmm_midis[CMM_NUM_MIDIS];
 const char* cmm_soundfont_file = "TimGM6mb.sf2";

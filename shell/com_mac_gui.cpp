@@ -1,7 +1,7 @@
 // Dialogs from interface files over the toolkit's backend (GTK by default). State:
 // the backend. Each dialog's handler record (_GuiHandlerRef) is allocated when it
 // is loaded and freed when it is destroyed.
-#include "core/com_mac_gui.h"
+#include "shell/com_mac_gui.h"
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"

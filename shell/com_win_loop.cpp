@@ -3,17 +3,17 @@
 // timer loop (switch, interval and whether it changed, the timer, the busy pause,
 // the flags of input-event frames), and the clock, sleep and timer seams. The
 // frame clock's values are the core services' (core/com_frame_clock.h).
-#include "core/com_win_loop.h"
+#include "shell/com_win_loop.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_popup.h"
-#include "core/com_win_menus.h"
 #include "graphics/com_gl_dim.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_popup.h"
+#include "shell/com_win_menus.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,22 +1,22 @@
 // Program entry: the slot table, the start-up sequence with its result
 // convention, the shutdown in its fixed order, and the after-exit state.
 // State: the slots, the after-exit functions and popup, the resource path.
-#include "core/com_entry.h"
+#include "shell/com_entry.h"
 
 #include "core/com_debug.h"
-#include "core/com_events.h"
-#include "core/com_mac_midi.h"
 #include "core/com_list.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
-#include "core/com_popup.h"
-#include "core/com_win_loop.h"
-#include "core/com_win_menus.h"
 #include "graphics/com_gl_font.h"
 #include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_res_modes.h"
-#include "platform/plat_paths.h"
 #include "platform/plat_video.h"
+#include "platform_base/plat_paths.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_midi.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_misc.h"
+#include "shell/com_popup.h"
+#include "shell/com_win_loop.h"
+#include "shell/com_win_menus.h"
 
 #include <cstdio>
 #include <cstdlib>
