@@ -149,13 +149,6 @@ static bool ReversiCheckComputerAnswer() {
   return true;
 }
 
-// A computer turn without a legal square goes to the pass check at once.
-static void ReversiComputerPasses() {
-  game_state = GAME_STATE_TURN_PAUSE;
-  short_pause_time = n3d_current_time;
-  short_pause_amount = 0;
-}
-
 // ---- Moves ----
 
 void ReversiPlaceMoverPiece(int x, int y) {
@@ -166,7 +159,7 @@ void ReversiPlaceMoverPiece(int x, int y) {
 
 void ReversiComputerMove() {
   if (!ReversiCheckComputerAnswer()) {
-    ReversiComputerPasses();
+    ReversiBeginTurnNext();
     return;
   }
   ReversiPlaceMoverPiece(calc_move_x, calc_move_y);
@@ -374,6 +367,17 @@ static bool ReversiPassCheck() {
   return false;
 }
 
+void ReversiBeginTurn() {
+  TimersStart(player);
+  ReversiPassCheck();
+}
+
+void ReversiBeginTurnNext() {
+  game_state = GAME_STATE_TURN_PAUSE;
+  short_pause_time = n3d_current_time;
+  short_pause_amount = 0;
+}
+
 static void ReversiThrobGameOverText() {
   game_over_throb += game_over_throb_dir * game_over_throb_mult * n3d_per_second;
   if ((game_over_throb_dir < 0 && game_over_throb < 0.9f) || (game_over_throb_dir > 0 && game_over_throb > 1.0f)) {
@@ -408,7 +412,7 @@ static bool ReversiStep(bool from_flight) {
       game_state = GAME_STATE_ANSWER_PAUSE;
       thinking_break_time = n3d_current_time;
       if (!ReversiCheckComputerAnswer()) {
-        ReversiComputerPasses();
+        ReversiBeginTurnNext();
         break;
       }
       AnimSetCompMovePos(&grid_pos[calc_move_x][calc_move_y]);

@@ -101,6 +101,13 @@ void ReversiMoveTaken();
 void ReversiSendCursorPos();
 // The flips have ended: the turn passes.
 void ReversiAfterFlip();
+// The mover's turn begins at once, as after the turn-change pause: the mover's
+// clock starts; a mover with a legal square plays (state 2, a local mover's
+// piece leaves its holder), one without passes with its message, and when
+// neither colour can move the game ends.
+void ReversiBeginTurn();
+// The next step begins the mover's turn (state 10 without a pause).
+void ReversiBeginTurnNext();
 void ReversiChangePlayer();
 // Starts the mover's clock in states 2 and 6 (play begun or resumed).
 void ReversiStartPlayerTimer();

@@ -51,22 +51,24 @@ int SquareOf(float c) {
   return (int)std::floor(v);
 }
 
-// Steps the cursor square by (A, B) turned to the camera's view.
+// Steps the cursor square by (A, B) turned to the camera's view. A is +1 for a
+// step to the screen's left, B +1 for one down the screen; seen from the near
+// side (bearing 180) column + 1 runs to the right and row + 1 up the screen.
 void CursorStep(int a, int b) {
   float bearing = ReversiCameraBearing();
   int sx, sy;
   if (bearing >= 315.0f || bearing < 45.0f) {
-    sx = -a;
+    sx = a;
     sy = b;
   } else if (bearing < 135.0f) {
     sx = b;
-    sy = a;
+    sy = -a;
   } else if (bearing < 225.0f) {
-    sx = a;
+    sx = -a;
     sy = -b;
   } else {
     sx = -b;
-    sy = -a;
+    sy = a;
   }
   current_x = ClampInt(current_x + sx, 0, BOARD_SIZE - 1);
   current_y = ClampInt(current_y + sy, 0, BOARD_SIZE - 1);

@@ -126,6 +126,8 @@ unsigned MiscSetFromStoredGame(const _StoredGame* in) {
   if (game_state == GAME_STATE_FLYING) game_state = pre_anim_game_state;
   // The stored answer is played after its pause, counted from now.
   if (game_state == GAME_STATE_ANSWER_PAUSE) thinking_break_time = n3d_current_time;
+  // A mover without a legal square passes first, as at the start of every turn.
+  if (game_state == GAME_STATE_TO_PLAY && !ReversiCanMove()) ReversiBeginTurnNext();
 
   ReversiUpdatePiecesCount();
   ReversiUpdateLastMove();

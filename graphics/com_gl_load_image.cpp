@@ -448,6 +448,8 @@ char ComGlLoadImageUpload(_ComGlTextureImage* image, const char* function, const
     ClearImage(image);
     return 0;
   }
+  // An error left by earlier calls is theirs, not the upload's.
+  ComGlMiscCheckGlError(function, "Existing Error Before Upload");
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -457,6 +459,14 @@ char ComGlLoadImageUpload(_ComGlTextureImage* image, const char* function, const
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image->width, image->height, 0, format,
                GL_UNSIGNED_BYTE, image->pixels);
   glBindTexture(GL_TEXTURE_2D, 0);
+  // A picture that the driver could not take (out of memory) is no texture.
+  if (glGetError() != GL_NO_ERROR) {
+    glDeleteTextures(1, &name);
+    DebugError(function, "OpenGL could not take the picture [%d,%d] of <%s>", image->width, image->height,
+               file ? file : "");
+    ClearImage(image);
+    return 0;
+  }
   image->gl_name = name;
   image->uploaded = 1;
   return 1;

@@ -69,7 +69,9 @@ char ComGlLoadImageCreateEmptyTextureImage(int w, int h, int bpp, _ComGlTextureI
 // Deletes the GL texture, frees the pixels and zeroes the record.
 void ComGlLoadImageReleaseTextureImage(_ComGlTextureImage* image);
 // Uploads image->pixels into a new GL texture (linear filters); refuses sides
-// beyond GL_MAX_TEXTURE_SIZE, logging under function with the file name.
+// beyond GL_MAX_TEXTURE_SIZE, and a picture the driver does not take (a GL
+// error, such as out of memory), logging under function with the file name;
+// a refused image is freed.
 char ComGlLoadImageUpload(_ComGlTextureImage* image, const char* function, const char* file);
 
 // A decoded picture as the readers hand it to the resampler.

@@ -260,10 +260,14 @@ bool Start(const char* title, const char* message, char kind, float seconds, Mui
   title = s.saved_title;
   message = s.saved_message;
 
+  // Up from here, so that a callback below cannot start a second popup.
+  popup.mp_box_being_shown = 1;
+  // The popup takes the keys: an entry of the screen being edited ends without
+  // committing, as a press on another box ends it.
+  if (box_editing >= 0 && box_editing < num_mouse_boxes) MuiTextEntryTurnOffEditing(box_editing, 0);
   popup.mp_old_num_boxes = num_mouse_boxes;
   popup.mp_box_type = kind;
   popup.mp_darken_level = 0.5f;
-  popup.mp_box_being_shown = 1;
   popup.mp_timer_on = 0;
   const int bw = popup.mp_button_width != 0.0f ? static_cast<int>(popup.mp_button_width) : kDefaultButtonWidth;
 

@@ -25,7 +25,14 @@ ScrollbarState sb;
 constexpr _MuiScrollbar kScrollbarStart = {0, 0, 100, 10, 1, 0, 0, 1.0f};
 constexpr _MuiVScrollbar kVScrollbarStart = {0, 0, 100, 10, 1};
 
-double Clamp(double v, double min, double max) { return v < min ? min : (v > max ? max : v); }
+// A value that is no number or infinite (a float binding's NaN) goes to min.
+double Clamp(double v, double min, double max) {
+  if (!std::isfinite(v)) return min;
+  return v < min ? min : (v > max ? max : v);
+}
+
+// A range the sliders can divide: finite ends, min <= max.
+bool GoodRange(double min, double max) { return std::isfinite(min) && std::isfinite(max) && min <= max; }
 
 // Truncated toward zero and held inside int32, so that the cast is defined.
 int32_t ToInt32(double v) {
@@ -274,7 +281,9 @@ _MuiSliderTrack MuiScrollbarTrack(int x1, int w, int margin, bool with_arrows) {
 
 int MuiScrollbarKnobAt(double pos, double min, double max, _MuiSliderTrack track) {
   if (max == min || track.length <= 0) return track.start;
-  return static_cast<int>((pos - min) * track.length / (max - min) + track.start);
+  const double at = (pos - min) * track.length / (max - min) + track.start;
+  // A position that is no number never becomes an int.
+  return std::isnan(at) ? track.start : ToInt32(at);
 }
 
 double MuiScrollbarValueAtUnclamped(int coord, int knob_size, double min, double max, _MuiSliderTrack track) {
@@ -284,7 +293,7 @@ double MuiScrollbarValueAtUnclamped(int coord, int knob_size, double min, double
 }
 
 void MuiScrollbarSetValuesFloat(int id, float min, float max, float page, float arrow) {
-  if (!MuiCheckId(id, "MuiScrollbarSetValuesFloat") || min > max) return;
+  if (!MuiCheckId(id, "MuiScrollbarSetValuesFloat") || !GoodRange(min, max)) return;
   MakeSlider(id, MUI_TYPE_SCROLLBAR);
   if (!(page > 0.0f)) page = (max - min) / 10.0f;
   if (!(arrow > 0.0f)) arrow = (max - min) / 100.0f;
@@ -302,7 +311,7 @@ void MuiScrollbarSetValuesLong(int id, int32_t min, int32_t max, int page, int a
 void MuiScrollbarSetValuesDouble(int id, double min, double max, double page, double arrow) {
   if (!MuiCheckId(id, "MuiScrollbarSetValuesDouble")) return;
   MakeSlider(id, MUI_TYPE_SCROLLBAR);
-  if (!(min <= max)) return;
+  if (!GoodRange(min, max)) return;
   StoreValues(&mui_scrollbar[id], min, max, page == 0 ? (max - min) / 10 : page,
               arrow == 0 ? (max - min) / 100 : arrow);
 }
@@ -403,7 +412,7 @@ void MuiScrollbarDraggingOver() {
 namespace {
 
 void VSetUp(int id, double min, double max, double page, double arrow) {
-  if (!MuiCheckId(id, "MuiVScrollbarSetValues") || min > max) return;
+  if (!MuiCheckId(id, "MuiVScrollbarSetValues") || !GoodRange(min, max)) return;
   MakeSlider(id, MUI_TYPE_VSCROLLBAR);
   StoreValues(&mui_vscrollbar[id], min, max, page, arrow);
 }

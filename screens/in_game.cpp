@@ -5,6 +5,7 @@
 
 #include "game/game_input.h"
 #include "game/reversi_board.h"
+#include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
 #include "game/reversi_game_state.h"
@@ -44,8 +45,10 @@ void InGameUndoCB(signed char) {
     FlipFinishAll();
     ReversiAfterFlip();
   }
-  // Nothing of the turn being taken back may go on: no flight, no search.
+  // Nothing of the turn being taken back may go on: no flight, no search, no
+  // clock.
   AnimTurnOffAll();
+  TimersStop(-1);
   const _ReversiGameCalls* calls = ReversiGetGameCalls();
   if (calls->calc_close_thread) calls->calc_close_thread();
   calc_finished = 0;
@@ -72,9 +75,8 @@ void InGameUndoCB(signed char) {
   ReversiUpdatePiecesCount();
   ReversiUpdateLastMove();
   ReversiCalcMarkers();
-  game_state = GAME_STATE_TO_PLAY;
-  // The mover's piece leaves its holder, as at every turn's start.
-  ReversiTakePieceFromHolder(1);
+  // The turn begins as every turn does: a mover who cannot play passes.
+  ReversiBeginTurn();
   GameBeginGame();
 }
 

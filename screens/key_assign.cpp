@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int kKeyNameSize = 19;
+
 uint8_t in_starting_func = 0;
 char shown_controller = CONTROLLER_KEYBOARD;  // what the choice shows for a joystick controller
 
@@ -36,7 +38,8 @@ void Assign(int action) {
   ControlsSetupAssignKeys();
 }
 
-// The name shown for a code.
+// The name shown for a code: a text of the language whole, a key's name in
+// the 19 bytes of the key names.
 void CodeName(int code, char* out, int size) {
   switch (code) {
     case 246: snprintf(out, size, "%s", LT(203)); return;  // "Up"
@@ -53,7 +56,7 @@ void CodeName(int code, char* out, int size) {
   else if (code == CONTROL_CODE_NONE)
     snprintf(out, size, "-");
   else
-    ComMacMiscGetKeyName(code, out, size);
+    ComMacMiscGetKeyName(code, out, size < kKeyNameSize ? size : kKeyNameSize);
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ void ControlsSetupAssignKeys() {
       MuiSetTextFromLanguageId(code_box, 0, Shown().controller == CONTROLLER_KEYBOARD ? 336 : 337);
     } else {
       MuiSetTextColourFloat(code_box, 1, 1, 1, 0, 0, 0);
-      char name[19];
+      char name[MUI_TEXT_SIZE];
       CodeName(s.codes[k], name, sizeof name);
       MuiSetText(code_box, name);
     }

@@ -2,7 +2,8 @@
 // table (one display list per mesh), and the drawing of the loaded parts with
 // their colours, materials, blending, visibility and textures.
 // State: the model table of 1000 slots, the parse scratch of the part being read
-// (one load at a time), the drawing settings, and the list sink through which
+// (one load at a time), the drawing settings, the pictures that failed as
+// textures (so that each is reported once), and the list sink through which
 // the loader builds its display lists (GL unless a test installs its own).
 #pragma once
 
@@ -80,14 +81,18 @@ void ComGlXfileSetListSink(const _ComGlXfileListSink* sink);
 const _ComGlXfileListSink* ComGlXfileGetListSink();
 
 // Model table.
-void ComGlXfileInit();     // zeroes every slot (no release)
+void ComGlXfileInit();     // zeroes every slot (no release) and forgets the failed textures
 void ComGlXfileExit();     // releases every slot
 void ComGlXfileRelease(int model);
 char ComGlXfileExists(int model);
 int ComGlXfileGetNumParts(int model);
 
 // Loads file (in dir when dir is not null) into the slot; 1, or 0 with a logged
-// error. A null convert keeps the conversion of the previous load.
+// error. A null convert keeps the conversion of the previous load. A texture
+// that cannot be had (its name does not fit the name buffer, or its picture does
+// not load) is no failure of the model: that part alone is left untextured and
+// shows its material, and the failure is logged once (the same unchanged file is
+// not tried again until ComGlXfileInit or ComGlXfileResetSettings).
 char ComGlXfileLoadFromFile(const char* dir, const char* file, int model, float sx, float sy, float sz,
                             const _XfileConvert2* convert, char want_alpha, char alpha_mode,
                             ComGlXfileTextureNameCB texture_name);
@@ -169,5 +174,6 @@ char ComXfileGetPartTextureP(int model, int part, _ComGlDxTexture** out);
 char ComGlXfileSetPartTextureFromFile(int model, int part, const char* file, char only_if_textured);
 char ComGlXfileSetAllTexturesFromFile(int model, const char* file, char only_if_textured);
 
-// Back to the start values of the drawing settings and the loader flags (tests).
+// Back to the start values of the drawing settings, the loader flags and the
+// failed textures (tests).
 void ComGlXfileResetSettings();

@@ -2,8 +2,9 @@
 // button releases go through SDL's queue, the shell's events and the game's
 // input callbacks; the pointer's movement is projected onto the board through
 // the camera, and the release places the piece on the square under it, on
-// 8 x 8, 6 x 6 and 7 x 7, just inside a square's lower edges too. Pointer warps
-// go to a recorder, never to the X server.
+// 8 x 8, 6 x 6 and 7 x 7, just inside a square's lower edges too; the direction
+// keys move the cursor the way they point on the screen from every bearing.
+// Pointer warps go to a recorder, never to the X server.
 #include "tests/game/game_gl_fixture.h"
 
 #include "game/board_geometry.h"
@@ -73,19 +74,25 @@ class MovesGl : public GameGlTest {
     ReversiMoveMouse(0, 0, 1);  // the menus were left
   }
 
-  // The window pixel (from the top left) where a point of the board plane
-  // shows, through the projection and view the picking uses.
-  static void PixelOf(float x, float y, int* px, int* py) {
+  // Where a point of the board plane shows in the window, x to the right and y
+  // up from the bottom left, through the projection and view the picking uses.
+  static void ScreenOf(float x, float y, double* sx, double* sy) {
     const _Vector3d up = {0, 0, 1};
     _ComGlDxMatrix proj, view;
     ComGlMiscGetProjectionAndViewMatrices(&camera_look_at, &camera_look_from, &up, &proj, &view);
-    GLdouble p[16], v[16], wx, wy, wz;
+    GLdouble p[16], v[16], wz;
     for (int i = 0; i < 16; i++) {
       p[i] = proj.m[i];
       v[i] = view.m[i];
     }
     const GLint viewport[4] = {0, 0, WIDTH, HEIGHT};
-    ASSERT_EQ(gluProject(x, y, piece_depth, v, p, viewport, &wx, &wy, &wz), GL_TRUE);
+    ASSERT_EQ(gluProject(x, y, piece_depth, v, p, viewport, sx, sy, &wz), GL_TRUE);
+  }
+
+  // The window pixel (from the top left) where a point of the board plane shows.
+  static void PixelOf(float x, float y, int* px, int* py) {
+    double wx = 0, wy = 0;
+    ScreenOf(x, y, &wx, &wy);
     *px = (int)std::lround(wx);
     *py = HEIGHT - (int)std::lround(wy);
   }
@@ -192,6 +199,42 @@ TEST_F(MovesGl, ThePointerFollowsTheSensitivityAndIsPutBackPastTheBand) {
   ASSERT_TRUE(PlatEventsPushMotion(WIDTH2 + 5, HEIGHT2));
   Pump();
   EXPECT_EQ(moves_state.pointer_x, WIDTH2 + 25);
+}
+
+// Each direction key moves the cursor the way it points on the screen, seen
+// from a bearing in each of the eight sectors of 45 degrees and from the four
+// straight sides: the square centres before and after the step are projected
+// through the camera's matrices.
+TEST_F(MovesGl, EachDirectionKeyMovesTheCursorTheWayItPointsOnTheScreen) {
+  const struct {
+    int code;
+    double x, y;  // on the screen, y up
+  } keys[] = {
+      {CME_KEY_UP, 0, 1},    {CME_KEY_DOWN, 0, -1},  {CME_KEY_LEFT, -1, 0}, {CME_KEY_RIGHT, 1, 0},
+      {CME_KEY_HOME, -1, 1}, {CME_KEY_PRIOR, 1, 1},  {CME_KEY_END, -1, -1}, {CME_KEY_NEXT, 1, -1},
+  };
+  NewGame(0);
+  const double pi = 3.14159265358979323846;
+  for (double bearing : {22.5, 67.5, 112.5, 157.5, 202.5, 247.5, 292.5, 337.5, 0.0, 90.0, 180.0, 270.0}) {
+    _CameraSetting& c = options.cameras[options.current_camera];
+    c.rotation = (float)(bearing * pi / 180);
+    c.look_at[0] = c.look_at[1] = c.look_at[2] = 0;  // the board's centre: the bearing is the rotation
+    GameUpdateCamera();
+    ASSERT_NEAR(ReversiCameraBearing(), bearing, 0.01);
+    for (const auto& k : keys) {
+      SCOPED_TRACE(testing::Message() << "bearing " << bearing << " key " << k.code);
+      current_x = current_y = 3;
+      double x0, y0, x1, y1;
+      ScreenOf(grid_pos[3][3].x, grid_pos[3][3].y, &x0, &y0);
+      ReversiKeyUp(k.code);
+      ASSERT_TRUE(current_x != 3 || current_y != 3);
+      ScreenOf(grid_pos[current_x][current_y].x, grid_pos[current_x][current_y].y, &x1, &y1);
+      // Within 45 degrees of the key's direction.
+      const double dx = x1 - x0, dy = y1 - y0;
+      const double cos_angle = (dx * k.x + dy * k.y) / (std::hypot(dx, dy) * std::hypot(k.x, k.y));
+      EXPECT_GT(cos_angle, std::cos(pi / 4)) << "moved by (" << dx << ", " << dy << ") pixels";
+    }
+  }
 }
 
 }  // namespace

@@ -112,12 +112,13 @@ TEST_F(MovesTest, CursorKeysStepTheWayTheCameraLooks) {
   struct Case {
     int bearing, key, dx, dy;
   } cases[] = {
-      // The default view from the near side: Up is the next row, Left the next column.
-      {180, CME_KEY_UP, 0, 1},   {180, CME_KEY_DOWN, 0, -1},  {180, CME_KEY_LEFT, 1, 0},  {180, CME_KEY_RIGHT, -1, 0},
-      {180, CME_KEY_HOME, 1, 1}, {180, CME_KEY_PRIOR, -1, 1}, {180, CME_KEY_END, 1, -1}, {180, CME_KEY_NEXT, -1, -1},
-      {90, CME_KEY_UP, -1, 0},   {90, CME_KEY_LEFT, 0, 1},
-      {0, CME_KEY_UP, 0, -1},    {0, CME_KEY_LEFT, -1, 0},
-      {270, CME_KEY_UP, 1, 0},   {270, CME_KEY_LEFT, 0, -1},
+      // The default view from the near side, column + 1 to the screen's right:
+      // Up is the next row, Left the column before.
+      {180, CME_KEY_UP, 0, 1},    {180, CME_KEY_DOWN, 0, -1},  {180, CME_KEY_LEFT, -1, 0}, {180, CME_KEY_RIGHT, 1, 0},
+      {180, CME_KEY_HOME, -1, 1}, {180, CME_KEY_PRIOR, 1, 1},  {180, CME_KEY_END, -1, -1}, {180, CME_KEY_NEXT, 1, -1},
+      {90, CME_KEY_UP, -1, 0},    {90, CME_KEY_LEFT, 0, -1},
+      {0, CME_KEY_UP, 0, -1},     {0, CME_KEY_LEFT, 1, 0},
+      {270, CME_KEY_UP, 1, 0},    {270, CME_KEY_LEFT, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "bearing " << c.bearing << " key " << c.key);
@@ -133,11 +134,11 @@ TEST_F(MovesTest, CursorKeysStepTheWayTheCameraLooks) {
   }
   // Clamped at the edges.
   SetCamera(180);
-  current_x = 7;
+  current_x = 0;
   current_y = 0;
   ReversiKeyUp(CME_KEY_LEFT);
   ReversiKeyUp(CME_KEY_DOWN);
-  EXPECT_EQ(current_x, 7);
+  EXPECT_EQ(current_x, 0);
   EXPECT_EQ(current_y, 0);
 }
 
@@ -231,7 +232,7 @@ TEST_F(MovesTest, MatchesInOneSettingAllApplyAndStopTheSearch) {
   keys.codes[CONTROL_UP] = 'W';
   keys.codes[CONTROL_LEFT] = 'W';  // the later step overrides: only the column moves
   ReversiKeyUp('W');
-  EXPECT_EQ(current_x, 4);
+  EXPECT_EQ(current_x, 2);
   EXPECT_EQ(current_y, 3);
   // A code of the keyboard setting never reaches the mouse setting.
   keys.codes[CONTROL_DOWN] = 'Q';

@@ -14,6 +14,7 @@
 #include "game/reversi_game_state.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
+#include "tests/game/scripted_engine.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -306,6 +309,61 @@ TEST_F(StoredGameTest, ARestoredComputerTurnThinksAgainOrPlaysItsStoredAnswer) {
   EXPECT_EQ(board_slot[ax * 10 + ay], 1);  // the stored answer, played after the pause
   EXPECT_EQ(moves_played, 2u);
   EXPECT_EQ(engine_fake::starts, 1);
+}
+
+// A game stored at the start of a turn whose mover has no legal square: the
+// restored game goes through the pass check first, as every turn does, so the
+// mover passes (or the game ends) and play goes on.
+TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
+  static const _ReversiGameCalls engine = TestScriptedEngineCalls();
+  struct Case {
+    const char* name;
+    int8_t mover;
+    std::vector<std::pair<int, int8_t>> squares;  // index column x 10 + row, colour
+    int8_t next_mover;                            // to move with a legal square; -1: the game ends
+    uint32_t moves;
+  } cases[] = {
+      // Black, the user, cannot play; white's reply gives black moves again.
+      {"the user passes", 0, {{10, 1}, {11, 0}, {21, 0}}, 0, 11},
+      // White, the computer, cannot play; black can.
+      {"the computer passes", 1, {{10, 0}, {11, 1}, {21, 1}}, 0, 10},
+      {"neither can play", 0, {{77, 0}, {0, 1}}, -1, 10},
+  };
+  const float per_second = n3d_per_second;
+  n3d_per_second = 0.016f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestNewSingleGame();
+    ReversiSetGameCalls(&engine);
+    for (int8_t& s : board_slot) s = SQUARE_EMPTY;
+    for (auto [square, colour] : c.squares) board_slot[square] = colour;
+    player = c.mover;
+    moves_played = 10;
+    game_in_progress = 1;
+    game_state = GAME_STATE_TO_PLAY;
+    auto g = std::make_unique<_StoredGame>();
+    MiscFillStoredGame(g.get());
+    OtherGame();
+    LogCapture log;
+    ASSERT_EQ(MiscSetFromStoredGame(g.get()), 0u);
+    for (int i = 0; i < 2000; i++) {
+      if (game_state == GAME_STATE_GAME_OVER) break;
+      if (game_state == GAME_STATE_TO_PLAY && player == c.next_mover && ReversiCanMove()) break;
+      n3d_current_time += 16;
+      ReversiTick();
+    }
+    if (c.next_mover < 0) {
+      EXPECT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
+      EXPECT_EQ(game_over, 1);
+    } else {
+      EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
+      EXPECT_EQ(player, c.next_mover);
+      EXPECT_TRUE(ReversiCanMove());
+    }
+    EXPECT_EQ(moves_played, c.moves);
+    EXPECT_FALSE(log.HasText("Computer made bad mode"));
+  }
+  n3d_per_second = per_second;
 }
 
 namespace upward {

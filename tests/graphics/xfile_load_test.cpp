@@ -329,17 +329,99 @@ TEST_F(XfileLoad, TextureNameCallback) {
   EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, -1);
   EXPECT_FLOAT_EQ(com_gl_xfile[0].parts[0].material.diffuse[2], 1) << "white";
 
+  // A name that does not fit the name buffer leaves the part untextured; the model loads.
   XfileTestBeginCase();
-  EXPECT_EQ(Load(textured, 0, 1, 1, 1, LongName), 0);
+  EXPECT_EQ(Load(textured, 0, 1, 1, 1, LongName), 1);
   EXPECT_TRUE(XfileTestLogHas("Material name to long <aaaa"));
-  EXPECT_EQ(ComGlXfileGetNumParts(0), 1) << "the parts stay after a texture failure";
+  EXPECT_TRUE(XfileTestLogHas("...> (600 characters): part 0 of model 0 left untextured"));
+  EXPECT_EQ(XfileTestLogCount(), 1);
+  EXPECT_TRUE(xfile_rec.textures.empty());
+  EXPECT_EQ(ComGlXfileGetNumParts(0), 1);
+  EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, -1);
+  EXPECT_EQ(List(0).size(), 3u);
+  // Reported once: the same name again is not logged again.
+  EXPECT_EQ(Load(textured, 0, 1, 1, 1, LongName), 1);
+  EXPECT_EQ(XfileTestLogCount(), 1);
+  EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, -1);
 }
 
-TEST_F(XfileLoad, TextureLoadFailure) {
+TEST_F(XfileLoad, ATextureThatDoesNotLoadLeavesItsPartUntextured) {
   xfile_rec.texture_result = false;
-  EXPECT_EQ(Load(Textured("   TextureFilename { \"Wood.bmp\"; }")), 0);
-  EXPECT_TRUE(XfileTestLogHas("Could not load texture <" + dir_ + "/Wood.bmp> for part 0 of model 0"));
-  EXPECT_EQ(ComGlXfileGetNumParts(0), 1);
+  EXPECT_EQ(Load(Textured("   TextureFilename { \"Wood.bmp\"; }")), 1);
+  ExpectConsistent();
+  EXPECT_TRUE(XfileTestLogHas("Could not load texture <" + dir_ +
+                              "/Wood.bmp> for part 0 of model 0: the part is left untextured"));
+  EXPECT_EQ(XfileTestLogCount(), 1);
+  ASSERT_EQ(ComGlXfileGetNumParts(0), 1);
+  const _ComGlXfilePart& part = com_gl_xfile[0].parts[0];
+  EXPECT_EQ(part.tex_material, -1);
+  EXPECT_FALSE(part.texture.created);
+  EXPECT_FLOAT_EQ(part.material.diffuse[1], 1) << "the white material of a textured part shows";
+  EXPECT_EQ(List(0).size(), 3u);
+}
+
+// Three textured parts: the first and the last name a picture that does not
+// load, the middle one a good one.
+std::string ThreeTexturedParts() {
+  std::string one = strstr(kTriangle, "Mesh tri");
+  auto part = [&](const char* file) {
+    std::string t = Replace(one, "   0.000000;0.100000;0.000000;;\n",
+                            std::string("   0.000000;0.100000;0.000000;;\n   TextureFilename { \"") + file +
+                                "\"; }\n");
+    return Replace(t, " }\n}\n", " }\n MeshTextureCoords {\n  3;\n  0.0;0.0;,\n  1.0;0.0;,\n  0.0;1.0;;\n }\n}\n");
+  };
+  return "xof 0302txt 0064\n" + part("Bad.jpg") + part("Good.bmp") + part("Bad.jpg");
+}
+
+TEST_F(XfileLoad, APictureThatFailedIsReportedOnceUntilItsFileChanges) {
+  const std::string bad = dir_ + "/Bad.jpg", good = dir_ + "/Good.bmp";
+  XfileTestWrite(dir_, "Bad.jpg", "cut short");
+  XfileTestWrite(dir_, "Good.bmp", "fine");
+  xfile_rec.failing_textures = {bad};
+  ASSERT_EQ(Load(ThreeTexturedParts()), 1);
+  ExpectConsistent();
+  ASSERT_EQ(ComGlXfileGetNumParts(0), 3);
+  EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, -1);
+  EXPECT_GE(com_gl_xfile[0].parts[1].tex_material, 0) << "the good picture's part keeps its texture";
+  EXPECT_EQ(com_gl_xfile[0].parts[2].tex_material, -1);
+  // The bad picture was tried once, for the first part, and reported once.
+  EXPECT_EQ(xfile_rec.textures, (std::vector<std::string>{bad, good}));
+  EXPECT_EQ(XfileTestLogCount(), 1);
+  EXPECT_TRUE(XfileTestLogHas("Could not load texture <" + bad + "> for part 0 of model 0"));
+
+  // Another load, into another model too: the unchanged bad picture is neither
+  // tried nor reported again; the good one loads again.
+  xfile_rec.textures.clear();
+  ASSERT_EQ(Load(ThreeTexturedParts(), 1), 1);
+  EXPECT_EQ(xfile_rec.textures, (std::vector<std::string>{good}));
+  EXPECT_EQ(XfileTestLogCount(), 1);
+  EXPECT_EQ(com_gl_xfile[1].parts[0].tex_material, -1);
+  EXPECT_EQ(com_gl_xfile[1].parts[2].tex_material, -1);
+
+  // The file written again (another size): tried and reported again.
+  XfileTestWrite(dir_, "Bad.jpg", "cut short again");
+  xfile_rec.textures.clear();
+  ASSERT_EQ(Load(ThreeTexturedParts()), 1);
+  EXPECT_EQ(xfile_rec.textures, (std::vector<std::string>{bad, good}));
+  EXPECT_EQ(XfileTestLogCount(), 2);
+
+  // Fixed: it loads.
+  xfile_rec.failing_textures.clear();
+  XfileTestWrite(dir_, "Bad.jpg", "mended, a good picture now");
+  xfile_rec.textures.clear();
+  ASSERT_EQ(Load(ThreeTexturedParts()), 1);
+  EXPECT_EQ(xfile_rec.textures, (std::vector<std::string>{bad, good, bad}));
+  for (int p = 0; p < 3; p++) EXPECT_GE(com_gl_xfile[0].parts[p].tex_material, 0) << p;
+
+  // A new model table (a new GL context) tries every picture again.
+  xfile_rec.failing_textures = {bad};
+  ASSERT_EQ(Load(ThreeTexturedParts()), 1);
+  const int logged = XfileTestLogCount();
+  ComGlXfileInit();
+  xfile_rec.textures.clear();
+  ASSERT_EQ(Load(ThreeTexturedParts()), 1);
+  EXPECT_EQ(xfile_rec.textures, (std::vector<std::string>{bad, good}));
+  EXPECT_EQ(XfileTestLogCount(), logged + 1);
 }
 
 // Top-level materials, one with a texture and one without, referenced by name
@@ -524,9 +606,13 @@ TEST_F(XfileLoad, DefaultTexturePathMustFit) {
   std::filesystem::create_directories(deep);
   std::string name(40, 't');
   XfileTestWrite(deep, "m.x", Textured("   TextureFilename { \"" + name + ".bmp\"; }"));
-  EXPECT_EQ(ComGlXfileLoadFromFile(deep.c_str(), "m.x", 0, 1, 1, 1, &convert_, 0, 0, nullptr), 0);
-  EXPECT_TRUE(XfileTestLogHas("Material name to long"));
+  EXPECT_EQ(ComGlXfileLoadFromFile(deep.c_str(), "m.x", 0, 1, 1, 1, &convert_, 0, 0, nullptr), 1);
+  // The line shows the name's first 300 characters and its length.
+  const std::string full = deep + "/" + name + ".bmp";
+  EXPECT_TRUE(XfileTestLogHas("Material name to long <" + full.substr(0, 300) + "...> (" +
+                              std::to_string(full.size()) + " characters): part 0 of model 0 left untextured"));
   EXPECT_TRUE(xfile_rec.textures.empty());
+  EXPECT_EQ(com_gl_xfile[0].parts[0].tex_material, -1);
 }
 
 TEST_F(XfileLoad, FailedListCreationLeavesTheSlotEmpty) {
@@ -645,7 +731,7 @@ TEST_F(XfileLoad, BrokenFiles) {
        Textured("   TextureFilename { \"W.bmp\"; }").substr(0, Textured("   TextureFilename { \"W.bmp\"; }").find(" MeshTextureCoords")),
        1, "ends inside part 0", 1},
       {"over-long material name", "Material " + std::string(700, 'n') + " {\n}\n" + mesh, 1, "", 1},
-      {"over-long texture name", Textured("   TextureFilename { \"" + std::string(600, 'w') + ".bmp\"; }"), 0,
+      {"over-long texture name", Textured("   TextureFilename { \"" + std::string(600, 'w') + ".bmp\"; }"), 1,
        "Material name to long", 1},
       {"more index lines than the count", Replace(t, "  1;\n  0;;", "  0;\n  0;;\n  0;;"), 1, "", 1},
   };

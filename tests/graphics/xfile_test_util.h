@@ -32,6 +32,7 @@ struct XfileTestRecord {
   uint32_t current = 0;
   uint32_t next_base = 100;
   bool texture_result = true;
+  std::vector<std::string> failing_textures;  // names whose load fails, texture_result aside
   bool gen_fails = false;
 };
 
@@ -74,6 +75,8 @@ inline void XfileTestVertex(float x, float y, float z) {
 inline char XfileTestLoadTexture(const char* file, char, char, int dat_type, _ComGlDxTexture*) {
   xfile_rec.textures.push_back(file);
   xfile_rec.texture_dat_types.push_back(dat_type);
+  for (const std::string& f : xfile_rec.failing_textures)
+    if (f == file) return 0;
   return xfile_rec.texture_result;
 }
 inline char XfileTestCheckError(const char*, const char*) { return 1; }

@@ -1,9 +1,9 @@
 // Popups with synthetic input, a font of fixed metrics (10 units a character,
 // lines of 10 at scale 1) and an injected frame clock: the layout of each kind,
 // the results of the buttons, Escape and the timer, the text-entry kind and the
-// caller's buffer, the refusals, the popup filter, the one-shot settings, and
-// what happens to a popup and an edit across a screen change and a rebuild of
-// the graphics.
+// caller's buffer, the refusals, the popup filter, the one-shot settings, the
+// keys of an edit below a new popup, and what happens to a popup and an edit
+// across a screen change and a rebuild of the graphics.
 #include "mui/mui_popup.h"
 
 #include <algorithm>
@@ -512,11 +512,56 @@ class PopupScreensTest : public PopupTest {
   int screen_a = -1, screen_b = -1;
 };
 
+// A popup opened over an entry being edited (as a network notice comes) takes
+// the keys: its start ends the edit without committing, as a press on another
+// box does, and the entry keeps what was typed before.
+TEST_F(PopupScreensTest, APopupTakesTheKeysFromAnEditBelowIt) {
+  struct Case {
+    const char* what;
+    int key;
+    bool typed;      // a character, else a control key
+    bool tab_first;  // the highlight moved to the popup's button first
+    Seq after;
+    int popup_on;
+  } cases[] = {
+      {"a character", 'z', true, false, {}, 1},
+      {"Enter, no popup box highlighted", CME_KEY_RETURN, false, false, {}, 1},
+      {"Enter on the popup's OK", CME_KEY_RETURN, false, true, {"popup 1"}, 0},
+      {"Escape", CME_KEY_ESCAPE, false, false, {"popup 1"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComScreenGoto(screen_a);
+    MuiFakePlatform::Get().now += 1000;  // past the Escape lock-out
+    EditEntry("typed");
+    ASSERT_EQ(MuiTextEntryGetEditingBox(), entry_a);
+    MuiPopupMessage("Network", "Opponent left", 0, PopupCb);
+    ASSERT_EQ(MuiPopupIsOn(), 1);
+    EXPECT_EQ(MuiIsEditingText(), 0);
+    EXPECT_EQ(Results(), (Seq{"A 0"}));
+    if (c.tab_first) {
+      Key(CME_KEY_TAB);
+      ASSERT_EQ(MuiGetHighlighted(), muiMuiPopupButton2);
+      TakeEvents();
+    }
+    if (c.typed)
+      EXPECT_EQ(MuiKeyDownChar(c.key), 0);
+    else
+      Key(c.key);
+    EXPECT_EQ(Results(), c.after);
+    EXPECT_STREQ(MuiTextEntryGetText(entry_a), "typed");
+    EXPECT_EQ(MuiIsEditingText(), 0);
+    EXPECT_EQ(MuiPopupIsOn(), c.popup_on);
+    if (MuiPopupIsOn()) MuiPopupClose(0);
+  }
+}
+
 TEST_F(PopupScreensTest, AScreenChangeWhileAPopupAndAnEditAreOpen) {
   EditEntry("typed");
   ASSERT_EQ(MuiIsEditingText(), 1);
   MuiPopupNotice("Network", "Opponent left", 0, PopupCb);  // a popup from outside the screen
   ASSERT_EQ(MuiPopupIsOn(), 1);
+  EXPECT_EQ(Results(), (Seq{"A 0"}));  // the edit ended as the popup came
   ComScreenGoto(screen_b);
   ExpectScreenBWorks();
 

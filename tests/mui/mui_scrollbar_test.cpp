@@ -1,7 +1,7 @@
 // The sliders with synthetic pointer and key input: geometry, clicks, arrows,
 // drags and keys to the bound variables, the press repeat, the set-up forms, the
 // value text, and the mended faults (a slider with an id above 127, a track of
-// no length, the vertical slider's -1).
+// no length, a float binding that holds no number, the vertical slider's -1).
 #include "mui/mui_scrollbar.h"
 
 #include <cmath>
@@ -320,6 +320,59 @@ TEST_F(SliderTest, ATrackOfNoLengthNeverDividesByZero) {
       EXPECT_GE(MuiScrollbarGetPosDouble(id), 0.0);
       EXPECT_LE(MuiScrollbarGetPosDouble(id), 100.0);
     }
+  }
+}
+
+// A float binding that holds no number (a damaged profile's NaN or infinity)
+// puts either slider at its minimum, the knob at the track's start, and the
+// steps move it again from there.
+TEST_F(SliderTest, ANonFiniteFloatBindingClampsToTheMinimum) {
+  const struct {
+    const char* name;
+    float value;
+  } rows[] = {{"NaN", NAN}, {"+inf", INFINITY}, {"-inf", -INFINITY}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MuiRemoveAllBoxes();
+    int h = Box(100, 100, 232, 120, CbA, MUI_TYPE_SCROLLBAR);
+    MuiScrollbarSetValues(h, 10, 90, 10, 1);
+    MuiSetArrowsState(h, 0, 0);
+    int v = Box(300, 100, 320, 200, CbB, MUI_TYPE_VSCROLLBAR);
+    MuiVScrollbarSetValues(v, 10, 90, 10, 1);
+    float fh = 50, fv = 50;
+    MuiScrollbarRegisterFloatVariable(h, &fh, 1, 0);
+    MuiVScrollbarRegisterFloatVariable(v, &fv, 1);
+    ASSERT_EQ(MuiScrollbarGetPosDouble(h), 50.0);
+    ASSERT_EQ(MuiVScrollbarGetPosDouble(v), 50.0);
+
+    fh = fv = row.value;
+    MuiScrollbarUpdateFromRegisteredVariable(h, 0);
+    MuiVScrollbarUpdateFromRegisteredVariable(v);
+    EXPECT_EQ(MuiScrollbarGetPosDouble(h), 10.0);
+    EXPECT_EQ(MuiVScrollbarGetPosDouble(v), 10.0);
+    EXPECT_EQ(fh, 10.0f);
+    EXPECT_EQ(fv, 10.0f);
+    EXPECT_EQ(KnobX(h), 100 + mouse_box[h].margin[2]);
+    EXPECT_EQ(KnobY(v), 100 + mouse_box[v].margin[3] + mui_std_dim.arrow_h);
+    MuiScrollbarSetPosFloat(h, row.value, 0);
+    EXPECT_EQ(MuiScrollbarGetPosDouble(h), 10.0);
+
+    Move(150, 110);
+    Key(CME_KEY_RIGHT);
+    EXPECT_EQ(MuiScrollbarGetPosDouble(h), 11.0);
+    EXPECT_EQ(fh, 11.0f);
+    Move(310, 150);
+    Key(CME_KEY_DOWN);
+    EXPECT_EQ(MuiVScrollbarGetPosDouble(v), 20.0);
+    EXPECT_EQ(fv, 20.0f);
+
+    // A range that is not finite is refused like one with min above max.
+    MuiScrollbarSetValuesFloat(h, row.value, 100, 1, 1);
+    MuiScrollbarSetValuesDouble(h, 0, -row.value, 1, 1);
+    MuiVScrollbarSetValuesFloat(v, row.value, 100, 1, 1);
+    EXPECT_EQ(mui_scrollbar[h].min, 10.0);
+    EXPECT_EQ(mui_scrollbar[h].max, 90.0);
+    EXPECT_EQ(mui_vscrollbar[v].min, 10.0);
   }
 }
 

@@ -20,7 +20,9 @@
 #include "screens/screens.h"
 #include "screens/user_details.h"
 #include "game/pictures.h"
+#include "core/com_entry.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/bad_pictures.h"
 #include "tests/game/game_gl_fixture.h"
 
 #include <cstdio>
@@ -206,6 +208,74 @@ TEST_F(BoardScreensGl, TheBoardPicturesSizeCheck) {
   DesignBoardAfterBrowseCB(1);
   EXPECT_FALSE(MuiPopupIsOn());
   EXPECT_STREQ(mouse_box[muiDesignBoardFile].text[0], "broken.bmp");
+}
+
+// Pictures that do not load (Part 6.118 Failure handling): the board is rebuilt
+// with that part plain, the designer shows the chosen name, no size warning
+// comes from an older picture, and nothing stops the game. A legal 8000 x 8000
+// picture loads as 8192 and raises the size warning.
+TEST_F(BoardScreensGl, APictureThatDoesNotLoadLeavesThePartPlainAndShowsItsName) {
+  const std::string dir = TestMakeTempDir("bad_board_pictures");
+  ScreensStartScreen(screen_boards);
+  ScreensGoto(screen_design);
+  options.boards[7].board_texture_type = BOARD_TEX_FILE;
+  const struct {
+    std::string path;
+    const char* shown;
+  } cases[] = {{bad_pictures::Damaged(dir), "damaged.jpg"},
+               {bad_pictures::TooWide(dir), "wide.jpg"},
+               {bad_pictures::AtLongPath(dir), "good.jpeg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const uint32_t lists = com_gl_xfile[BOARD_MODEL].list_base;
+    snprintf(d_picked_file_name, sizeof d_picked_file_name, "%s", c.path.c_str());
+    LogCapture log;
+    DesignBoardAfterBrowseCB(1);
+    EXPECT_EQ(std::string(options.boards[7].board_texture_file), c.path);
+    EXPECT_STREQ(mouse_box[muiDesignBoardFile].text[0], c.shown);
+    EXPECT_FALSE(MuiPopupIsOn()) << "no size warning";
+    EXPECT_NE(com_gl_xfile[BOARD_MODEL].list_base, lists) << "the board was rebuilt";
+    _ComGlDxTexture* tex = nullptr;
+    EXPECT_EQ(ComXfileGetPartTextureP(BOARD_MODEL, BOARD_PART_SURFACE, &tex), 0);
+    EXPECT_EQ(ComGlXfileGetNumParts(BOARD_PIECE_MODEL), 2);
+    EXPECT_TRUE(log.HasText("untextured")) << log.Text();
+    EXPECT_FALSE(log.HasText("STOP")) << log.Text();
+    EXPECT_FALSE(cmw_after_exit_popup_on);
+    Frame();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  }
+  EXPECT_FALSE(TestGlSaveScreenshot("designer_board_picture_not_loaded").empty());
+
+  // A damaged black-pieces picture: the pieces are loaded again, that face plain.
+  MuiChoiceSetSel(muiDesignEdit, DESIGN_EDIT_PIECES, 1);
+  options.boards[7].black_texture_type = BOARD_TEX_FILE;
+  const std::string black = bad_pictures::Damaged(dir, "black.jpg");
+  snprintf(d_picked_file_name, sizeof d_picked_file_name, "%s", black.c_str());
+  {
+    LogCapture log;
+    DesignBlackAfterBrowseCB(1);
+    EXPECT_EQ(std::string(options.boards[7].black_texture_file), black);
+    EXPECT_STREQ(mouse_box[muiDesignBlackFile].text[0], "black.jpg");
+    for (int model : {+BOARD_PIECE_MODEL, +BOARD_PIECE_MODEL_OPAQUE}) {
+      EXPECT_EQ(ComGlXfileGetNumParts(model), 2);
+      _ComGlDxTexture* tex = nullptr;
+      EXPECT_EQ(ComXfileGetPartTextureP(model, PIECE_PART_BLACK, &tex), 0) << model;
+    }
+    EXPECT_EQ(log.Count("untextured"), 1) << log.Text();
+    EXPECT_FALSE(cmw_after_exit_popup_on);
+    Frame();
+    EXPECT_FALSE(TestGlSaveScreenshot("designer_piece_picture_not_loaded").empty());
+  }
+
+  // 8000 x 8000 is legal: it loads, as 8192, and the size check warns.
+  MuiChoiceSetSel(muiDesignEdit, DESIGN_EDIT_BOARD, 1);
+  const std::string large = bad_pictures::Large(dir);
+  snprintf(d_picked_file_name, sizeof d_picked_file_name, "%s", large.c_str());
+  DesignBoardAfterBrowseCB(1);
+  EXPECT_EQ(board_last_loaded_pic_size, 8192);
+  EXPECT_TRUE(MuiPopupIsOn());
+  if (MuiPopupIsOn()) MuiPopupClose(0);
+  EXPECT_FALSE(cmw_after_exit_popup_on);
 }
 
 TEST_F(BoardScreensGl, TheUsersPhotoChosenShowsOnTheScreen) {

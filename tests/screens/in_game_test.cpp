@@ -1,9 +1,11 @@
 // The in-game menu headless: when Undo is offered, what it takes back by the
 // game type, a move whose flips are still turning (also with a frame time of
-// 0), the computer's search and flight stopped, and Escape resuming play.
+// 0), the computer's search, flight and clock stopped, a position whose mover
+// must pass, and Escape resuming play.
 #include "core/com_frame_clock.h"
 #include "engine/calc.h"
 #include "game/game_input.h"
+#include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
 #include "game/reversi_moves.h"
@@ -105,9 +107,11 @@ TEST_F(InGameMenu, UndoTakesBackByTheGameTypesRule) {
       EXPECT_EQ(player, 0);
     } else {
       ExpectPosition(c.back_to);
-      // The mover's piece rises from its holder, as every turn begins.
+      // The mover's piece rises from its holder and the mover's clock runs, as
+      // every turn begins.
       EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
       EXPECT_EQ(pre_anim_game_state, (uint32_t)GAME_STATE_TO_PLAY);
+      EXPECT_EQ(timer_running[player], 1);
     }
     // The local player is to move again.
     EXPECT_TRUE(ReversiIsLocalPlayer(player) || c.back_to < 0);
@@ -132,6 +136,10 @@ TEST_F(InGameMenu, UndoFinishesTheFlipsOfTheMoveFirstWithAFrameTimeOfZero) {
   ExpectPosition(2);
   EXPECT_EQ(board_slot[x * 10 + y], SQUARE_EMPTY);
   EXPECT_EQ(flip.turning, 0);
+  // Only the clock of the player to move again runs, not that of the turn the
+  // ended flips began.
+  EXPECT_EQ(timer_running[player], 1);
+  EXPECT_EQ(timer_running[1 - player], 0);
   n3d_per_second = 0.1f;
 }
 
@@ -155,6 +163,52 @@ TEST_F(InGameMenu, UndoStopsTheComputersSearchAndFlight) {
   }
   ExpectPosition(0);
   EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
+}
+
+// The user passes, the computer moves, the user presses Undo: the snapshot
+// restored is the one in which the user had to pass, so the user passes again
+// at once and the game goes on to the user's next turn.
+TEST_F(InGameMenu, UndoToAPositionWhereTheUserMustPassPassesAndPlayGoesOn) {
+  Game(GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 0);
+  n3d_per_second = 0.016f;
+  // After the computer's move 10: black, the user, has no legal square; white's
+  // reply gives black moves again.
+  for (int8_t& s : board_slot) s = SQUARE_EMPTY;
+  board_slot[1 * 10 + 0] = 1;
+  board_slot[1 * 10 + 1] = 0;
+  board_slot[2 * 10 + 1] = 0;
+  moves_played = 10;
+  player = 0;
+  ReversiAddMoveToUndoList();
+  const _UndoState passed = undo_states[10];
+  game_state = GAME_STATE_TURN_PAUSE;
+  short_pause_time = n3d_current_time;
+  short_pause_amount = 0;
+  // Until the user is to move and can: false when that never comes.
+  auto user_to_move = [] {
+    for (int i = 0; i < 2000; i++) {
+      if (game_state == GAME_STATE_TO_PLAY && player == 0 && ReversiCanMove()) return true;
+      n3d_current_time += 16;
+      ReversiTick();
+    }
+    return false;
+  };
+  ASSERT_TRUE(user_to_move());
+  ASSERT_EQ(moves_played, 11u);
+
+  MenusOn();
+  InGameUndoCB(0);
+  EXPECT_EQ(MuiIsOn(), 0) << "play resumed";
+  EXPECT_EQ(memcmp(board_slot, passed.board, sizeof board_slot), 0);
+  EXPECT_EQ(moves_played, 10u);
+  // The pass, at once: the computer is to move, with the pass message.
+  EXPECT_EQ(player, 1);
+  EXPECT_EQ(last_move.pass, 1);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE);
+  EXPECT_STREQ(message_str, "You Cannot Play");
+  EXPECT_TRUE(user_to_move());
+  EXPECT_EQ(moves_played, 11u);
+  EXPECT_EQ(board_slot[1 * 10 + 2], 1);  // the computer's reply again
 }
 
 TEST_F(InGameMenu, EscapeResumesTheGame) {

@@ -1,9 +1,12 @@
 // The Controls screen headless: the rows' texts and Assign buttons by
-// setting, the prompt while a code is awaited, a code taken from another
-// action, Re-assign All, the active states of the player panel, Revert, and a
-// joystick controller from a damaged profile.
+// setting, the mouse buttons' names in every language, the prompt while a code
+// is awaited, a code taken from another action, Re-assign All, the active
+// states of the player panel, Revert, and a joystick controller from a damaged
+// profile.
 #include "screens/key_assign.h"
 
+#include "core/com_events.h"
+#include "core/com_text.h"
 #include "mui/mui_checkbox.h"
 #include "mui/mui_choice.h"
 #include "mui/mui_popup.h"
@@ -18,6 +21,10 @@ class KeyAssignTest : public MenusTest {
   void SetUp() override {
     MenusTest::SetUp();
     options.controls_shown_player = 0;  // the defaults leave it alone
+  }
+  void TearDown() override {
+    LangSetCurrentLanguage(0);
+    MenusTest::TearDown();
   }
   void Open() { ScreensStartScreen(screen_controls); }
   static std::string Row(int k) { return mouse_box[muiControlsUp + 3 * k].text[0]; }
@@ -53,6 +60,30 @@ TEST_F(KeyAssignTest, TheRowsOfEachSetting) {
   EXPECT_FALSE(Active(muiControlsAllControls));
   EXPECT_TRUE(Active(muiControlsController));
   EXPECT_FALSE(Active(muiControlsMouseSense));
+}
+
+// The mouse buttons' names are shown whole in every language (the French ones
+// run to 27 characters); only a key's name has its 19-byte buffer.
+TEST_F(KeyAssignTest, MouseButtonNamesAreShownWholeInEveryLanguage) {
+  for (int lang = 0; lang < LangGetNumLanguages(); lang++) {
+    SCOPED_TRACE(lang);
+    ASSERT_EQ(LangSetCurrentLanguage(static_cast<signed char>(lang)), 1);
+    _ControlSetting& mouse = options.controls[0].settings[CONTROLLER_MOUSE];
+    mouse.codes[CONTROL_PLACE] = 255;
+    mouse.codes[CONTROL_IN_GAME_MENU] = 254;
+    mouse.codes[CONTROL_MAIN_MENU] = 253;
+    mouse.codes[CONTROL_UP] = CME_KEY_ESCAPE;
+    Open();
+    EXPECT_EQ(Row(CONTROL_PLACE), LT(200));
+    EXPECT_EQ(Row(CONTROL_IN_GAME_MENU), LT(202));
+    EXPECT_EQ(Row(CONTROL_MAIN_MENU), LT(199));
+    char key[19];
+    ComMacMiscGetKeyName(CME_KEY_ESCAPE, key, sizeof key);
+    EXPECT_EQ(Row(CONTROL_UP), key);
+  }
+  EXPECT_EQ(LangSetCurrentLanguage(0), 1);
+  Open();
+  EXPECT_EQ(Row(CONTROL_PLACE), "Middle Mouse Button");
 }
 
 TEST_F(KeyAssignTest, AssigningACodeTakenByAnotherAction) {
