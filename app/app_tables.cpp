@@ -14,6 +14,7 @@
 #include "game/game_callbacks.h"
 #include "game/game_input.h"
 #include "game/music.h"
+#include "game/players_options.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/reversi_scene.h"
@@ -36,7 +37,6 @@
 #include "net/updater.h"
 #include "screens/controls.h"
 #include "screens/load.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
@@ -144,7 +144,6 @@ const _DemoCalls demo_calls = {
     .show_screen = DemoShowScreen,
     .go_back = ScreensGoBack,
     .players_setup_for_game = PlayersSetupForGame,
-    .players_new_board_type = PlayersNewBoardType,
 };
 
 // The kind of the current menu screen, for the game's renders.
@@ -181,8 +180,6 @@ const _GameCalls game_callbacks_calls = {
     .misc_power = MiscPowerCB,
     .controls_init = ControlsInit,
     .load_exit = LoadExit,
-    .players_save_game = PlayersSaveGame,
-    .players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo,
     .replay_init = ReplayInit,
     .replay_exit = ReplayExit,
     .replay_render = ReplayRender,
@@ -242,8 +239,6 @@ void AppFillTables() {
   _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
   game_calls.league_game_over = LeagueGameOver;
   game_calls.ladder_game_over = LadderGameOver;
-  game_calls.players_add_game_stats = PlayersAddGameStats;
-  game_calls.players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo;
   game_calls.show_players_screen = ShowPlayersScreen;
   game_calls.mp_game_over = MpMainGameOver;
   game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
@@ -269,11 +264,6 @@ void AppFillTables() {
   SplashSetCalls(&splash_calls);
   DemoSetCalls(&demo_calls);
 
-  const _StoredGameCalls stored_game_calls = {
-      .players_new_board_type = PlayersNewBoardType,
-      .players_after_loaded_game = PlayersAfterLoadedGame,
-  };
-  StoredGameSetCalls(&stored_game_calls);
   // The ladder screen shares the Players screen's board-type list callback.
   const _PlayersScreenCalls players_screen_calls = {.ladder_board_type_list = LadderCurrentBoardTypeList,
                                                     .ladder_do_starting = LadderDoStartingCB};

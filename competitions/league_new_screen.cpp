@@ -13,10 +13,10 @@
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "mui/mui_list.h"
 #include "mui/mui_multisel.h"
 #include "mui/mui_text_entry.h"
-#include "screens/players_options.h"
 #include "screens/screens.h"
 
 #include <cstdio>

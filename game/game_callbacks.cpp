@@ -17,6 +17,7 @@
 #include "game/music.h"
 #include "game/options.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_demo.h"
@@ -438,8 +439,8 @@ void GamePre3dExit() {
   if (game_loaded_ok) {
     DemoStop(0);
     if (calls.replay_exit) calls.replay_exit();
-    if (calls.players_restore_camera_after_demo) calls.players_restore_camera_after_demo();
-    if (calls.players_save_game) calls.players_save_game();
+    PlayersRestoreCameraAfterDemo();
+    PlayersSaveGame();
     if (calls.league_save) calls.league_save();
     if (calls.ladder_save) calls.ladder_save();
     if (options.sound_on) SoundExit();

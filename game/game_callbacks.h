@@ -51,10 +51,6 @@ struct _GameCalls {
   void (*misc_power)(char) = nullptr;
   void (*controls_init)() = nullptr;
   void (*load_exit)() = nullptr;
-  // The set-up blocks: the game in progress stored, the camera put back after
-  // a demo under the rotating camera.
-  void (*players_save_game)() = nullptr;
-  void (*players_restore_camera_after_demo)() = nullptr;
   // The replay player and the credits.
   void (*replay_init)() = nullptr;
   void (*replay_exit)() = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/com_frame_clock.h"
 #include "game/cameras.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
@@ -158,12 +159,10 @@ void GameEscapePressed() {
       if (input_calls.ladder_save) input_calls.ladder_save();
       GameStartScreen(GAME_SCREEN_LADDER);
       break;
-    default: {
-      const _ReversiGameCalls* calls = ReversiGetGameCalls();
-      if (calls->players_restore_camera_after_demo) calls->players_restore_camera_after_demo();
+    default:
+      PlayersRestoreCameraAfterDemo();
       GameStartScreen(GAME_SCREEN_PLAYERS);
       break;
-    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/cameras.h"
 #include "game/options.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
@@ -61,7 +62,7 @@ void StartDemoGame() {
 
   s.saved_board_type = options.board_type;
   options.board_type = ComMiscRandRangeInt(0, 5, 0);  // Reversi, 6x6 to 10x10
-  if (calls.players_new_board_type) calls.players_new_board_type();
+  PlayersNewBoardType();
   ReversiNewGame(0, 1);
 
   AnimStopLogo(1);
@@ -72,7 +73,7 @@ void StartDemoGame() {
 void StopDemoGame() {
   _DemoState& s = demo_state;
   options.board_type = s.saved_board_type;
-  if (calls.players_new_board_type) calls.players_new_board_type();
+  PlayersNewBoardType();
   RestoreInterruptedGame();
   options.demo.computer1 = s.saved_computer[0];
   options.demo.computer2 = s.saved_computer[1];

@@ -20,6 +20,7 @@
 #include "engine/comp_players.h"
 #include "game/board_geometry.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_demo.h"
@@ -290,8 +291,8 @@ void GameOver() {
       REVERSI_CALL(ladder_game_over);
       break;
     default:
-      REVERSI_CALL(players_add_game_stats);
-      REVERSI_CALL(players_restore_camera_after_demo);
+      PlayersAddGameStats();
+      PlayersRestoreCameraAfterDemo();
       REVERSI_CALL(show_players_screen);
       break;
   }

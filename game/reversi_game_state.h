@@ -56,11 +56,9 @@ struct _ReversiGameCalls {
   void (*league_game_over)() = nullptr;
   // The end of a ladder game: the ladder takes the result.
   void (*ladder_game_over)() = nullptr;
-  // The end of any other game: the set-up block counts the result...
-  void (*players_add_game_stats)() = nullptr;
-  // ...the camera comes back from a demo's rotating view...
-  void (*players_restore_camera_after_demo)() = nullptr;
-  // ...and the set-up screen opens with the new scores.
+  // The end of any other game, after the set-up block counted the result and
+  // the camera came back from a demo's rotating view: the set-up screen opens
+  // with the new scores.
   void (*show_players_screen)() = nullptr;
   // The end of a network game with the final counts.
   void (*mp_game_over)(int black, int white) = nullptr;

@@ -18,7 +18,7 @@
 #include "shell/com_entry.h"
 #include "shell/com_popup.h"
 #include "qm_config.h"
-#include "screens/players_options.h"
+#include "game/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
 

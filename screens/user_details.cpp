@@ -7,6 +7,7 @@
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/statsbar.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
@@ -15,7 +16,6 @@
 #include "mui/mui_statsbar.h"
 #include "screens/board_scene.h"
 #include "screens/picture_chooser.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 
 #include <cstdio>

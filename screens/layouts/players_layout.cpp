@@ -2,9 +2,9 @@
 // panel, the five lower boxes of each, then the screen's buttons, the demo's
 // switches, the board type, Save Game and Start, in that order (the Tab
 // order). State: the box ids.
+#include "game/players_options.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 
 int muiPlayersTopFrame = -1, muiPlayersResetBoard = -1, muiPlayersSwapColours = -1, muiPlayersResetScores = -1,

@@ -324,8 +324,6 @@ TEST_F(CallbacksGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
   calls.tb_server_reset = [](char cancel) { exit_calls.push_back(cancel ? "matchup reset" : "matchup"); };
   calls.mp_exit = [] { exit_calls.push_back("network"); };
   calls.replay_exit = [] { exit_calls.push_back("replay"); };
-  calls.players_restore_camera_after_demo = [] { exit_calls.push_back("camera"); };
-  calls.players_save_game = [] { exit_calls.push_back("set-up block"); };
   calls.league_save = [] { exit_calls.push_back("league"); };
   calls.ladder_save = [] { exit_calls.push_back("ladder"); };
   calls.load_exit = [] { exit_calls.push_back("browser"); };
@@ -346,8 +344,8 @@ TEST_F(CallbacksGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
     GamePre3dExit();
     EXPECT_EQ(options.user.exit_counter, want);
   }
-  EXPECT_EQ(exit_calls, (std::vector<std::string>{"matchup reset", "network", "replay", "camera", "set-up block",
-                                                  "league", "ladder", "browser", "screens"}));
+  EXPECT_EQ(exit_calls, (std::vector<std::string>{"matchup reset", "network", "replay", "league", "ladder", "browser",
+                                                  "screens"}));
   EXPECT_TRUE(fs::exists(options_file_name));
   UserReset();
 }

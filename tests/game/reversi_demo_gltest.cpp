@@ -71,14 +71,6 @@ void SetupPlayers(char) {
   computer_num[0] = options.demo.computer1;
   computer_num[1] = options.demo.computer2;
 }
-// As the restore's hook does: the block's counters cleared, its opponents from the game.
-unsigned AfterLoadedGame() {
-  _PlayersOptions* b = game_type == GAME_TYPE_SINGLE ? &options.singles : &options.two_players;
-  b->wins1 = b->wins2 = 0;
-  b->computer2 = computer_num[1];
-  return 0;
-}
-
 class DemoGl : public GameGlTest {
  protected:
   void SetUp() override {
@@ -99,14 +91,11 @@ class DemoGl : public GameGlTest {
     game.calc_check_if_done = EngCheck;
     game.midi_play = [](const char*, int) { return 0; };
     ReversiSetGameCalls(&game);
-    const _StoredGameCalls restore = {.players_new_board_type = nullptr, .players_after_loaded_game = AfterLoadedGame};
-    StoredGameSetCalls(&restore);
     static const _DemoCalls menus = {
         .may_start_over = [](int s) -> char { return s >= kMain && s <= kUserDetails && s != kCredits; },
         .show_screen = [](char type) { ComScreenGoto(type == DEMO_TYPE_GAME ? kDemoPlay : kCredits); },
         .go_back = ComScreenGoBack,
         .players_setup_for_game = SetupPlayers,
-        .players_new_board_type = MiscCalcBoardType,
     };
     DemoSetCalls(&menus);
 
@@ -136,7 +125,6 @@ class DemoGl : public GameGlTest {
   void TearDown() override {
     DemoTurnOff();
     DemoSetCalls(nullptr);
-    StoredGameSetCalls(nullptr);
     ReversiSetGameCalls(nullptr);
     ComScreenTurnOff(1);
     ComScreenReset();

@@ -32,7 +32,7 @@ struct Calls {
   std::vector<std::pair<int, int>> script;  // answers in turn; then the first legal square
   size_t next = 0;
   std::vector<std::string> midi;
-  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0;
+  int league = 0, ladder = 0, screens = 0;
   int mp_over = 0, mp_black = -1, mp_white = -1, lost = 0;
   char demo = 0;
   int demo_stops = 0;
@@ -84,8 +84,6 @@ int Midi(const char* file, int extra_beats) {
 }
 void League() { calls.league++; }
 void Ladder() { calls.ladder++; }
-void Stats() { calls.stats++; }
-void Camera() { calls.camera++; }
 void Screen() { calls.screens++; }
 void MpOver(int black, int white) {
   calls.mp_over++;
@@ -99,8 +97,27 @@ void DemoStopped(char sooner) {
   calls.demo_sooner = sooner;
 }
 
-const _ReversiGameCalls scripted = {EngSetLevel, EngStart, EngCheck, EngClose, Midi,   League, Ladder,
-                                    Stats,       Camera,   Screen,   MpOver,   Lost,   DemoOn, DemoStopped};
+const _ReversiGameCalls scripted = {
+    .calc_set_level = EngSetLevel,
+    .calc_start_thinking = EngStart,
+    .calc_check_if_done = EngCheck,
+    .calc_close_thread = EngClose,
+    .midi_play = Midi,
+    .league_game_over = League,
+    .ladder_game_over = Ladder,
+    .show_players_screen = Screen,
+    .mp_game_over = MpOver,
+    .mp_connection_lost = Lost,
+    .demo_is_on = DemoOn,
+    .demo_stop = DemoStopped,
+};
+
+// The victories that the set-up blocks counted.
+int Victories() {
+  int n = 0;
+  for (const _PlayersOptions* b : {&options.singles, &options.two_players, &options.demo}) n += b->wins1 + b->wins2;
+  return n;
+}
 
 const int board_sizes[10] = {8, 9, 10, 7, 6, 8, 9, 10, 7, 6};
 
@@ -164,6 +181,7 @@ class GameStateTest : public testing::Test {
     computer_ai_level[0] = 3;
     computer_ai_level[1] = 5;
     computer_ai_randomness[0] = computer_ai_randomness[1] = 0;
+    for (_PlayersOptions* b : {&options.singles, &options.two_players, &options.demo}) b->wins1 = b->wins2 = 0;
   }
 
   // Clears the board, then sets the listed squares.
@@ -239,7 +257,7 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
     EXPECT_STREQ(game_over_str, text.c_str());
     EXPECT_EQ(game_over, 1);
     EXPECT_EQ(calls.league, 1);
-    EXPECT_EQ(calls.ladder + calls.stats + calls.mp_over, 0);
+    EXPECT_EQ(calls.ladder + Victories() + calls.mp_over, 0);
     EXPECT_TRUE(calls.midi.empty());
     EXPECT_EQ(timer_running[0] + timer_running[1], 0);
     EXPECT_GE(calls.starts, 1);
@@ -266,14 +284,17 @@ TEST_F(GameStateTest, GameAgainstTheRealEngineRunsToTheEnd) {
 
 TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen) {
   NewGame(3, 5, 1, 1);
+  options.demo.demo_rotate_view = 1;
+  options.demo.demo_camera = 3;
+  options.current_camera = 11;
   ASSERT_TRUE(RunUntil(12));
   uint32_t entered = n3d_current_time - 20;  // the tick that entered state 12
   EXPECT_EQ(game_over_time, entered + 10000);
   EXPECT_TRUE(calls.midi.empty());  // no music in demo games
   ASSERT_TRUE(RunUntil(13));
   EXPECT_EQ(n3d_current_time - 20, entered + 10000);
-  EXPECT_EQ(calls.stats, 1);
-  EXPECT_EQ(calls.camera, 1);
+  EXPECT_EQ(Victories(), 1);
+  EXPECT_EQ(options.current_camera, 3);  // back from the rotating camera
   EXPECT_EQ(calls.screens, 1);
   EXPECT_EQ(calls.league, 0);
 }
@@ -755,7 +776,8 @@ TEST_F(GameStateTest, GameOverTextThrobsForTenSeconds) {
   EXPECT_LT(bottom, 0.9f);
   EXPECT_GT(bottom, 0.89f);
   EXPECT_EQ(game_state, 13u);
-  EXPECT_EQ(calls.stats, 1);
+  EXPECT_EQ(calls.screens, 1);  // handed over: the draw counts for neither panel
+  EXPECT_EQ(Victories(), 0);
 }
 
 TEST_F(GameStateTest, EscapeEndsTheThrobOnTheNextStep) {
@@ -786,6 +808,9 @@ TEST_F(GameStateTest, ResultGoesToTheOwnerOfTheGame) {
     SCOPED_TRACE("game type " + std::to_string(c.type));
     calls = Calls();
     NewGame(0, c.type, c.black, c.white);
+    options.demo.demo_rotate_view = 1;
+    options.demo.demo_camera = 3;
+    options.current_camera = 11;
     SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
     game_state = 10;
     Tick(0);
@@ -801,8 +826,8 @@ TEST_F(GameStateTest, ResultGoesToTheOwnerOfTheGame) {
     EXPECT_EQ(game_state, 13u);
     EXPECT_EQ(calls.league, c.league);
     EXPECT_EQ(calls.ladder, c.ladder);
-    EXPECT_EQ(calls.stats, c.players);
-    EXPECT_EQ(calls.camera, c.players);
+    EXPECT_EQ(Victories(), c.players);
+    EXPECT_EQ(options.current_camera, c.type == 5 ? 3 : 11);  // only a demo leaves the rotating camera
     EXPECT_EQ(calls.screens, c.players);
     EXPECT_EQ(calls.mp_over, c.mp);
     if (c.mp) {
@@ -811,7 +836,7 @@ TEST_F(GameStateTest, ResultGoesToTheOwnerOfTheGame) {
     }
     Tick(0);
     EXPECT_EQ(game_state, 13u);  // finished: nothing more happens
-    EXPECT_EQ(calls.league + calls.ladder + calls.stats + calls.mp_over, 1);
+    EXPECT_EQ(calls.league + calls.ladder + Victories() + calls.mp_over, 1);
   }
 }
 
@@ -913,10 +938,10 @@ TEST_F(GameStateTest, GameOverAndDemoWaitsRunTheirFullLengthAcrossAClockWrap) {
     }
     n3d_current_time = start + c.length - 1;
     Tick(0);
-    EXPECT_EQ(calls.stats + calls.demo_stops, 0);
+    EXPECT_EQ(Victories() + calls.demo_stops, 0);
     n3d_current_time = start + c.length;
     Tick(0);
-    EXPECT_EQ(calls.stats + calls.demo_stops, 1);
+    EXPECT_EQ(Victories() + calls.demo_stops, 1);
   }
 }
 

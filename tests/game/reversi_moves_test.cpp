@@ -29,7 +29,7 @@ namespace {
 
 struct Recorder {
   std::vector<int> screens;
-  int demo_stops = 0, camera_restores = 0, league_paused = 0, ladder_saves = 0;
+  int demo_stops = 0, league_paused = 0, ladder_saves = 0;
   int cursor_messages = 0, moves_sent = 0, lost = 0;
   char send_ok = 1;
   char controls_take = 0;
@@ -39,7 +39,6 @@ struct Recorder {
 Recorder rec;
 
 void DemoStopped(char) { rec.demo_stops++; }
-void CameraRestored() { rec.camera_restores++; }
 char CursorSent(float, float) { return ++rec.cursor_messages, 1; }
 char MoveSent(int, int, char) { return ++rec.moves_sent, rec.send_ok; }
 void Lost() { rec.lost++; }
@@ -66,7 +65,6 @@ class MovesTest : public testing::Test {
     GameInputReset();
     _ReversiGameCalls calls = *ReversiGetGameCalls();
     calls.demo_stop = DemoStopped;
-    calls.players_restore_camera_after_demo = CameraRestored;
     calls.mp_send_cursor_pos = CursorSent;
     calls.mp_send_move = MoveSent;
     calls.mp_connection_lost = Lost;
@@ -184,7 +182,6 @@ TEST_F(MovesTest, PlaceMenuAndLeaveActions) {
   ReversiKeyUp(9);  // Tab, the keyboard's in-game menu
   ReversiKeyUp(27);
   EXPECT_EQ(rec.screens, (std::vector<int>{GAME_SCREEN_IN_GAME, GAME_SCREEN_IN_GAME, GAME_SCREEN_PLAYERS}));
-  EXPECT_EQ(rec.camera_restores, 1);
 }
 
 TEST_F(MovesTest, WhichKeyTableApplies) {
@@ -355,24 +352,27 @@ TEST_F(MovesTest, AMoveThatCannotBeSentEndsTheNetworkGameButIsPlayed) {
 // ---- Input callbacks ----
 
 TEST_F(MovesTest, InPlayEscapeAndReleasesLeaveOrGoToTheKeyTable) {
-  // Escape opens the screen of the game type.
+  // Escape opens the screen of the game type; a demo under the rotating camera
+  // comes back to the camera used before it (camera: the one in use after).
   struct Case {
     uint32_t game;
     int screen, league, ladder, camera;
   } cases[] = {
-      {GAME_TYPE_SINGLE, GAME_SCREEN_PLAYERS, 0, 0, 1},        {GAME_TYPE_TWO_PLAYERS, GAME_SCREEN_PLAYERS, 0, 0, 1},
-      {GAME_TYPE_NETWORK, GAME_SCREEN_NETWORK_PAUSED, 0, 0, 0}, {GAME_TYPE_LEAGUE, GAME_SCREEN_LEAGUE_PAUSED, 1, 0, 0},
-      {GAME_TYPE_LADDER, GAME_SCREEN_LADDER, 0, 1, 0},
+      {GAME_TYPE_SINGLE, GAME_SCREEN_PLAYERS, 0, 0, 5},        {GAME_TYPE_TWO_PLAYERS, GAME_SCREEN_PLAYERS, 0, 0, 5},
+      {GAME_TYPE_NETWORK, GAME_SCREEN_NETWORK_PAUSED, 0, 0, 5}, {GAME_TYPE_LEAGUE, GAME_SCREEN_LEAGUE_PAUSED, 1, 0, 5},
+      {GAME_TYPE_LADDER, GAME_SCREEN_LADDER, 0, 1, 5},          {GAME_TYPE_DEMO, GAME_SCREEN_PLAYERS, 0, 0, 3},
   };
   for (const Case& c : cases) {
     SetUp();
     game_type = c.game;
+    options.demo.demo_rotate_view = 1;
+    options.demo.demo_camera = 3;
     CamerasSetDesired(5);
     EXPECT_EQ(GameKeyUp(27), 1);
     EXPECT_EQ(rec.screens, std::vector<int>{c.screen});
     EXPECT_EQ(rec.league_paused, c.league);
     EXPECT_EQ(rec.ladder_saves, c.ladder);
-    EXPECT_EQ(rec.camera_restores, c.camera);
+    EXPECT_EQ(options.current_camera, c.camera) << c.game;
     EXPECT_EQ(cameras_state.camera_need_to_catchup, 0);  // the glide ended
     EXPECT_EQ(rec.demo_stops, 2);                         // the key and the escape
   }

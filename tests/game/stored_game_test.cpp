@@ -40,12 +40,8 @@ class StoredGameTest : public testing::Test {
     calc_max_randomness = 10;
     calc_move_x = calc_move_y = -1;
     calc_move_pass = 1;  // the profile's pass brings the engine's 255 back to a flag
-    StoredGameSetCalls(nullptr);
   }
-  void TearDown() override {
-    StoredGameSetCalls(nullptr);
-    ReversiSetGameCalls(nullptr);
-  }
+  void TearDown() override { ReversiSetGameCalls(nullptr); }
 
   static void PlayFirstLegal() { ASSERT_TRUE(TestPlayFirstLegal()) << "no legal square"; }
 
@@ -366,31 +362,27 @@ TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
   n3d_per_second = per_second;
 }
 
-namespace upward {
-int new_board_type = 0, after_loaded = 0;
-int8_t size_seen = 0;
-void NewBoardType() {
-  new_board_type++;
-  MiscCalcBoardType();
-  size_seen = BOARD_SIZE;
-  ReversiNewGame(0, 1);
-}
-unsigned AfterLoaded() {
-  after_loaded++;
-  return 7;
-}
-}  // namespace upward
-
-TEST_F(StoredGameTest, ARestoreGoesThroughTheSetUpScreensCalls) {
+// The restore applies the stored board type before the rest (a new game of its
+// size, which the restore then overwrites), and the set-up block of the game
+// type takes the restored players with its counters cleared.
+TEST_F(StoredGameTest, ARestoreAppliesItsBoardTypeAndGivesItsPlayersToTheSetUpBlock) {
+  computer_num[0] = 4;
+  computer_num[1] = 9;
   auto g = MidGame();
   OtherGame();
-  const _StoredGameCalls calls = {.players_new_board_type = upward::NewBoardType,
-                                  .players_after_loaded_game = upward::AfterLoaded};
-  StoredGameSetCalls(&calls);
-  EXPECT_EQ(MiscSetFromStoredGame(g.get()), 7u);
-  EXPECT_EQ(upward::new_board_type, 1);
-  EXPECT_EQ(upward::size_seen, 7);  // the board type was set before the call
-  EXPECT_EQ(upward::after_loaded, 1);
+  ASSERT_EQ(BOARD_SIZE, 8);
+  options.two_players.wins1 = 5;
+  options.two_players.wins2 = 2;
+  options.two_players.colours_swapped = 1;
+  EXPECT_EQ(MiscSetFromStoredGame(g.get()), 0u);
+  EXPECT_EQ(options.board_type, 3);
+  EXPECT_EQ(BOARD_SIZE, 7);
+  EXPECT_EQ(space_in_holder, (7 * 7 + 1) / 2);
+  EXPECT_EQ(moves_played, g->moves_played);
+  EXPECT_EQ(options.two_players.wins1, 0);
+  EXPECT_EQ(options.two_players.wins2, 0);
+  EXPECT_EQ(options.two_players.computer1, 9);  // panel 1 plays white
+  EXPECT_EQ(options.two_players.computer2, 4);
 }
 
 TEST_F(StoredGameTest, ARestoredRandomnessStaysWithinTheMaximum) {

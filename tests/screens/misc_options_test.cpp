@@ -104,4 +104,17 @@ TEST_F(MiscOptionsTest, ASinglesOrDemoGameSurvivesALevelChange) {
   }
 }
 
+TEST(MiscPower, EachSettingGivesItsFramePause) {
+  const uint32_t pause_ms[5] = {0, 1, 5, 10, 15};
+  for (int p = 0; p < 5; p++) {
+    options.power = (uint8_t)p;
+    MiscPowerCB(-1);
+    EXPECT_EQ(cmw_tick_sleep_amount, pause_ms[p] * 1000u) << p;
+  }
+  options.power = 5;
+  MiscPowerCB(-1);
+  EXPECT_EQ(cmw_tick_sleep_amount, 15000u);
+  ComWinSetTickSleepAmount(0);
+}
+
 }  // namespace

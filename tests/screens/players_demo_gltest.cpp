@@ -5,13 +5,14 @@
 #include "core/com_frame_clock.h"
 #include "core/com_misc_utils.h"
 #include "engine/calc.h"
+#include "game/players_options.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_platform.h"
-#include "screens/players_options.h"
+#include "screens/players_screen.h"
 #include "shell/com_misc.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
@@ -46,15 +47,11 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   DemoReset();
   static const _ReversiGameCalls engine = TestScriptedEngineCalls();
   ReversiSetGameCalls(&engine);
-  static const _StoredGameCalls restore = {.players_new_board_type = PlayersNewBoardType,
-                                           .players_after_loaded_game = PlayersAfterLoadedGame};
-  StoredGameSetCalls(&restore);
   static const _DemoCalls menus = {
       .may_start_over = [](int s) -> char { return s == kPlayers; },
       .show_screen = [](char) { ComScreenGoto(kDemoPlay); },
       .go_back = ComScreenGoBack,
       .players_setup_for_game = PlayersSetupForGame,
-      .players_new_board_type = PlayersNewBoardType,
   };
   DemoSetCalls(&menus);
   static const _MuiPlatformCalls quiet = {};
@@ -96,7 +93,6 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   EXPECT_EQ(computer_num[1], 11);
 
   DemoSetCalls(nullptr);
-  StoredGameSetCalls(nullptr);
   ReversiSetGameCalls(nullptr);
   ComScreenTurnOff(1);
   ComScreenReset();

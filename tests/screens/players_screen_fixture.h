@@ -6,6 +6,7 @@
 #include "engine/comp_players.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
@@ -14,7 +15,6 @@
 #include "mui/com_screen.h"
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 #include "screens/screens.h"
 #include "shell/com_misc.h"
@@ -40,9 +40,6 @@ class PlayersScreenTest : public MuiTest {
     ReversiNewGame(1, 0);
     static const _ReversiGameCalls engine = TestScriptedEngineCalls();
     ReversiSetGameCalls(&engine);
-    static const _StoredGameCalls restore = {.players_new_board_type = PlayersNewBoardType,
-                                             .players_after_loaded_game = PlayersAfterLoadedGame};
-    StoredGameSetCalls(&restore);
     // Leaving the menus hides and centres the pointer: no platform pointer here.
     kept_warp_ = cmm_warp_pointer;
     kept_show_ = cmm_show_pointer;
@@ -66,7 +63,6 @@ class PlayersScreenTest : public MuiTest {
     cmm_warp_pointer = kept_warp_;
     cmm_show_pointer = kept_show_;
     GameSetCalls(nullptr);
-    StoredGameSetCalls(nullptr);
     ReversiSetGameCalls(nullptr);
     MuiTest::TearDown();
   }

@@ -1,8 +1,8 @@
-// Game set-up blocks: choosing the block of the game type, storing its game,
-// counting victories, and turning a block into the two players of a game.
+// Game set-up blocks: choosing the block of the game type, storing and
+// restoring its game, counting victories, a new board type, the demo's camera.
 //
 // State: none of its own; the blocks live in options.
-#include "screens/players_options.h"
+#include "game/players_options.h"
 
 #include "core/com_debug.h"
 #include "game/board_geometry.h"
@@ -12,15 +12,9 @@
 #include "game/game_models.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
-#include "game/statsbar.h"
 #include "game/stored_game.h"
-#include "game/user.h"
 #include "graphics/xfile/com_gl_xfile.h"
 #include "mui/mui.h"
-#include "mui/mui_boxes.h"
-#include "screens/players_screen.h"
-
-#include <cstdio>
 
 static _PlayersOptions* BlockOf(uint32_t type) {
   switch (type) {
@@ -91,69 +85,6 @@ void PlayersAddGameStats() {
     b->wins1++;
   else
     b->wins2++;
-}
-
-void PlayersSetScores() {
-  _PlayersOptions* b = PlayersGetOptionsPtr();
-  if (!b) return;
-  MuiSetTextPrintf(muiPlayersWins1, "%d", (int)b->wins1);
-  MuiSetTextPrintf(muiPlayersWins2, "%d", (int)b->wins2);
-  MuiSetActiveState(muiPlayersResetScores, (int64_t)b->wins1 + b->wins2 != 0);
-}
-
-void PlayersResetScoresCB(signed char) {
-  _PlayersOptions* b = PlayersGetOptionsPtr();
-  if (!b) return;
-  b->wins1 = b->wins2 = 0;
-  ReversiNewGame(0, 0);
-  PlayersSetScores();
-}
-
-// The name boxes of the two panels: a first name alone takes the height of
-// both name lines.
-static void FillNameBoxes(int s1) {
-  const int first[2] = {muiPlayersFirstName1, muiPlayersFirstName2};
-  const int last[2] = {muiPlayersLastName1, muiPlayersLastName2};
-  for (int panel = 0; panel < 2; panel++) {
-    int s = panel ^ s1;
-    MuiSetText(first[panel], player_first_name[s]);
-    MuiSetText(last[panel], player_last_name[s]);
-    int x1, y1, x2, y2;
-    MuiGetDimensions(first[panel], &x1, &y1, &x2, &y2);
-    MuiSetDimensions(first[panel], x1, 161, x2, player_last_name[s][0] ? 173 : 188);
-  }
-  PlayersControlSetStartButton(muiPlayersStart);
-}
-
-void PlayersSetupForGame(char fill_screen) {
-  _PlayersOptions* b = PlayersGetOptionsPtr();
-  if (!b) return;
-  int s1 = Panel1Side(b);
-  for (int s = 0; s < 2; s++) {
-    if (game_type == GAME_TYPE_TWO_PLAYERS)
-      player_type[s] = PLAYER_TYPE_LOCAL;
-    else if (game_type == GAME_TYPE_DEMO)
-      player_type[s] = PLAYER_TYPE_COMPUTER;
-    else
-      player_type[s] = s == s1 ? PLAYER_TYPE_LOCAL : PLAYER_TYPE_COMPUTER;
-  }
-  for (int panel = 0; panel < 2; panel++) {
-    int s = panel ^ s1;
-    if (player_type[s] == PLAYER_TYPE_COMPUTER) {
-      int c = panel == 0 ? b->computer1 : b->computer2;
-      if (c < 0 || c > 23) c = 0;
-      CompPlayersSetComputerOpponent((signed char)s, c, options.computer_level);
-      ReversiCopyName(player_first_name[s], comp_players[c].first_name, sizeof comp_players[c].first_name);
-      ReversiCopyName(player_last_name[s], comp_players[c].last_name, sizeof comp_players[c].last_name);
-    } else if (panel == 0) {
-      UserSetPlayerNames((char)s);
-    } else {
-      ReversiCopyName(player_first_name[s], b->opponent_first_name, sizeof b->opponent_first_name);
-      ReversiCopyName(player_last_name[s], b->opponent_last_name, sizeof b->opponent_last_name);
-    }
-  }
-  if (fill_screen) FillNameBoxes(s1);
-  StatsbarUpdate();
 }
 
 void PlayersNewBoardType() {

@@ -1,6 +1,7 @@
 // Game set-up blocks (the record: records/players_options.h): choosing the block
-// of the game type, storing its game, counting victories, and turning a block
-// into the two players of a game.
+// of the game type, storing and restoring its game, counting victories, applying
+// a new board type, and the demo's rotating camera. The Players screen turns a
+// block into the two players of a game (screens/players_screen.h).
 #pragma once
 
 #include "records/players_options.h"
@@ -23,14 +24,6 @@ void PlayersLoadGame();
 unsigned PlayersAfterLoadedGame();
 // Counts the result of a finished single, two-player or demo game.
 void PlayersAddGameStats();
-// Shows the victory counters on the Players screen; Reset Scores is active
-// while they are not both 0.
-void PlayersSetScores();
-// Reset Scores: both counters 0 and a new game.
-void PlayersResetScoresCB(signed char);
-// Sets the two players of the game from the block; with fill_screen also the
-// set-up screen's name boxes.
-void PlayersSetupForGame(char fill_screen);
 // Applies a changed board type: board size, models, a new game.
 void PlayersNewBoardType();
 // A demo game started with the rotating view on: the camera in use is kept

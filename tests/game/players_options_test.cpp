@@ -1,12 +1,7 @@
-// Set-up blocks, controls lookup, processing power and screen families.
-#include "competitions/ladder.h"
-#include "engine/comp_players.h"
+// Set-up blocks: their game stored and restored, victories, a new board type.
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
-#include "screens/controls.h"
-#include "screens/players_options.h"
-#include "screens/screens.h"
-#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
@@ -103,62 +98,6 @@ TEST_F(SetupBlockTest, ARestoredGameTakesItsComputersIntoTheBlock) {
   EXPECT_EQ(options.singles.wins1, 9);
 }
 
-TEST_F(SetupBlockTest, ASinglesGameSetsTheUserAgainstTheComputer) {
-  game_type = GAME_TYPE_SINGLE;
-  snprintf(options.user.first_name, sizeof options.user.first_name, "Annabelle-Marie-X");
-  snprintf(options.user.last_name, sizeof options.user.last_name, "Lee");
-  options.singles.colours_swapped = 1;
-  options.singles.computer2 = 6;
-  PlayersSetupForGame(0);
-  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_COMPUTER);
-  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_LOCAL);
-  EXPECT_EQ(computer_num[0], 6);
-  EXPECT_STREQ(player_first_name[0], comp_players[6].first_name);
-  EXPECT_STREQ(player_first_name[1], "Annabelle-Mari");  // cut to 14 characters
-  EXPECT_STREQ(player_last_name[1], "Lee");
-
-  game_type = GAME_TYPE_TWO_PLAYERS;
-  options.two_players.colours_swapped = 0;
-  PlayersSetupForGame(0);
-  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_LOCAL);
-  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_LOCAL);
-  EXPECT_STREQ(player_first_name[1], "Player 2");
-
-  game_type = GAME_TYPE_DEMO;
-  options.demo.colours_swapped = 0;
-  options.demo.computer1 = 2;
-  options.demo.computer2 = 20;
-  PlayersSetupForGame(0);
-  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_COMPUTER);
-  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_COMPUTER);
-  EXPECT_EQ(computer_num[0], 2);
-  EXPECT_EQ(computer_num[1], 20);
-}
-
-TEST_F(SetupBlockTest, ALadderGameIsStoredInTheRecordOfItsLevelAndBoardType) {
-  options.computer_level = 1;
-  options.board_type = 2;
-  MiscCalcBoardType();
-  ReversiNewGame(0, 0);
-  game_type = GAME_TYPE_SINGLE;
-  LadderSave();
-  EXPECT_EQ(options.ladder[1][2].game_saved, 0);
-  game_type = GAME_TYPE_LADDER;
-  _LadderRecord& r = options.ladder[1][2];
-  r.opponent = 7;
-  r.direction = 1;
-  r.user_wins = 1;
-  r.computer_wins = 0;
-  r.colours_swapped = 1;
-  LadderSave();
-  EXPECT_EQ(r.game_saved, 1);
-  EXPECT_EQ(r.saved_opponent, 7);
-  const uint8_t state[4] = {1, 1, 0, 1};
-  EXPECT_EQ(memcmp(r.saved_state, state, 4), 0);
-  EXPECT_EQ(r.game.board_type, 2);
-  EXPECT_EQ(options.ladder[0][2].game_saved, 0);
-}
-
 // A changed board type always starts a new game of its size and rules, also
 // when the size stays (Reversi to Anti-Reversi on the same board).
 TEST_F(SetupBlockTest, ANewBoardTypeStartsANewGameOfItsSizeAndRules) {
@@ -187,50 +126,6 @@ TEST_F(SetupBlockTest, ANewBoardTypeStartsANewGameOfItsSizeAndRules) {
     for (int i = 0; i < BOARD_SQUARES; i++) pieces += board_slot[i] != SQUARE_EMPTY;
     EXPECT_EQ(pieces, c.size % 2 ? 9 : 4);
   }
-}
-
-TEST(Controls, TheCurrentSettingIsTheShownPlayersController) {
-  OptionsSetDefaults(2);
-  options.controls_shown_player = 1;
-  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[1].settings[CONTROLLER_KEYBOARD]);
-  options.controls_shown_player = 0;
-  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[0].settings[CONTROLLER_MOUSE]);
-  LogCapture log;
-  options.controls_shown_player = 1;
-  options.controls[1].controller = 7;
-  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[1].settings[CONTROLLER_MOUSE]);
-  EXPECT_TRUE(log.Has("ControlsGetCurrentSetting", "Unknown control"));
-}
-
-TEST(MiscPower, EachSettingGivesItsFramePause) {
-  const uint32_t pause_ms[5] = {0, 1, 5, 10, 15};
-  for (int p = 0; p < 5; p++) {
-    options.power = (uint8_t)p;
-    MiscPowerCB(-1);
-    EXPECT_EQ(cmw_tick_sleep_amount, pause_ms[p] * 1000u) << p;
-  }
-  options.power = 5;
-  MiscPowerCB(-1);
-  EXPECT_EQ(cmw_tick_sleep_amount, 15000u);
-  ComWinSetTickSleepAmount(0);
-}
-
-TEST(ScreenFamilies, OptionAndLeagueRanges) {
-  screen_options = 5;
-  screen_user_details = 15;
-  screen_league_select = 25;
-  screen_league_usergame = 30;
-  screen_mp = 19;
-  EXPECT_FALSE(ScreensIsOptionScreen(5, 0));
-  EXPECT_TRUE(ScreensIsOptionScreen(5, 1));
-  EXPECT_TRUE(ScreensIsOptionScreen(15, 0));
-  EXPECT_FALSE(ScreensIsOptionScreen(16, 1));
-  EXPECT_FALSE(ScreensIsOptionScreen(19, 0));
-  EXPECT_FALSE(ScreensIsLeagueScreen(25, 0));
-  EXPECT_TRUE(ScreensIsLeagueScreen(25, 1));
-  EXPECT_TRUE(ScreensIsLeagueScreen(28, 0));
-  EXPECT_FALSE(ScreensIsLeagueScreen(31, 0));
-  screen_options = screen_user_details = screen_league_select = screen_league_usergame = screen_mp = -1;
 }
 
 }  // namespace
