@@ -6,6 +6,7 @@
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
 
+#include "app/startup.h"
 #include "competitions/ladder.h"
 #include "competitions/ladder_screen.h"
 #include "competitions/league.h"
@@ -168,32 +169,19 @@ void LeagueUpdateViewports() {
 }
 
 const _GameCalls game_callbacks_calls = {
-    .screens_init = ScreensInit,
     .screens_start_main_menu = [] { ScreensStartScreen(screen_main); },
     .screens_show_level_question = [] { ScreensGoto(screen_ask_comp_level); },
     .screens_end = ScreensEnd,
-    .screens_exit = ScreensExit,
     .screen_kind = ScreenKind,
     .option_screen_over_league =
         [] { return static_cast<char>(ScreensIsOptionScreen(-1, 1) && ScreensIsLeagueScreen(options_pre_screen, 1)); },
     .graphics_screen_refresh = GraphicsDoStartingCB,
-    .misc_power = MiscPowerCB,
-    .controls_init = ControlsInit,
-    .load_exit = LoadExit,
-    .replay_init = ReplayInit,
-    .replay_exit = ReplayExit,
     .replay_render = ReplayRender,
     .credits_render = CreditsRender,
     .league_update_viewports = LeagueUpdateViewports,
     .league_table_render = LeagueTableRender,
-    .league_save = LeagueSave,
-    .ladder_save = LadderSave,
     .league_viewport = &league_viewport,
     .mp_receive_messages = MpSystemMainReceiveMessages,
-    .mp_exit = MpSystemMainExit,
-    .tb_server_reset = TbServerResetVars,
-    .game_ads_create_graphics = GameAdsCreateGraphics,
-    .game_ads_destroy_graphics = GameAdsDestroyGraphics,
 };
 
 // The screens above the menus and the Menu bar's calls into them.
