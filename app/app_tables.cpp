@@ -223,15 +223,15 @@ void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
   ComMenuSetShellCalls(&gl_menu_calls);
 
-  ReversiSetGameCalls(nullptr);
-  _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
-  game_calls.league_game_over = LeagueGameOver;
-  game_calls.ladder_game_over = LadderGameOver;
-  game_calls.show_players_screen = ShowPlayersScreen;
-  game_calls.mp_game_over = MpMainGameOver;
-  game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
-  game_calls.mp_send_move = SendMove;
-  game_calls.mp_send_cursor_pos = MpMainSendCursorPos;
+  const _ReversiGameCalls game_calls = {
+      .league_game_over = LeagueGameOver,
+      .ladder_game_over = LadderGameOver,
+      .show_players_screen = ShowPlayersScreen,
+      .mp_game_over = MpMainGameOver,
+      .mp_connection_lost = MpMainIncomingConnectionLost,
+      .mp_send_move = SendMove,
+      .mp_send_cursor_pos = MpMainSendCursorPos,
+  };
   ReversiSetGameCalls(&game_calls);
 
   const _GameInputCalls input_calls = {

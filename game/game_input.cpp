@@ -4,6 +4,7 @@
 // State: input_state (the last reported pointer position) and the table.
 #include "game/game_input.h"
 
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "game/cameras.h"
 #include "game/players_options.h"
@@ -28,7 +29,7 @@ struct _InputState {
 _InputState input_state;
 _GameInputCalls input_calls;
 
-void StopDemo() { ReversiGetGameCalls()->demo_stop(0); }
+void StopDemo() { ComCall(ReversiGetGameSeams()->demo_stop, 0); }
 
 bool ScreenIs(int screen) { return input_calls.screen_is && input_calls.screen_is(screen); }
 

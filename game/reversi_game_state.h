@@ -34,24 +34,10 @@ extern uint8_t mp_got_move_from_opponent;  // a valid move message waits
 extern int8_t mp_opp_move_x, mp_opp_move_y;
 extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
 
-// What the machine calls outside the game core. The engine, MIDI and demo
-// entries default to the game's own and the lower layers' functions and are
-// always set; the entries of the layers above the game (competitions, set-up
-// screens, network) are empty until the executable's set-up fills them
-// (app/app_tables.cpp), and an empty one is skipped. Tests fill the table with a
-// scripted engine and recorders.
+// What the machine calls above the game (an upward table): the competitions,
+// the set-up screen and the network. The executable fills it
+// (app/app_tables.cpp); tests fill it with recorders. An empty entry is skipped.
 struct _ReversiGameCalls {
-  // Depth and randomness of the next search.
-  void (*calc_set_level)(int level, int randomness) = nullptr;
-  // Starts the search for `player`; the answer may already be in when it returns.
-  int (*calc_start_thinking)() = nullptr;
-  // Polled each frame of state 3: sets calc_finished and calc_move_x, _y, _pass
-  // once the answer is in; never waits.
-  void (*calc_check_if_done)() = nullptr;
-  // Stops any search.
-  void (*calc_close_thread)() = nullptr;
-  // Plays a MIDI jingle with extra beats after its last event; result unused.
-  int (*midi_play)(const char* file, int extra_beats) = nullptr;
   // The end of a league game (game types 6 and 7): the league takes the result.
   void (*league_game_over)() = nullptr;
   // The end of a ladder game: the ladder takes the result.
@@ -64,21 +50,42 @@ struct _ReversiGameCalls {
   void (*mp_game_over)(int black, int white) = nullptr;
   // Ends the network session as a lost connection.
   void (*mp_connection_lost)() = nullptr;
-  // 1 while the demo runs.
-  char (*demo_is_on)() = nullptr;
-  // Stops the demo; with sooner the next one comes sooner.
-  void (*demo_stop)(char sooner) = nullptr;
   // Sends the local player's move to the network opponent; 1 when sent (an
   // empty entry counts as not sent).
   char (*mp_send_move)(int x, int y, char pass) = nullptr;
   // Sends the cursor's point on the board to the network opponent.
   char (*mp_send_cursor_pos)(float x, float y) = nullptr;
 };
-
-// Replaces the outside calls; null restores the defaults (upper entries empty).
+// Copies the table; null empties it.
 void ReversiSetGameCalls(const _ReversiGameCalls* calls);
 const _ReversiGameCalls* ReversiGetGameCalls();
-// Clears this module's times, messages and throb and restores the default calls.
+
+// The machine's seams: the engine, the MIDI jingle and the demo. They start as
+// the real functions (the engine's thinking task, the shell's MIDI player, the
+// demo's state); tests put a scripted engine and recorders in their place.
+struct _ReversiGameSeams {
+  // Depth and randomness of the next search.
+  void (*calc_set_level)(int level, int randomness);
+  // Starts the search for `player`; the answer may already be in when it returns.
+  int (*calc_start_thinking)();
+  // Polled each frame of GAME_STATE_THINKING: sets calc_finished and
+  // calc_move_x, _y, _pass once the answer is in; never waits.
+  void (*calc_check_if_done)();
+  // Stops any search.
+  void (*calc_close_thread)();
+  // Plays a MIDI jingle with extra beats after its last event; result unused.
+  int (*midi_play)(const char* file, int extra_beats);
+  // 1 while the demo runs.
+  char (*demo_is_on)();
+  // Stops the demo; with sooner the next one comes sooner.
+  void (*demo_stop)(char sooner);
+};
+// Installs a whole table (usually a copy of ReversiGetGameSeams() with entries
+// replaced); null puts the real functions back.
+void ReversiSetGameSeams(const _ReversiGameSeams* seams);
+const _ReversiGameSeams* ReversiGetGameSeams();
+// Clears this module's times, messages and throb, empties the upward table and
+// puts the real seams back.
 void ReversiGameStateReset();
 
 // One step of the game; the clocks advance after it.

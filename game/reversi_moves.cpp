@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
 #include "game/board_geometry.h"
@@ -194,9 +195,9 @@ char ReversiHumanMoved(int x, int y) {
   ReversiPlaceMoverPiece(x, y);
   if (player_type[player] == PLAYER_TYPE_NET_LOCAL) {
     const _ReversiGameCalls* calls = ReversiGetGameCalls();
-    if (!calls->mp_send_move || !calls->mp_send_move(x, y, 0)) {
+    if (!ComCall(calls->mp_send_move, x, y, 0)) {
       DebugError("ReversiHumanMoved", "Could not send message");
-      if (calls->mp_connection_lost) calls->mp_connection_lost();
+      ComCall(calls->mp_connection_lost);
     }
   }
   ReversiMoveTaken();

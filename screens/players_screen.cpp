@@ -5,6 +5,7 @@
 // State: players_screen, the ladder screen's calls (the box ids: the layout).
 #include "screens/players_screen.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_frame_clock.h"
@@ -108,8 +109,7 @@ bool ComputerTurnUnderWay() {
 
 // The turn begins again for the side's new player: no search, no flight.
 void RestartTurn(bool piece_taken) {
-  const _ReversiGameCalls* calls = ReversiGetGameCalls();
-  if (calls->calc_close_thread) calls->calc_close_thread();
+  ComCall(ReversiGetGameSeams()->calc_close_thread);
   calc_finished = 0;
   AnimTurnOffAll();
   game_state = GAME_STATE_TO_PLAY;

@@ -121,7 +121,7 @@ void debug_alert(int level, const char* line) {
   }
 }
 
-const _DebugShellHooks debug_hooks = {debug_alert, ComWinSetAfterExitPopupMessage, ComWinForceExitNow};
+const _DebugShellCalls debug_hooks = {debug_alert, ComWinSetAfterExitPopupMessage, ComWinForceExitNow};
 
 void shutdown_all() {
   ComMacEventsExit();
@@ -233,7 +233,7 @@ char ComEntryFindResourceFolder(const char* exe_path, char* out, int size) {
   return 0;
 }
 
-void ComEntryInstallDebugHooks() { DebugSetShellHooks(&debug_hooks); }
+void ComEntryInstallDebugHooks() { DebugSetShellCalls(&debug_hooks); }
 
 int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   ComEntryInstallDebugHooks();

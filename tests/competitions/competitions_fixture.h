@@ -128,6 +128,7 @@ class CompetitionsTest : public testing::Test {
     CompetitionsSetCalls(nullptr);
     ComMiscSetRandomGenerator(nullptr);
     ReversiSetGameCalls(nullptr);
+    ReversiSetGameSeams(nullptr);
     screen_league_select = saved_ids_[0];
     screen_league_players = saved_ids_[1];
     screen_league_new = saved_ids_[2];

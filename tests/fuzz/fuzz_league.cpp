@@ -224,8 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     calls.show_difficulty_change_message = Nothing;
     calls.ladder_do_starting = Nothing;
     CompetitionsSetCalls(&calls);
-    _ReversiGameCalls game = TestScriptedEngineCalls();
-    game.league_game_over = LeagueGameOver;
+    const _ReversiGameSeams engine = TestScriptedEngineSeams();
+    ReversiSetGameSeams(&engine);
+    const _ReversiGameCalls game = {.league_game_over = LeagueGameOver};
     ReversiSetGameCalls(&game);
     path = LeagueGetFileName();
     base = MakeBase(path);

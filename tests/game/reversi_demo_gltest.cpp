@@ -85,12 +85,12 @@ class DemoGl : public GameGlTest {
     DemoReset();
     setups = 0;
 
-    ReversiSetGameCalls(nullptr);
-    _ReversiGameCalls game = *ReversiGetGameCalls();
+    ReversiSetGameSeams(nullptr);
+    _ReversiGameSeams game = *ReversiGetGameSeams();
     game.calc_start_thinking = EngStart;
     game.calc_check_if_done = EngCheck;
     game.midi_play = [](const char*, int) { return 0; };
-    ReversiSetGameCalls(&game);
+    ReversiSetGameSeams(&game);
     static const _DemoCalls menus = {
         .may_start_over = [](int s) -> char { return s >= kMain && s <= kUserDetails && s != kCredits; },
         .show_screen = [](char type) { ComScreenGoto(type == DEMO_TYPE_GAME ? kDemoPlay : kCredits); },
@@ -125,7 +125,7 @@ class DemoGl : public GameGlTest {
   void TearDown() override {
     DemoTurnOff();
     DemoSetCalls(nullptr);
-    ReversiSetGameCalls(nullptr);
+    ReversiSetGameSeams(nullptr);
     ComScreenTurnOff(1);
     ComScreenReset();
     MuiSetPlatformCalls(nullptr);

@@ -97,19 +97,21 @@ void DemoStopped(char sooner) {
   calls.demo_sooner = sooner;
 }
 
-const _ReversiGameCalls scripted = {
+const _ReversiGameSeams scripted = {
     .calc_set_level = EngSetLevel,
     .calc_start_thinking = EngStart,
     .calc_check_if_done = EngCheck,
     .calc_close_thread = EngClose,
     .midi_play = Midi,
+    .demo_is_on = DemoOn,
+    .demo_stop = DemoStopped,
+};
+const _ReversiGameCalls recorders = {
     .league_game_over = League,
     .ladder_game_over = Ladder,
     .show_players_screen = Screen,
     .mp_game_over = MpOver,
     .mp_connection_lost = Lost,
-    .demo_is_on = DemoOn,
-    .demo_stop = DemoStopped,
 };
 
 // The victories that the set-up blocks counted.
@@ -148,7 +150,8 @@ class GameStateTest : public testing::Test {
   void SetUp() override {
     ReversiGameStateReset();
     calls = Calls();
-    ReversiSetGameCalls(&scripted);
+    ReversiSetGameSeams(&scripted);
+    ReversiSetGameCalls(&recorders);
     viewing_board = 0;
     mp_got_move_from_opponent = 0;
     n3d_current_time = 100000;
@@ -168,7 +171,7 @@ class GameStateTest : public testing::Test {
     options.flip_speed = 1.0f;
     NewGame(0, 6, 1, 1);
   }
-  void TearDown() override { ReversiSetGameCalls(nullptr); }
+  void TearDown() override { ReversiGameStateReset(); }
 
   // A new game of board type t and game type with the two player types.
   void NewGame(int t, uint32_t type, uint32_t black, uint32_t white) {
@@ -265,10 +268,9 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
 }
 
 TEST_F(GameStateTest, GameAgainstTheRealEngineRunsToTheEnd) {
-  ReversiSetGameCalls(nullptr);
-  _ReversiGameCalls engine_only = *ReversiGetGameCalls();
-  engine_only.league_game_over = League;
-  ReversiSetGameCalls(&engine_only);
+  ReversiSetGameSeams(nullptr);
+  const _ReversiGameCalls league_only = {.league_game_over = League};
+  ReversiSetGameCalls(&league_only);
   NewGame(4, 6, 1, 1);
   computer_ai_level[0] = computer_ai_level[1] = 1;
   for (int i = 0; i < 200000 && game_state != 13; i++) {

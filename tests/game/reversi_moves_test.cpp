@@ -63,11 +63,11 @@ class MovesTest : public testing::Test {
     ReversiGameStateReset();
     ReversiMovesReset();
     GameInputReset();
-    _ReversiGameCalls calls = *ReversiGetGameCalls();
-    calls.demo_stop = DemoStopped;
-    calls.mp_send_cursor_pos = CursorSent;
-    calls.mp_send_move = MoveSent;
-    calls.mp_connection_lost = Lost;
+    _ReversiGameSeams seams = *ReversiGetGameSeams();
+    seams.demo_stop = DemoStopped;
+    ReversiSetGameSeams(&seams);
+    const _ReversiGameCalls calls = {
+        .mp_connection_lost = Lost, .mp_send_move = MoveSent, .mp_send_cursor_pos = CursorSent};
     ReversiSetGameCalls(&calls);
     _GameInputCalls input;
     input.screen_is = ScreenIs;
@@ -86,7 +86,7 @@ class MovesTest : public testing::Test {
     mouseui_on = 0;
     viewing_board = 0;
     key_down[CME_KEY_CONTROL] = 0;
-    ReversiSetGameCalls(nullptr);
+    ReversiGameStateReset();
     GameInputReset();
   }
 

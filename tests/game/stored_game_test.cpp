@@ -41,7 +41,7 @@ class StoredGameTest : public testing::Test {
     calc_move_x = calc_move_y = -1;
     calc_move_pass = 1;  // the profile's pass brings the engine's 255 back to a flag
   }
-  void TearDown() override { ReversiSetGameCalls(nullptr); }
+  void TearDown() override { ReversiSetGameSeams(nullptr); }
 
   static void PlayFirstLegal() { ASSERT_TRUE(TestPlayFirstLegal()) << "no legal square"; }
 
@@ -261,12 +261,12 @@ void Close() {}
 }  // namespace engine_fake
 
 TEST_F(StoredGameTest, ARestoredComputerTurnThinksAgainOrPlaysItsStoredAnswer) {
-  _ReversiGameCalls fake = *ReversiGetGameCalls();
+  _ReversiGameSeams fake = *ReversiGetGameSeams();
   fake.calc_set_level = engine_fake::SetLevel;
   fake.calc_start_thinking = engine_fake::Start;
   fake.calc_check_if_done = engine_fake::Check;
   fake.calc_close_thread = engine_fake::Close;
-  ReversiSetGameCalls(&fake);
+  ReversiSetGameSeams(&fake);
   // White, a computer, is to move on 8x8 after black's opening move.
   PlayFirstLegal();
   player_type[1] = PLAYER_TYPE_COMPUTER;
@@ -311,7 +311,7 @@ TEST_F(StoredGameTest, ARestoredComputerTurnThinksAgainOrPlaysItsStoredAnswer) {
 // restored game goes through the pass check first, as every turn does, so the
 // mover passes (or the game ends) and play goes on.
 TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
-  static const _ReversiGameCalls engine = TestScriptedEngineCalls();
+  static const _ReversiGameSeams engine = TestScriptedEngineSeams();
   struct Case {
     const char* name;
     int8_t mover;
@@ -330,7 +330,7 @@ TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestNewSingleGame();
-    ReversiSetGameCalls(&engine);
+    ReversiSetGameSeams(&engine);
     for (int8_t& s : board_slot) s = SQUARE_EMPTY;
     for (auto [square, colour] : c.squares) board_slot[square] = colour;
     player = c.mover;

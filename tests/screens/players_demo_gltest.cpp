@@ -45,8 +45,8 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   n3d_current_time = 300000;
   n3d_per_second = 0.016f;
   DemoReset();
-  static const _ReversiGameCalls engine = TestScriptedEngineCalls();
-  ReversiSetGameCalls(&engine);
+  static const _ReversiGameSeams engine = TestScriptedEngineSeams();
+  ReversiSetGameSeams(&engine);
   static const _DemoCalls menus = {
       .may_start_over = [](int s) -> char { return s == kPlayers; },
       .show_screen = [](char) { ComScreenGoto(kDemoPlay); },
@@ -93,7 +93,7 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   EXPECT_EQ(computer_num[1], 11);
 
   DemoSetCalls(nullptr);
-  ReversiSetGameCalls(nullptr);
+  ReversiSetGameSeams(nullptr);
   ComScreenTurnOff(1);
   ComScreenReset();
   MuiSetPlatformCalls(nullptr);

@@ -38,8 +38,8 @@ class PlayersScreenTest : public MuiTest {
     options.board_type = 0;
     MiscCalcBoardType();
     ReversiNewGame(1, 0);
-    static const _ReversiGameCalls engine = TestScriptedEngineCalls();
-    ReversiSetGameCalls(&engine);
+    static const _ReversiGameSeams engine = TestScriptedEngineSeams();
+    ReversiSetGameSeams(&engine);
     // Leaving the menus hides and centres the pointer: no platform pointer here.
     kept_warp_ = cmm_warp_pointer;
     kept_show_ = cmm_show_pointer;
@@ -63,7 +63,7 @@ class PlayersScreenTest : public MuiTest {
     cmm_warp_pointer = kept_warp_;
     cmm_show_pointer = kept_show_;
     GameSetCalls(nullptr);
-    ReversiSetGameCalls(nullptr);
+    ReversiSetGameSeams(nullptr);
     MuiTest::TearDown();
   }
   // The menus on again after play left them.

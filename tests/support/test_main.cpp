@@ -27,7 +27,7 @@ void RecordLogAlert(int level, const char* line) {
   TestRecordAlert(title, line, 2);
 }
 
-const _DebugShellHooks log_catcher = {RecordLogAlert, nullptr, nullptr};
+const _DebugShellCalls log_catcher = {RecordLogAlert, nullptr, nullptr};
 
 // Clears the record before each test and fails a test that ends with alerts it did
 // not take. (End events reach this listener before the result printer.)
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   }
   DebugSetLogFilename((home_dir + "/cwd/ErrorLog.txt").c_str(), 0);
 
-  DebugSetShellHooks(&log_catcher);
+  DebugSetShellCalls(&log_catcher);
   if (test_install_alert_catchers) test_install_alert_catchers();
 
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
