@@ -5,7 +5,7 @@
 
 #include "competitions/comp_boxes.h"
 #include "competitions/comp_pending.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"

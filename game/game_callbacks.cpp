@@ -4,6 +4,7 @@
 // calls upward.
 #include "game/game_callbacks.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_pref.h"
@@ -48,7 +49,8 @@ namespace {
 
 _GameCalls calls;
 
-int ScreenKind() { return calls.screen_kind ? calls.screen_kind() : GAME_MENU_SCREEN_OTHER; }
+// An empty entry answers 0, GAME_MENU_SCREEN_OTHER.
+int ScreenKind() { return ComCall(calls.screen_kind); }
 
 // The viewport of play: the full window while the board is only viewed, the
 // game's beside the bar in status-bar mode 2, else the full window.
@@ -182,14 +184,14 @@ char GamePre3dInit(int, char**) {
 void GameStartup() {
   AnimStartLogo(1);
   ComWinTurnOnCursor();
-  if (calls.screens_start_main_menu) calls.screens_start_main_menu();
+  ComCall(calls.screens_start_main_menu);
 }
 
 void GameAfterIntro() {
   GameStartup();
   GameUpdateCamera();
   GameUpdateLights(2);
-  if (!options.level_asked && calls.screens_show_level_question) calls.screens_show_level_question();
+  if (!options.level_asked) ComCall(calls.screens_show_level_question);
 }
 
 void GamePostResolutionChangeCB() {
@@ -200,8 +202,8 @@ void GamePostResolutionChangeCB() {
   RenderUpdateViewports();
   StatsbarUpdateViewports();
   if (menus) {
-    if (ScreenKind() == GAME_MENU_SCREEN_GRAPHICS && calls.graphics_screen_refresh) calls.graphics_screen_refresh();
-    if (calls.league_update_viewports) calls.league_update_viewports();
+    if (ScreenKind() == GAME_MENU_SCREEN_GRAPHICS) ComCall(calls.graphics_screen_refresh);
+    ComCall(calls.league_update_viewports);
     ComWinTurnOnCursor();
   }
   GameUpdateCamera();
@@ -219,7 +221,7 @@ char GameTickMuiOff() {
   ReversiTick();
   CamerasTick();
   MusicTick();
-  if (calls.mp_receive_messages) calls.mp_receive_messages(0);
+  ComCall(calls.mp_receive_messages, 0);
   return 1;
 }
 
@@ -228,7 +230,7 @@ char GameTickMuiOn() {
   CamerasTick();
   MusicTick();
   DemoTick();
-  if (calls.mp_receive_messages) calls.mp_receive_messages(0);
+  ComCall(calls.mp_receive_messages, 0);
   return 1;
 }
 
@@ -252,10 +254,10 @@ void GameRenderMuiOn() {
     case GAME_MENU_SCREEN_CREDITS:
       ComGlMiscClearScreenAndDepthBuffers();
       ComGlMiscSetViewportFullScreen();
-      if (calls.credits_render) calls.credits_render();
+      ComCall(calls.credits_render);
       return;
     case GAME_MENU_SCREEN_REPLAY:
-      if (calls.replay_render) calls.replay_render();
+      ComCall(calls.replay_render);
       return;
     case GAME_MENU_SCREEN_DEMO:
       RenderDemoScreen();
@@ -264,7 +266,7 @@ void GameRenderMuiOn() {
       break;
   }
   GameRenderMuiOnStatsbar(kind);
-  const bool over_league = calls.option_screen_over_league && calls.option_screen_over_league();
+  const bool over_league = ComCall(calls.option_screen_over_league);
   if (kind != GAME_MENU_SCREEN_STATSBAR && kind != GAME_MENU_SCREEN_NETWORK && !over_league) MiscRenderTitle(0);
 }
 
@@ -279,10 +281,10 @@ void GameRenderMuiOnPostMui() {
     RenderComputerProgressIndicator(0);
     StatsbarRender(1);
     ComGlMiscSetViewportFullScreen();
-    if (calls.league_table_render) calls.league_table_render(0);
+    ComCall(calls.league_table_render, 0);
     return;
   }
-  if (kind == GAME_MENU_SCREEN_CREDITS && calls.credits_render) calls.credits_render();
+  if (kind == GAME_MENU_SCREEN_CREDITS) ComCall(calls.credits_render);
   AnimRenderLogo();
   RenderWinCorner();
 }
@@ -302,7 +304,7 @@ void GameEnteringMenus() {
 
 void GameLeaveMenus() {
   ComWinTurnOffCursor();
-  if (calls.screens_end) calls.screens_end();
+  ComCall(calls.screens_end);
   StatsbarUpdate();
   PlayViewport();
   if (game_type == GAME_TYPE_DEMO)

@@ -1,6 +1,7 @@
 // Demo mode. State: demo_on, demo_state and the calls to the menus.
 #include "game/reversi_demo.h"
 
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "core/com_misc_utils.h"
 #include "engine/comp_players.h"
@@ -53,7 +54,7 @@ void StartDemoGame() {
     options.demo.computer2 = ComMiscRandRangeInt(0, COMP_PLAYERS_NUM, 0);
   } while (options.demo.computer2 == options.demo.computer1);
   game_type = GAME_TYPE_DEMO;
-  if (calls.players_setup_for_game) calls.players_setup_for_game(0);
+  ComCall(calls.players_setup_for_game, 0);
   PicturesDrawTollbrook(1);
 
   s.saved_board_design = options.current_board_design;
@@ -66,7 +67,7 @@ void StartDemoGame() {
   ReversiNewGame(0, 1);
 
   AnimStopLogo(1);
-  if (calls.show_screen) calls.show_screen(DEMO_TYPE_GAME);
+  ComCall(calls.show_screen, DEMO_TYPE_GAME);
   StartDemoCamera();
 }
 
@@ -112,7 +113,7 @@ void DemoTurnOn() {
   _DemoState& s = demo_state;
   if (demo_on) return;
   const int screen = ComScreenGetCurrent();
-  if (!calls.may_start_over || !calls.may_start_over(screen)) {
+  if (!ComCall(calls.may_start_over, screen)) {
     s.demo_last_stop_time = n3d_current_time;
     return;
   }
@@ -121,7 +122,7 @@ void DemoTurnOn() {
     StartDemoGame();
   } else {
     s.demo_type = DEMO_TYPE_CREDITS;
-    if (calls.show_screen) calls.show_screen(DEMO_TYPE_CREDITS);
+    ComCall(calls.show_screen, DEMO_TYPE_CREDITS);
   }
   ComWinTurnOffCursor();
   demo_on = 1;
@@ -133,7 +134,7 @@ void DemoTurnOff() {
   s.demo_last_stop_time = n3d_current_time;
   demo_on = 0;
   if (s.demo_type == DEMO_TYPE_GAME) StopDemoGame();
-  if (calls.go_back) calls.go_back();
+  ComCall(calls.go_back);
   ComWinTurnOnCursor();
 }
 

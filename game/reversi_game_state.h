@@ -65,20 +65,20 @@ const _ReversiGameCalls* ReversiGetGameCalls();
 // demo's state); tests put a scripted engine and recorders in their place.
 struct _ReversiGameSeams {
   // Depth and randomness of the next search.
-  void (*calc_set_level)(int level, int randomness);
+  void (*calc_set_level)(int level, int randomness) = nullptr;
   // Starts the search for `player`; the answer may already be in when it returns.
-  int (*calc_start_thinking)();
+  int (*calc_start_thinking)() = nullptr;
   // Polled each frame of GAME_STATE_THINKING: sets calc_finished and
   // calc_move_x, _y, _pass once the answer is in; never waits.
-  void (*calc_check_if_done)();
+  void (*calc_check_if_done)() = nullptr;
   // Stops any search.
-  void (*calc_close_thread)();
+  void (*calc_close_thread)() = nullptr;
   // Plays a MIDI jingle with extra beats after its last event; result unused.
-  int (*midi_play)(const char* file, int extra_beats);
+  int (*midi_play)(const char* file, int extra_beats) = nullptr;
   // 1 while the demo runs.
-  char (*demo_is_on)();
+  char (*demo_is_on)() = nullptr;
   // Stops the demo; with sooner the next one comes sooner.
-  void (*demo_stop)(char sooner);
+  void (*demo_stop)(char sooner) = nullptr;
 };
 // Installs a whole table (usually a copy of ReversiGetGameSeams() with entries
 // replaced); null puts the real functions back.

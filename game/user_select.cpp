@@ -3,6 +3,7 @@
 // are in user_select_windows.cpp.
 #include "game/user_select.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
@@ -409,9 +410,8 @@ int UserSelectMainEH(void*, uint32_t command) {
       return 0;
     }
     case ComMacGuiCode("NEWV"):
-      if (calls.updater)
-        calls.updater(5, kVersion, 1, "Config", "Updater", ComMacGuiCode("UPOK"), ComMacGuiCode("UPTX"), 0,
-                      ComMacGuiCode("UPL1"), 1, ComMacGuiCode("UPL2"), 2);
+      ComCall(calls.updater, 5, kVersion, 1, "Config", "Updater", ComMacGuiCode("UPOK"), ComMacGuiCode("UPTX"), 0,
+              ComMacGuiCode("UPL1"), 1, ComMacGuiCode("UPL2"), 2);
       return 0;
     case ComMacGuiCode("SOUN"):
       options.sound_on = ComMacGuiGetPopupControlCurrentSelection(s.soun) == 1 ? 1 : 0;

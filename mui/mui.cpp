@@ -354,5 +354,5 @@ void MuiResetAll() {
   MuiCheckboxResetAll();
   MuiStatsbarResetAll();
   MuiPictureRemoveAll();
-  MuiSetPlatformCalls(nullptr);
+  MuiSetPlatformSeams(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "graphics/com_freetype.h"
 #include "mui/mui.h"
@@ -14,7 +15,7 @@ char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
 
 namespace {
 
-const _MuiFontCalls sheet_calls = {
+const _MuiFontSeams kSheetFont = {
     .get_scale = [](_ComFreeTypeFont* f, float* sx, float* sy) { ComFreeTypeGetScale(f, sx, sy); },
     .set_scale = ComFreeTypeSetScale,
     .string_width = [](_ComFreeTypeFont* f, const char* text) { return ComFreeTypeGetStringWidth(f, text); },
@@ -30,7 +31,7 @@ const _MuiFontCalls sheet_calls = {
 };
 
 struct TextState {
-  _MuiFontCalls font = sheet_calls;
+  _MuiFontSeams font = kSheetFont;
   uint8_t mdt_prepared = 0;
   uint8_t mt_prepared_freetype = 0;
   float saved_sx = 1.0f, saved_sy = 1.0f;
@@ -38,15 +39,15 @@ struct TextState {
 };
 TextState text_state;
 
-_MuiFontCalls& F() { return text_state.font; }
+_MuiFontSeams& F() { return text_state.font; }
 
 bool HasFont() { return mui_text_type && mui_free_type_font; }
 
 float StringWidth(const char* text) {
-  return (HasFont() && F().string_width) ? F().string_width(mui_free_type_font, text) : 0.0f;
+  return HasFont() ? ComCall(F().string_width, mui_free_type_font, text) : 0.0f;
 }
 
-float LineHeight() { return (HasFont() && F().font_height) ? F().font_height(mui_free_type_font, 1) : 0.0f; }
+float LineHeight() { return HasFont() ? ComCall(F().font_height, mui_free_type_font, 1) : 0.0f; }
 
 bool IsTextBox(int draw_type) {
   return draw_type >= MUI_DRAW_BOX_CENTRED_LEFT && draw_type <= MUI_DRAW_BOX_LEFT_CENTRED;
@@ -69,7 +70,7 @@ void EndLine(int* lines, float* widest) {
 
 }  // namespace
 
-void MuiSetFontCalls(const _MuiFontCalls* calls) { text_state.font = calls ? *calls : sheet_calls; }
+void MuiSetFontSeams(const _MuiFontSeams* seams) { text_state.font = seams ? *seams : kSheetFont; }
 
 void MuiGetButtonTextXLimits(int id, int* xl, int* xr) {
   if (id < 0 || id >= MUI_MAX_BOXES || !xl || !xr) return;
@@ -112,14 +113,14 @@ void MuiDrawTextStringFloat(float x1, float y1, float x2, float y2, float r, flo
   if (!IsTextBox(draw_type) && F().get_scale && F().set_scale) {
     float width = StringWidth(text);
     if (width > x2 - x1 && width > 0.0f) {
-      F().get_scale(mui_free_type_font, &sx, &sy);
-      F().set_scale(mui_free_type_font, sx * (x2 - x1) / width, sy);
+      ComCall(F().get_scale, mui_free_type_font, &sx, &sy);
+      ComCall(F().set_scale, mui_free_type_font, sx * (x2 - x1) / width, sy);
       shrunk = true;
     }
   }
-  if (F().set_colour) F().set_colour(mui_free_type_font, r, g, b, 1.0f);
-  F().draw_string_align(mui_free_type_font, anchor, y1 + (y2 - y1) * 0.5f, halign, 1, text, 0);
-  if (shrunk) F().set_scale(mui_free_type_font, sx, sy);
+  ComCall(F().set_colour, mui_free_type_font, r, g, b, 1.0f);
+  ComCall(F().draw_string_align, mui_free_type_font, anchor, y1 + (y2 - y1) * 0.5f, halign, 1, text, 0);
+  if (shrunk) ComCall(F().set_scale, mui_free_type_font, sx, sy);
 }
 
 void MuiDrawTextStringInt(int x1, int y1, int x2, int y2, float r, float g, float b, int draw_type, char ignored,
@@ -305,11 +306,11 @@ void MuiTextPrepareToDrawTexts(const _MouseBox* box) {
     return;
   }
   MuiTextSetOrRestoreScale(1, box->text_w * 0.125f, box->text_h / 10.0f);
-  if (F().is_ready && F().is_ready()) {
+  if (ComCall(F().is_ready)) {
     DebugError("MuiTextPrepareToDrawTexts", "Should un-prepare FreeType before calling this function");
-    if (F().restore) F().restore();
+    ComCall(F().restore);
   }
-  if (F().prepare) F().prepare(1);
+  ComCall(F().prepare, 1);
   text_state.mt_prepared_freetype = 1;
   text_state.mdt_prepared = 1;
 }
@@ -320,7 +321,7 @@ void MuiTextRestoreAfterDrawingTexts(const _MouseBox*) {
     return;
   }
   MuiTextSetOrRestoreScale(0, 0.0f, 0.0f);
-  if (text_state.mt_prepared_freetype && F().restore) F().restore();
+  if (text_state.mt_prepared_freetype) ComCall(F().restore);
   text_state.mt_prepared_freetype = 0;
   text_state.mdt_prepared = 0;
 }
@@ -332,15 +333,15 @@ void MuiTextSetOrRestoreScale(char set, float sx, float sy) {
       DebugError("MuiTextSetOrRestoreScale", "Scale already set");
       return;
     }
-    F().get_scale(mui_free_type_font, &text_state.saved_sx, &text_state.saved_sy);
+    ComCall(F().get_scale, mui_free_type_font, &text_state.saved_sx, &text_state.saved_sy);
     text_state.scale_saved = true;
-    F().set_scale(mui_free_type_font, sx, sy);
+    ComCall(F().set_scale, mui_free_type_font, sx, sy);
   } else {
     if (!text_state.scale_saved) {
       DebugError("MuiTextSetOrRestoreScale", "Scale not set");
       return;
     }
-    F().set_scale(mui_free_type_font, text_state.saved_sx, text_state.saved_sy);
+    ComCall(F().set_scale, mui_free_type_font, text_state.saved_sx, text_state.saved_sy);
     text_state.scale_saved = false;
   }
 }

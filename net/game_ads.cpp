@@ -5,6 +5,7 @@
 // pictures and the picture-name callback.
 #include "net/game_ads.h"
 
+#include "core/com_calls.h"
 #include "net/game_ads_catalogue.h"
 #include "net/layouts/net_layout.h"
 #include "net/mp_ui.h"
@@ -269,11 +270,11 @@ void GameAdsTellAFriendCB(signed char) {
   if (SetLink(link)) GameAdsGoOnline();
 }
 
-void GameAdsExitCB(signed char) { MpUi().close_program(); }
+void GameAdsExitCB(signed char) { ComCall(MpUi().close_program); }
 
 void GameAdsGoOnline() {
-  MpUi().set_after_exit2(GameAdsDoGoOnline);
-  MpUi().close_program();
+  ComCall(MpUi().set_after_exit2, GameAdsDoGoOnline);
+  ComCall(MpUi().close_program);
 }
 
 void GameAdsDoGoOnline() {

@@ -3,6 +3,7 @@
 // State: the join screen's search flag and the host screen's address texts.
 #include "net/mp_menu_screens.h"
 
+#include "core/com_calls.h"
 #include "net/layouts/net_layout.h"
 #include "net/mp_address.h"
 #include "net/mp_chat.h"
@@ -129,7 +130,7 @@ void MpStartingCB() {
   std::snprintf(port, sizeof port, "%04d", options.port);
   MuiTextEntrySetText(muiMpPort, port);
   MuiTextEntrySetLength(muiMpPort, 4);
-  MpUi().restore_menu_camera();
+  ComCall(MpUi().restore_menu_camera);
   game_type = 4;
   AnimStopLogo(0);
   _MpPlayerDetails& d = options.mp_details;
@@ -177,19 +178,19 @@ void MpPortCB(signed char commit) {
 
 void MpCreateCB(signed char) {
   MpCheckPortNumOk();
-  MpUi().screens_goto(screen_mp_server);
+  ComCall(MpUi().screens_goto, screen_mp_server);
 }
 
 void MpSearchCB(signed char) {
   MpCheckPortNumOk();
-  MpUi().screens_goto(screen_mp_client);
+  ComCall(MpUi().screens_goto, screen_mp_client);
 }
 
 void MpQuitCB(signed char) {
   MpSystemMainExit();
   game_type = 0;
   ReversiNewGame(1, 1);
-  MpUi().screens_goto(screen_main);
+  ComCall(MpUi().screens_goto, screen_main);
 }
 
 // ---------------------------------------------------------------- the host screen
@@ -203,8 +204,8 @@ void CreateMpServerMuiBoxesNoRemove() { DoCreateMpServerMuiBoxes(); }
 
 void MpServerControlStartingCB() {
   if (!MpSystemGetIpAddresses(mpsc_net_ip_address, mpsc_local_ip_address, mpsc_local_comp_name, mpsc_err_str)) {
-    MpUi().screens_go_back();
-    MpUi().popup_message("Problem Creating Server", mpsc_err_str, nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Problem Creating Server", mpsc_err_str, nullptr);
     return;
   }
   MuiSetTextPrintf(muiMpServerPort, "%04d", options.port);
@@ -215,8 +216,8 @@ void MpServerControlStartingCB() {
   mp_colours[1] = 1;
   mp_is_server = 1;
   if (!MpSystemMainCreateServer(1, options.port)) {
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Server", "Problem setting up the server", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Server", "Problem setting up the server", nullptr);
     return;
   }
   MuiShowButton(muiMpServerName, 0);
@@ -231,7 +232,7 @@ void MpServerIncomingAccept() {
   mp_is_server = 1;
   mp_colours[0] = 0;
   mp_colours[1] = 1;
-  MpUi().screens_goto(screen_mp_pregame);
+  ComCall(MpUi().screens_goto, screen_mp_pregame);
 }
 
 void MpServerControlTickCB() {
@@ -240,14 +241,14 @@ void MpServerControlTickCB() {
     MpServerIncomingAccept();
   } else if (connected < 0) {
     MpSystemMainExit();
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Server", "Problem waiting for client - please try again.", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Server", "Problem waiting for client - please try again.", nullptr);
   }
 }
 
 void MpServerQuitCB(signed char) {
   MpSystemMainExit();
-  MpUi().screens_go_back();
+  ComCall(MpUi().screens_go_back);
 }
 
 // ---------------------------------------------------------------- the join screen
@@ -264,8 +265,8 @@ void MpClientControlStartingCB() {
   mp_colours[1] = 0;
   mp_is_server = 1;
   if (!MpSystemMainCreateClient()) {
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Client", "Problem setting up the client", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Client", "Problem setting up the client", nullptr);
     return;
   }
   mpc_searching = 0;
@@ -322,7 +323,7 @@ void MpClientIncomingConnection() {
   mp_is_server = 0;
   mp_colours[0] = 1;
   mp_colours[1] = 0;
-  MpUi().screens_goto(screen_mp_pregame);
+  ComCall(MpUi().screens_goto, screen_mp_pregame);
 }
 
 void MpClientControlTickCB() {
@@ -334,13 +335,13 @@ void MpClientControlTickCB() {
   } else if (found < 0) {
     mpc_searching = 0;
     MpSystemMainExit();
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Client", "Problem searcing for host - please try again.", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Client", "Problem searcing for host - please try again.", nullptr);
   }
 }
 
 void MpClientQuitCB(signed char) {
   mpc_searching = 0;
   MpSystemMainExit();
-  MpUi().screens_goto(screen_main);
+  ComCall(MpUi().screens_goto, screen_main);
 }

@@ -1,5 +1,5 @@
 // The menus, the game and the shell as the network modules reach them.
-// State: the table.
+// State: the table in use.
 #include "net/mp_ui.h"
 
 #include "game/board_geometry.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-const _MpUiCalls kProgram = {
+const _MpUiSeams kProgram = {
     .screens_goto = ScreensGoto,
     .screens_start_screen = ScreensStartScreen,
     .popup_message = [](const char* title, const char* message, MuiPopupCallback cb) {
@@ -55,10 +55,10 @@ const _MpUiCalls kProgram = {
     .set_after_exit2 = ComWinSetAfterExit2Callback,
 };
 
-_MpUiCalls calls = kProgram;
+_MpUiSeams seams = kProgram;
 
 }  // namespace
 
-const _MpUiCalls& MpUi() { return calls; }
+const _MpUiSeams& MpUi() { return seams; }
 
-void MpUiSetCalls(const _MpUiCalls* c) { calls = c ? *c : kProgram; }
+void MpUiSetSeams(const _MpUiSeams* s) { seams = s ? *s : kProgram; }

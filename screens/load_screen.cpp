@@ -4,6 +4,7 @@
 // State: the box ids (the list panel's is load.cpp's) and the table of calls upward.
 #include "screens/load.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_text.h"
@@ -112,7 +113,7 @@ void LoadContinueGameCB(signed char) {
     char name[512];
     snprintf(name, sizeof name, "%s", LoadFileListFillCB(load_list_pos));
     ScreensGoto(screen_mp_pregame);
-    if (load_calls.mp_pregame_load_game) load_calls.mp_pregame_load_game(name, g);
+    ComCall(load_calls.mp_pregame_load_game, name, g);
     return;
   }
   unsigned notice = 0;

@@ -4,6 +4,7 @@
 // State: none; every start binds the controls to the profile again.
 #include "screens/misc_options.h"
 
+#include "core/com_calls.h"
 #include "engine/calc.h"
 #include "game/board_geometry.h"
 #include "game/options.h"
@@ -71,7 +72,7 @@ void MiscCompLevelCB(signed char how) {
     MuiPopupMessage("Computer Level Change",
                     "You will now move to a different Ladder competition for the new computer level.\n\n", 0, nullptr);
     // The ladder game is kept under the old level; the new level has its own ladders.
-    if (ScreensUpper().ladder_save) ScreensUpper().ladder_save();
+    ComCall(ScreensUpper().ladder_save);
     ReversiNewGame(0, 1);
   } else if (set_up_game) {
     PlayersSaveGame();

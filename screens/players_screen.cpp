@@ -70,6 +70,9 @@ enum : unsigned {
 
 _PlayersOptions* Block() { return PlayersGetOptionsPtr(); }
 
+// The ladder's board-type list entry left empty: no ladder list.
+int NoLadderList() { return -1; }
+
 // The panel-1 side of the block: 0 or 1 whatever the byte holds.
 int Panel1Side(const _PlayersOptions* b) { return b->colours_swapped ? 1 : 0; }
 
@@ -432,13 +435,13 @@ void PlayersUpdatePhotos(char which) {
 void PlayersBoardTypeCB(signed char how) {
   if (!how) return;
   PlayersSaveGame();
-  int ladder_list = screen_calls.ladder_board_type_list ? screen_calls.ladder_board_type_list() : -1;
+  int ladder_list = ComCallOr(screen_calls.ladder_board_type_list, NoLadderList);
   int t = MuiListGetPos(ladder_list >= 0 ? ladder_list : muiPlayersBoardType);
   if (t < 0 || t >= PLAYERS_NUM_STORED || t == options.board_type) return;
   options.board_type = (int8_t)t;
   PlayersNewBoardType();
   if (ladder_list >= 0) {
-    if (screen_calls.ladder_do_starting) screen_calls.ladder_do_starting();
+    ComCall(screen_calls.ladder_do_starting);
     return;
   }
   PlayersLoadGame();

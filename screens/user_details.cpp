@@ -2,6 +2,7 @@
 // screen from the profile.
 #include "screens/user_details.h"
 
+#include "core/com_calls.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "engine/comp_players.h"
@@ -84,7 +85,7 @@ void UserDetailsPhotoAfterSetCB(char result) {
 
 void UserDetailsHoldersLayoutCB(signed char how) {
   if (how == 0) return;
-  BoardScene().set_holder_layouts(1);
+  ComCall(BoardScene().set_holder_layouts, 1);
 }
 
 void UserDetailsLastNameCB(signed char) {

@@ -99,8 +99,8 @@ class DemoGl : public GameGlTest {
     };
     DemoSetCalls(&menus);
 
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     ComScreenReset();
     for (int i = 0; i < kNumScreens; i++) ComScreenAddCreateCallback(ComScreenAdd(), [] {});
     ComScreenSetCurrent(kMain);
@@ -128,7 +128,7 @@ class DemoGl : public GameGlTest {
     ReversiSetGameSeams(nullptr);
     ComScreenTurnOff(1);
     ComScreenReset();
-    MuiSetPlatformCalls(nullptr);
+    MuiSetPlatformSeams(nullptr);
     ComMiscSetRandomGenerator(nullptr);
     GameGlTest::TearDown();
   }

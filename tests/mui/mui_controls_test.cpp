@@ -234,7 +234,7 @@ TEST_F(ControlsTest, SegmentTextsAreDrawnOnePerSegment) {
   MuiChoiceDrawTexts(id);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].text, "Green");
-  MuiSetFontCalls(nullptr);
+  MuiSetFontSeams(nullptr);
 }
 
 struct CheckCase {

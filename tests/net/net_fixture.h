@@ -153,7 +153,7 @@ inline UiRecord& Ui() {
 }
 inline void InstallUiRecorder() {
   Ui() = UiRecord();
-  static const _MpUiCalls recorder = {
+  static const _MpUiSeams recorder = {
       .screens_goto =
           [](int id) {
             Ui().calls.push_back("goto " + std::to_string(id));
@@ -233,7 +233,7 @@ inline void InstallUiRecorder() {
       .restore_menu_camera = [] { Ui().calls.push_back("camera"); },
       .set_after_exit2 = [](void (*f)()) { Ui().after_exit2 = f; },
   };
-  MpUiSetCalls(&recorder);
+  MpUiSetSeams(&recorder);
 }
 
 // The messages that reached the handlers: the number and the bytes given.
@@ -314,7 +314,7 @@ class HostWithPeer : public testing::Test {
     MpSystemMainExit();
     peer_.reset();
     MpMessageSetHandlers(nullptr);
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
     MpMainReset();
   }
   std::unique_ptr<FakePeer> peer_;

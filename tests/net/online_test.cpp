@@ -312,7 +312,7 @@ class WebLinks : public testing::Test {
   void TearDown() override {
     cmw_open_document = saved_opener;
     run_windowed = saved_windowed;
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
   }
   static std::vector<std::string> opened;
   char (*saved_opener)(const char*) = nullptr;

@@ -36,15 +36,15 @@ class BoardScreensGl : public GameGlTest {
   void SetUp() override {
     GameGlTest::SetUp();
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();
     ComFreeTypeResetState();
     mui_ft_font = {};
     ASSERT_EQ(ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9), 1);
-    BoardSceneSetCalls(nullptr);
+    BoardSceneSetSeams(nullptr);
     DesignerReset();
     ScreensSetUpperCalls(nullptr);
     ScreensInit();

@@ -36,7 +36,8 @@ class MenusTest : public MuiTest {
     cmm_warp_pointer = [](int, int) -> char { return 1; };
     cmm_show_pointer = [](char) {};
     // The graphics tests measure every combination alike, without the frame clock.
-    graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
+    const _GraphicsTestsSeams fixed = {.measure = [] { return 60; }, .load_pieces = []() -> char { return 1; }};
+    GraphicsTestsSetSeams(&fixed);
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
     game_calls.screens_end = ScreensEnd;
@@ -44,7 +45,7 @@ class MenusTest : public MuiTest {
     ScreensInit();
   }
   void TearDown() override {
-    graphics_tests_calls = graphics_tests_calls_default;
+    GraphicsTestsSetSeams(nullptr);
     ScreensExit();
     cmm_warp_pointer = kept_warp_;
     cmm_show_pointer = kept_show_;

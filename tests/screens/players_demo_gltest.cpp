@@ -54,8 +54,8 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
       .players_setup_for_game = PlayersSetupForGame,
   };
   DemoSetCalls(&menus);
-  static const _MuiPlatformCalls quiet = {};
-  MuiSetPlatformCalls(&quiet);
+  static const _MuiPlatformSeams quiet = {};
+  MuiSetPlatformSeams(&quiet);
   ComScreenReset();
   for (int i = 0; i < kNumScreens; i++) ComScreenAddCreateCallback(ComScreenAdd(), [] {});
   ComScreenSetCurrent(kPlayers);
@@ -96,7 +96,7 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   ReversiSetGameSeams(nullptr);
   ComScreenTurnOff(1);
   ComScreenReset();
-  MuiSetPlatformCalls(nullptr);
+  MuiSetPlatformSeams(nullptr);
   ComMiscSetRandomGenerator(nullptr);
 }
 

@@ -44,8 +44,8 @@ class PlayersLook : public GameGlTest {
     options.user.levels[0] = 0.4f;
     CompPlayersInit();
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();
@@ -60,7 +60,7 @@ class PlayersLook : public GameGlTest {
     PicturesFreeAll();
     MuiSetFreeTypeFont(nullptr);
     MuiResetAll();
-    MuiSetPlatformCalls(nullptr);
+    MuiSetPlatformSeams(nullptr);
     mouseui_on = 0;
     RenderSetCalls(nullptr);
     RenderReset();

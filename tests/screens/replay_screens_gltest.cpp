@@ -53,8 +53,8 @@ class ReplayScreensGl : public GameGlTest {
     static const _RenderCalls calls = {.replay_get_player_pic = ReplayGetPlayerPic};
     RenderSetCalls(&calls);
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();

@@ -1,11 +1,12 @@
-// What the league and the ladder call outside their rules: the screen table,
-// Mui, and the operations of the competitions' own screens. Every entry
-// defaults to the real function; tests replace entries with recorders.
+// The competitions' seams: what the league and the ladder call outside their
+// rules (the screen table, Mui, and the operations of the competitions' own
+// screens). The table starts as the real functions; tests put recorders in
+// their place.
 //
-// State: the table (competitions_calls.cpp).
+// State: the table (competitions_seams.cpp).
 #pragma once
 
-struct _CompetitionsCalls {
+struct _CompetitionsSeams {
   // The screen table: go to a screen, start the menus on one, the current one.
   void (*screens_goto)(int id) = nullptr;
   void (*screens_start_screen)(int id) = nullptr;
@@ -33,10 +34,10 @@ struct _CompetitionsCalls {
   void (*ladder_do_starting)() = nullptr;
 };
 
-// Replaces the given entries (null entries keep the defaults); null restores
-// every default.
-void CompetitionsSetCalls(const _CompetitionsCalls* calls);
-const _CompetitionsCalls* CompetitionsGetCalls();
+// Installs a whole table (usually a copy of CompetitionsGetSeams() with entries
+// replaced); null puts the real functions back.
+void CompetitionsSetSeams(const _CompetitionsSeams* seams);
+const _CompetitionsSeams* CompetitionsGetSeams();
 
 // True when the screen id names a registered screen and that screen is current.
 bool CompetitionsOnScreen(int id);
