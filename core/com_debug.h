@@ -60,11 +60,11 @@ struct _DebugShellCalls {
   // Shows the alert of a D_POPUP, D_EXIT or D_EXITNOMSG line on the main thread;
   // for the two exit levels it also asks the program to end (the loop stops
   // before its next frame). No further alert follows an exit level's.
-  void (*alert)(int level, const char* line);
+  void (*alert)(int level, const char* line) = nullptr;
   // DebugStopMessage: arms the popup shown once the program has ended.
-  void (*after_exit_popup)(const char* title, const char* text, char type);
+  void (*after_exit_popup)(const char* title, const char* text, char type) = nullptr;
   // DebugAssert, just before the process exits: leaves full screen and shows the alert.
-  void (*force_exit)(const char* title, const char* text);
+  void (*force_exit)(const char* title, const char* text) = nullptr;
 };
 // Copies the table; null empties it.
 void DebugSetShellCalls(const _DebugShellCalls* calls);

@@ -60,7 +60,7 @@ const char* UserSelectPlatformLocale();
 struct _UserSelectCalls {
   char (*updater)(int program, float version, int program_type, const char* interface_file, const char* window_name,
                   unsigned long ok_command, unsigned long text_signature, int text_id, unsigned long link1_signature,
-                  int link1_id, unsigned long link2_signature, int link2_id);
+                  int link1_id, unsigned long link2_signature, int link2_id) = nullptr;
 };
 // The table is copied; null empties it.
 void UserSelectSetCalls(const _UserSelectCalls* calls);

@@ -121,7 +121,8 @@ void debug_alert(int level, const char* line) {
   }
 }
 
-const _DebugShellCalls debug_hooks = {debug_alert, ComWinSetAfterExitPopupMessage, ComWinForceExitNow};
+const _DebugShellCalls debug_calls = {
+    .alert = debug_alert, .after_exit_popup = ComWinSetAfterExitPopupMessage, .force_exit = ComWinForceExitNow};
 
 void shutdown_all() {
   ComMacEventsExit();
@@ -233,7 +234,7 @@ char ComEntryFindResourceFolder(const char* exe_path, char* out, int size) {
   return 0;
 }
 
-void ComEntryInstallDebugHooks() { DebugSetShellCalls(&debug_hooks); }
+void ComEntryInstallDebugHooks() { DebugSetShellCalls(&debug_calls); }
 
 int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   ComEntryInstallDebugHooks();

@@ -87,7 +87,10 @@ char DisplayBestMode(int bpp, int width, int height, double rate, _ComGlModeDesc
 }  // namespace
 
 void ComMacWinInstallDisplayModeCalls() {
-  const _ComGlResModeCalls calls = {DisplayModeCount, DisplayMode, DisplayBestMode, ComWinUpdateWindowSizeVariables};
+  const _ComGlResModeCalls calls = {.count = DisplayModeCount,
+                                    .get = DisplayMode,
+                                    .best = DisplayBestMode,
+                                    .update_window_size = ComWinUpdateWindowSizeVariables};
   ComGlResModesSetCalls(&calls);
 }
 

@@ -86,11 +86,11 @@ class UserSelect : public testing::Test {
     OptionsSetDefaults(2);
     options.agreement_pending = 0;
     display_modes = {{800, 600, 32, 60}, {800, 600, 32, 75}, {1024, 768, 32, 60}, {640, 480, 16, 60}};
-    const _ComGlResModeCalls calls = {ModeCount, ModeGet, ModeBest, nullptr};
+    const _ComGlResModeCalls calls = {.count = ModeCount, .get = ModeGet, .best = ModeBest};
     ComGlResModesSetCalls(&calls);
     ComGlMiscGetResolutionModes(1);
     updater_calls.clear();
-    const _UserSelectCalls user_select_calls = {FakeUpdater};
+    const _UserSelectCalls user_select_calls = {.updater = FakeUpdater};
     UserSelectSetCalls(&user_select_calls);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");

@@ -355,6 +355,16 @@ TEST_F(GlMenu, SubMenusOpenAndCloseAfterTheirDelays) {
   EXPECT_EQ(ComMenuGetOpenSubMenuRow(), -1);
 }
 
+// With the shell's table empty the bar still turns on; the main loop's tick
+// hook stays as it was.
+TEST_F(GlMenu, AnEmptyShellTableTurnsTheBarOnWithoutTheLoopsHook) {
+  ComMenuSetShellCalls(nullptr);
+  cmw_com_menu_tick_func = nullptr;
+  BuildMenu();
+  EXPECT_EQ(ComMenuIsOn(), 1);
+  EXPECT_EQ(cmw_com_menu_tick_func.load(), nullptr);
+}
+
 // Under auto-hide the bar hides 2 s after the mouse left it, sliding away in
 // h / 75 s, and shows 0.75 s after the top edge was touched, in h / 150 s.
 TEST_F(GlMenu, AutoHideTimeline) {

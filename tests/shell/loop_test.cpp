@@ -69,19 +69,17 @@ void fake_sleep(uint32_t us) {
 #define RECORD(name) [] { calls.push_back(name); }
 
 const _ComWinMenuCalls fake_menus = {
-    [] { return static_cast<char>(mui_on); },
-    RECORD("MuiTick"),
-    RECORD("MuiRender"),
-    RECORD("MuiRenderAlwaysOnTop"),
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    [] { return static_cast<char>(screen_on); },
-    [] { calls.push_back("ComScreenTick"); return static_cast<char>(1); },
-    nullptr,
-    [](char apply) {
+    .mui_is_on = [] { return static_cast<char>(mui_on); },
+    .mui_tick = RECORD("MuiTick"),
+    .mui_render = RECORD("MuiRender"),
+    .mui_render_always_on_top = RECORD("MuiRenderAlwaysOnTop"),
+    .screen_is_on = [] { return static_cast<char>(screen_on); },
+    .screen_tick = [] { calls.push_back("ComScreenTick"); return static_cast<char>(1); },
+    .screen_need_viewport = [](char apply) {
       calls.push_back(apply ? "ComScreenNeedToChangeViewportSize(1)" : "ComScreenNeedToChangeViewportSize(0)");
       return static_cast<char>(own_viewport);
     },
-    RECORD("ComGlMiscSetViewportFullScreen"),
+    .viewport_full = RECORD("ComGlMiscSetViewportFullScreen"),
 };
 
 class Frame : public testing::Test {
@@ -135,6 +133,24 @@ TEST_F(Frame, MuiOffTicksThenRenders) {
   ComWinTickAndRender(1, 1, 1, 1);
   EXPECT_EQ(calls, (Calls{"slot7", "midi", "sockets", "menu", "slot9"}));
   EXPECT_TRUE(sleeps.empty());  // no menu pause with Mui off
+}
+
+// With the menu table empty the menus count as off: the frame runs the game's
+// slots alone, and every query of the menus answers 0.
+TEST_F(Frame, AnEmptyMenuTableRunsTheGameAlone) {
+  ComWinSetMenuCalls(nullptr);
+  ComWinTickAndRender(1, 1, 1, 1);
+  EXPECT_EQ(calls, (Calls{"slot7", "midi", "sockets", "menu", "slot9"}));
+  for (char (*query)() : {ComWinMenusMuiIsOn, ComWinMenusScreenIsOn, ComWinMenusScreenTick,
+                          ComWinMenusMuiPopupSaveAndClose})
+    EXPECT_EQ(query(), 0);
+  EXPECT_EQ(ComWinMenusMuiKeyDown(13), 0);
+  EXPECT_EQ(ComWinMenusMuiPress(0, 1), 0);
+  EXPECT_EQ(ComWinMenusScreenNeedViewport(1), 0);
+  ComWinMenusMuiTick();
+  ComWinMenusScreenTurnOn(1);
+  ComWinMenusScreenTurnOff(1);
+  EXPECT_EQ(calls.size(), 5u);
 }
 
 TEST_F(Frame, MuiOnOrderWithScreenAndOwnViewport) {
