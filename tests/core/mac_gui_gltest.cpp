@@ -280,6 +280,34 @@ TEST_F(MacGui, ModalRunEndsWhenTheHandlerQuitsIt) {
   EXPECT_EQ(ref_, nullptr);
 }
 
+// A run that fails with destroy set destroys the dialog all the same.
+TEST_F(MacGui, AFailedRunWithDestroySetStillDestroysTheDialog) {
+  quit_on_button = window_;
+  static void** ref_at;
+  static void** window_at;
+  static char inner_result;
+  static bool gone;
+  ref_at = &ref_;
+  window_at = &window_;
+  inner_result = -1;
+  gone = false;
+  plat_gui_shown_hook = [](void* running) {
+    inner_result = ComMacGuiDoDialog(ref_at, window_at, 1, 1);  // it runs already
+    gone = *window_at == nullptr && *ref_at == nullptr;
+    if (gone) return;  // its destruction ends the outer run
+    void* button = nullptr;
+    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
+    PlatGuiClick(button, 0);
+  };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(inner_result, 0);
+  EXPECT_TRUE(log_.Has("ComMacGuiDoDialog", "Dialog in wrong state"));
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(window_, nullptr);
+  EXPECT_EQ(ref_, nullptr);
+  EXPECT_FALSE(PlatGuiWindowExists());
+}
+
 TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
   quit_on_button = window_;
   quit_modal = 0;
