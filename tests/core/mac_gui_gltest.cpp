@@ -34,6 +34,13 @@ int Handler(void* window, uint32_t command) {
   return command == ComMacGuiCode("POPU") ? COM_GUI_EVENT_NOT_HANDLED : 0;
 }
 
+// The user's click on the test window's button, which the handler ends the run on.
+void ClickButton(void* window) {
+  void* button = nullptr;
+  ComMacGuiGetControl(window, ComMacGuiCode("BUTN"), 7, &button);
+  PlatGuiClick(button, 0);
+}
+
 class MacGui : public testing::Test {
  protected:
   void SetUp() override {
@@ -268,9 +275,7 @@ TEST_F(MacGui, ModalRunEndsWhenTheHandlerQuitsIt) {
     void* again = running;
     void* again_ref = &again;  // any non-null handler record
     inner_result = ComMacGuiDoDialog(&again_ref, &again, 1, 0);
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    ClickButton(running);
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 1), 1);
   EXPECT_EQ(inner_result, 0);
@@ -294,10 +299,7 @@ TEST_F(MacGui, AFailedRunWithDestroySetStillDestroysTheDialog) {
   plat_gui_shown_hook = [](void* running) {
     inner_result = ComMacGuiDoDialog(ref_at, window_at, 1, 1);  // it runs already
     gone = *window_at == nullptr && *ref_at == nullptr;
-    if (gone) return;  // its destruction ends the outer run
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    if (!gone) ClickButton(running);  // else its destruction ends the outer run
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
   EXPECT_EQ(inner_result, 0);
@@ -317,9 +319,7 @@ TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
     void* popup = nullptr;
     ComMacGuiGetControl(running, ComMacGuiCode("POPU"), 3, &popup);
     PlatGuiClick(popup, 2);  // not handled: nothing happens
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    ClickButton(running);
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 0, 0), 1);
   quit_modal = 1;
