@@ -77,7 +77,8 @@ bool ReadWhole(const std::string& path, std::string* bytes) {
 
 // Copies a file that failed its checks aside without replacing an older copy:
 // into the first free name, unless a copy of the same bytes is there already.
-bool KeepAside(const std::string& path) {
+// Reports under function.
+bool KeepAside(const char* function, const std::string& path) {
   std::string bytes, copy;
   if (!ReadWhole(path, &bytes)) return false;
   for (int n = 1; n <= kMaxCopiesAside; n++) {
@@ -87,17 +88,17 @@ bool KeepAside(const std::string& path) {
       continue;
     }
     if (!ComFileWriteAtomic(name.c_str(), bytes.data(), bytes.size(), 1)) return false;
-    DebugWarning("LeagueLoad", "Kept a copy of <%s> as <%s>", path.c_str(), name.c_str());
+    DebugWarning(function, "Kept a copy of <%s> as <%s>", path.c_str(), name.c_str());
     return true;
   }
-  DebugError("LeagueLoad", "No room for another copy of <%s>", path.c_str());
+  DebugError(function, "No room for another copy of <%s>", path.c_str());
   return false;
 }
 
 // A file that failed its checks: kept aside, then removed (or left, with
 // keep). Without its copy it stays where it is, refused in memory only.
 void Refuse(const std::string& path, bool keep) {
-  if (!KeepAside(path)) {
+  if (!KeepAside("LeagueLoad", path)) {
     DebugError("LeagueLoad", "League file <%s> could not be kept aside: it stays as it is", path.c_str());
     state.unkept = path;
     return;
@@ -161,7 +162,7 @@ void LeagueRetrieveFromLeagueData(char slot) {
 void LeagueSaveFile() {
   const std::string path = UserGetLeagueFileName();
   if (!path.empty() && path == state.unkept) {
-    if (!KeepAside(path)) {
+    if (!KeepAside("LeagueSaveFile", path)) {
       DebugError("LeagueSaveFile", "League file <%s> could not be kept aside: not replaced", path.c_str());
       return;
     }
