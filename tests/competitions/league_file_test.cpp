@@ -3,13 +3,12 @@
 #include "tests/competitions/competitions_fixture.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
+#include "tests/support/file_size_limit.h"
 
 #include <cstring>
 #include <dirent.h>
 #include <functional>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -44,27 +43,6 @@ class LeagueFile : public CompetitionsTest {
   }
 
   static size_t SlotAt(int k) { return 4 + k * sizeof(_LeagueData); }
-};
-
-// While it lives no file grows past 64 KiB, as on a full disk; the league
-// file (292,324 bytes) cannot be copied then.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &was_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = was_;
-    full.rlim_cur = 65536;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &was_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit was_{};
-  void (*old_handler_)(int) = nullptr;
 };
 
 template <typename T>
@@ -408,7 +386,7 @@ TEST_F(LeagueFile, ARefusedFileGoesOnlyOnceItsCopyIsMade) {
     c.edit(broken);
     TestWriteFile(league_path_, broken);
     {
-      FullDisk full;
+      TestFileSizeLimit full(65536);  // the league file (292,324 bytes) cannot be copied
       LogCapture log;
       EXPECT_EQ(LeagueLoad(c.slot), 0);
       EXPECT_TRUE(File() == broken);
