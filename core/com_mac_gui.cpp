@@ -119,12 +119,10 @@ char ComMacGuiDoDialog(void** handler_ref, void** window, char modal, char destr
     DebugInfo("ComMacGuiDoDialog");
     return 0;
   }
-  if (B().run_window(*window, modal) != 0) {
-    DebugError("ComMacGuiDoDialog", "Dialog in wrong state");
-    return 0;
-  }
+  const char ran = B().run_window(*window, modal) == 0 ? 1 : 0;
+  if (!ran) DebugError("ComMacGuiDoDialog", "Dialog in wrong state");
   if (destroy) ComMacGuiDestroyDialog(handler_ref, window);
-  return 1;
+  return ran;
 }
 
 void ComMacGuiDestroyDialog(void** handler_ref, void** window) {

@@ -3,6 +3,7 @@
 // are in user_select_windows.cpp.
 #include "game/user_select.h"
 
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_mac_gui.h"
 #include "core/com_popup.h"
@@ -208,10 +209,15 @@ char UserSelectMatchFilenameCB(int, char* name, char*) {
   const size_t len = std::strlen(name);
   if (len < 5 || std::strcmp(name + len - 4, ".usr") != 0) return 0;
   // The listing hands the names over in Windows-1252 already.
-  return UserExtractFirstAndLastNameFromFilename(name, 0, s.us_user_first_names[s.us_num_users],
-                                                 s.us_user_last_names[s.us_num_users])
-             ? 1
-             : 0;
+  const char* first = s.us_user_first_names[s.us_num_users];
+  const char* last = s.us_user_last_names[s.us_num_users];
+  if (!UserExtractFirstAndLastNameFromFilename(name, 0, s.us_user_first_names[s.us_num_users],
+                                               s.us_user_last_names[s.us_num_users]))
+    return 0;
+  // Only a file that its names name again ("Bob#.usr" would load and delete
+  // "Bob.usr"; "#.usr" could be neither loaded nor deleted).
+  const char* slash = std::strrchr(UserGetFileName(first, last), '/');
+  return slash && ComCp1252ToUtf8String(name) == slash + 1 ? 1 : 0;
 }
 
 void UserSelectActivateButtons(char, char rescan) {

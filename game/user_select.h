@@ -23,8 +23,9 @@ int UserSelectMainEH(void* window, uint32_t command);
 int UserSelectNewEH(void* window, uint32_t command);
 
 // The filter of the "Users" folder's listing: fewer than 100 users listed, a name
-// of at least 5 characters ending in ".usr" that parses as a user file name;
-// the names go into the next entry. Non-zero to accept.
+// of at least 5 characters ending in ".usr" that parses as a user file name
+// whose names make that same file name again (so that loading and deleting the
+// entry reach this file); the names go into the next entry. Non-zero to accept.
 char UserSelectMatchFilenameCB(int index, char* name, char* dir);
 
 // The dialog's steps. The first argument of each is not used.

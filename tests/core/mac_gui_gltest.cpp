@@ -34,6 +34,13 @@ int Handler(void* window, uint32_t command) {
   return command == ComMacGuiCode("POPU") ? COM_GUI_EVENT_NOT_HANDLED : 0;
 }
 
+// The user's click on the test window's button, which the handler ends the run on.
+void ClickButton(void* window) {
+  void* button = nullptr;
+  ComMacGuiGetControl(window, ComMacGuiCode("BUTN"), 7, &button);
+  PlatGuiClick(button, 0);
+}
+
 class MacGui : public testing::Test {
  protected:
   void SetUp() override {
@@ -268,9 +275,7 @@ TEST_F(MacGui, ModalRunEndsWhenTheHandlerQuitsIt) {
     void* again = running;
     void* again_ref = &again;  // any non-null handler record
     inner_result = ComMacGuiDoDialog(&again_ref, &again, 1, 0);
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    ClickButton(running);
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 1), 1);
   EXPECT_EQ(inner_result, 0);
@@ -278,6 +283,31 @@ TEST_F(MacGui, ModalRunEndsWhenTheHandlerQuitsIt) {
   EXPECT_EQ(commands, (std::vector<uint32_t>{ComMacGuiCode("BUTN")}));
   EXPECT_EQ(window_, nullptr);
   EXPECT_EQ(ref_, nullptr);
+}
+
+// A run that fails with destroy set destroys the dialog all the same.
+TEST_F(MacGui, AFailedRunWithDestroySetStillDestroysTheDialog) {
+  quit_on_button = window_;
+  static void** ref_at;
+  static void** window_at;
+  static char inner_result;
+  static bool gone;
+  ref_at = &ref_;
+  window_at = &window_;
+  inner_result = -1;
+  gone = false;
+  plat_gui_shown_hook = [](void* running) {
+    inner_result = ComMacGuiDoDialog(ref_at, window_at, 1, 1);  // it runs already
+    gone = *window_at == nullptr && *ref_at == nullptr;
+    if (!gone) ClickButton(running);  // else its destruction ends the outer run
+  };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(inner_result, 0);
+  EXPECT_TRUE(log_.Has("ComMacGuiDoDialog", "Dialog in wrong state"));
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(window_, nullptr);
+  EXPECT_EQ(ref_, nullptr);
+  EXPECT_FALSE(PlatGuiWindowExists());
 }
 
 TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
@@ -289,9 +319,7 @@ TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
     void* popup = nullptr;
     ComMacGuiGetControl(running, ComMacGuiCode("POPU"), 3, &popup);
     PlatGuiClick(popup, 2);  // not handled: nothing happens
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    ClickButton(running);
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 0, 0), 1);
   quit_modal = 1;
