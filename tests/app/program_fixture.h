@@ -101,4 +101,12 @@ inline std::vector<std::string> LogLines() {
   return lines;
 }
 
+// No error or exit line in the log.
+inline void ExpectNoErrorLogged() {
+  for (const std::string& line : LogLines()) {
+    EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
+    EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
+  }
+}
+
 }  // namespace program_fixture

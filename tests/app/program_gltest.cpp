@@ -3,7 +3,10 @@
 // the intro, begins a single game from it in which a person's click plays the
 // first move, and after Escape a game of two Very Easy computer opponents
 // without animations runs to the game-over text with the frame clock
-// injected; the program exits with the profile saved and a clean log.
+// injected; the program exits with the profile saved and a clean log. A second
+// run walks the menus as a player would (every option screen, the board
+// designer, saving and replaying a game, the ladder, the demo, a league with its
+// live view, two changes of the window's size) and leaves no error in the log.
 #include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
@@ -31,7 +34,25 @@
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "platform/plat_events.h"
+#include "competitions/league_new_screen.h"
+#include "competitions/league_select_screen.h"
+#include "competitions/league_table_screen.h"
+#include "core/com_popup.h"
+#include "competitions/league.h"
+#include "mui/mui_choice.h"
+#include "mui/mui_popup.h"
+#include "screens/board_list.h"
+#include "screens/designer.h"
+#include "screens/graphics_options.h"
+#include "screens/graphics_tests.h"
+#include "screens/load.h"
+#include "screens/replay.h"
+#include "screens/replay_settings.h"
+#include "competitions/ladder_screen.h"
+#include "mui/get_file.h"
 #include "screens/main_menu.h"
+#include "screens/menu_bar.h"
+#include "screens/options_bar.h"
 #include "screens/screens.h"
 #include "screens/players_options.h"
 #include "screens/players_screen.h"
@@ -41,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -302,6 +324,215 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
       std::printf("%s\n", line.c_str());  // the stand-ins this run went through
     }
   }
+  GameCallbacksReset();
+  UserReset();
+}
+
+
+// A walk through the menus as a player takes it: each step waits until it is
+// ready (its screen shown, with no popup over it) for a few frames, then acts.
+struct WalkStep {
+  const char* what;
+  std::function<bool()> ready;
+  std::function<void()> act;
+};
+
+struct Walk {
+  std::vector<WalkStep> steps;
+  size_t next = 0;
+  int settled = 0;  // frames the next step has been ready
+  int frames = 0;
+  std::vector<std::string> opened;  // what the opener was handed
+  _ComGlDxViewport table_view = {};  // the league's live view after the resize
+  int table_box[4] = {};             // its box, in window pixels
+  bool sample_view = false;          // the next frame counts the lit pixels in it
+  long lit_pixels = -1;
+};
+Walk walk;
+
+bool On(int screen) { return MuiIsOn() && !SplashIsOn() && !MuiPopupIsOn() && ScreensGetCurrent() == screen; }
+
+bool PopupSays(const char* text) {
+  return MuiPopupIsOn() && MuiIsValidId(muiMuiPopupText) && std::strcmp(mouse_box[muiMuiPopupText].text[0], text) == 0;
+}
+
+std::function<bool()> At(const int& screen) {
+  return [&screen] { return On(screen); };
+}
+std::function<void()> Click(const int& box) {
+  return [&box] { ClickBox(box); };
+}
+void PressEscape() {
+  PlatEventsPushKey("Escape", 0, 1, 0);
+  PlatEventsPushKey("Escape", 0, 0, 0);
+}
+
+void WalkStepOn() {
+  walk.frames++;
+  if (walk.frames > 20000) ComWinCloseProgram();  // a walk that never ends fails below
+  if (walk.next >= walk.steps.size()) {
+    ComWinCloseProgram();
+    return;
+  }
+  WalkStep& step = walk.steps[walk.next];
+  walk.settled = step.ready() ? walk.settled + 1 : 0;
+  if (walk.settled >= 4) {
+    walk.settled = 0;
+    walk.next++;
+    step.act();
+  }
+}
+char WalkTickMuiOn() {
+  const char r = game_tick_mui_on();
+  WalkStepOn();
+  return r;
+}
+char WalkTickMuiOff() {
+  const char r = game_tick_mui_off();
+  WalkStepOn();
+  return r;
+}
+
+char WalkOpen(const char* target) {
+  walk.opened.push_back(target);
+  return 1;
+}
+
+void WalkRenderMuiOnPost() {
+  game_render_mui_on_post();
+  if (!walk.sample_view) return;
+  walk.sample_view = false;
+  const std::vector<uint8_t> rgb = TestGlReadWindow();
+  const int* b = walk.table_box;
+  walk.lit_pixels = 0;
+  for (int y = b[1]; y < b[1] + b[3] && y < HEIGHT; y++)
+    for (int x = b[0]; x < b[0] + b[2] && x < WIDTH; x++) {
+      const uint8_t* p = &rgb[(static_cast<size_t>(y) * WIDTH + x) * 3];
+      if (p[0] + p[1] + p[2] > 60) walk.lit_pixels++;
+    }
+  TestGlSaveScreenshot("program_league_table_after_resize");
+}
+
+char WalkSetup(int argc, char** argv) {
+  const char r = AppSetup(argc, argv);
+  game_tick_mui_on = cmw_tick_mui_on_cb;
+  game_tick_mui_off = cmw_tick_mui_off_cb;
+  cmw_tick_mui_on_cb = WalkTickMuiOn;
+  cmw_tick_mui_off_cb = WalkTickMuiOff;
+  game_render_mui_on_post = cmw_render_mui_on_post_mui_full_vp_cb;
+  cmw_render_mui_on_post_mui_full_vp_cb = WalkRenderMuiOnPost;
+  return r;
+}
+
+TEST(Program, WalksTheMenusAsAPlayerWithoutAnErrorLogged) {
+  BeginProfile();
+  options.level_asked = 1;
+  options.music_asked = 1;
+  for (uint8_t& e : options.league_entrants) e = 0;
+  options.league_entrants[1] = options.league_entrants[2] = options.league_entrants[3] = 1;
+  SaveProfile();
+
+  walk = Walk();
+  walk.steps = {
+      {"options", At(screen_main), Click(muiMenuOptions)},
+      {"graphics", At(screen_options), Click(muiOptionsGraphics)},
+      {"resize on graphics", At(screen_graphics), [] { PlatEventsPushResize(800, 600); }},
+      {"graphics tests", [] { return On(screen_graphics) && WIDTH == 800; }, Click(muiGraphicsTests)},
+      // The tests end in a popup when nothing needs changing, else in their screen.
+      {"graphics tests done", [] { return MuiIsOn() && ScreensGetCurrent() == screen_graphics_tests; },
+       [] { ClickBox(MuiPopupIsOn() ? muiMuiPopupButton2 : muiGraphicsTestsCancel); }},
+      {"sound", At(screen_graphics), Click(muiOptionsSound)},
+      {"controls", At(screen_sound), Click(muiOptionsControls)},
+      {"cameras", At(screen_controls), Click(muiOptionsCameras)},
+      {"anims", At(screen_cameras), Click(muiOptionsAnims)},
+      {"visuals", At(screen_anims), Click(muiOptionsVisuals)},
+      {"statsbar", At(screen_visuals), Click(muiOptionsStatsbar)},
+      {"misc", At(screen_statsbar), Click(muiOptionsMisc)},
+      {"user", At(screen_misc), Click(muiOptionsUser)},
+      {"boards", At(screen_user_details), Click(muiOptionsBoards)},
+      {"new board", At(screen_boards), Click(muiBoardNew)},
+      {"textured frame", At(screen_design), [] { MuiChoiceSetSel(muiDesignFrameType, 1, 1); }},
+      {"frame browse", At(screen_design), Click(muiDesignFrameBrowse)},
+      {"browse cancel", At(screen_get_file), Click(muiGetFileCancel)},
+      {"pieces", At(screen_design), [] { MuiChoiceSetSel(muiDesignEdit, 1, 1); }},
+      {"textured black", At(screen_design), [] { MuiChoiceSetSel(muiDesignBlackType, 1, 1); }},
+      {"designer done", At(screen_design), Click(muiDesignDone)},
+      {"help", At(screen_boards), Click(muiMenuHelp)},
+      {"options off", At(screen_boards), Click(muiMenuOptions)},
+      {"singles", At(screen_main), Click(muiMainSingles)},
+      {"start singles", At(screen_players), Click(muiPlayersStart)},
+      {"escape", [] { return !MuiIsOn() && game_state == GAME_STATE_TO_PLAY; },
+       PressEscape},
+      {"players back", At(screen_players), Click(muiMenuBack)},
+      {"credits", At(screen_main), Click(muiMainCredits)},
+      {"credits back", At(screen_credits), Click(muiMenuBack)},
+      {"ladder", At(screen_main), Click(muiMainLadder)},
+      {"start ladder", At(screen_ladder), Click(muiLadderStart)},
+      {"escape ladder", [] { return !MuiIsOn() && game_type == GAME_TYPE_LADDER && game_state == GAME_STATE_TO_PLAY; },
+       PressEscape},
+      {"ladder back", At(screen_ladder), Click(muiMenuBack)},
+      {"two players", At(screen_main), Click(muiMainTwoPlayers)},
+      {"two players back", At(screen_players), Click(muiMenuBack)},
+      {"demo", At(screen_main), Click(muiMainDemo)},
+      {"start demo", At(screen_players), Click(muiPlayersStart)},
+      {"escape demo", [] { return !MuiIsOn() && moves_played >= 2; },
+       PressEscape},
+      {"save game", At(screen_players), Click(muiPlayersSaveGame)},
+      {"name", [] { return PopupSays("Enter Name For Saved Game"); }, Click(muiMuiPopupButton2)},
+      {"saved", [] { return PopupSays("Game saved ok"); }, Click(muiMuiPopupButton2)},
+      {"demo back", At(screen_players), Click(muiMenuBack)},
+      {"load", At(screen_main), Click(muiMainLoad)},
+      {"view game", At(screen_load), Click(muiLoadViewGame)},
+      {"replay play", At(screen_replay), Click(muiReplayPlay)},
+      {"replay settings", At(screen_replay), Click(muiReplayOptions)},
+      {"replay settings back", At(screen_replay_settings), Click(muiReplaySettingsBack)},
+      {"replay done", At(screen_replay), Click(muiReplayDone)},
+      {"load back", At(screen_load), Click(muiMenuBack)},
+      {"view board", At(screen_main), Click(muiMainViewBoard)},
+      {"escape view", [] { return !MuiIsOn() && viewing_board; },
+       PressEscape},
+      {"multiplayer", At(screen_main), Click(muiMainMultiplayer)},
+      {"multiplayer back", At(screen_tb_select), Click(muiMenuBack)},
+      {"league", At(screen_main), Click(muiMainLeague)},
+      {"new league", At(screen_league_select), Click(muiLeagueSelectSlot1Load)},
+      {"entrants", At(screen_league_players), Click(muiLeaguePlayersStart)},
+      {"start league", At(screen_league_new), Click(muiLeagueNewCreate)},
+      {"resize on table", [] { return On(screen_league_table) && moves_played >= 4; },
+       [] { PlatEventsPushResize(640, 480); }},
+      {"table view", [] { return On(screen_league_table) && WIDTH == 640; },
+       [] {
+         walk.table_view = league_viewport;
+         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+         MuiGetDimensions(muiLeagueTableCurGameView, &x1, &y1, &x2, &y2);
+         walk.table_box[0] = x1 * WIDTH / 640;
+         walk.table_box[1] = y1 * HEIGHT / 480;
+         walk.table_box[2] = (x2 - x1) * WIDTH / 640;
+         walk.table_box[3] = (y2 - y1) * HEIGHT / 480;
+         walk.sample_view = true;
+       }},
+      {"schedule", At(screen_league_table), Click(muiLeagueTableSchedule)},
+      {"league quit", At(screen_league_schedule), Click(muiMenuBack)},
+      {"exit", At(screen_main), [] { ComWinCloseProgram(); }},
+  };
+  char (*kept_warp)(int, int) = cmm_warp_pointer;
+  cmm_warp_pointer = NoWarp;
+  char (*kept_opener)(const char*) = cmw_open_document;
+  cmw_open_document = WalkOpen;
+  const int result = RunProgram(WalkSetup);
+  cmw_open_document = kept_opener;
+  cmm_warp_pointer = kept_warp;
+
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(walk.next, walk.steps.size()) << "stuck before: " << walk.steps[walk.next].what;
+  ASSERT_EQ(walk.opened.size(), 1u);
+  EXPECT_NE(walk.opened[0].find("/Help_E.html"), std::string::npos) << walk.opened[0];
+  // The league's live view after the resize: its box, with the game drawn in it.
+  EXPECT_EQ(walk.table_view.x, walk.table_box[0]);
+  EXPECT_EQ(walk.table_view.y, walk.table_box[1]);
+  EXPECT_EQ(walk.table_view.w, walk.table_box[2]);
+  EXPECT_EQ(walk.table_view.h, walk.table_box[3]);
+  EXPECT_GT(walk.lit_pixels, walk.table_box[2] * walk.table_box[3] / 10);
+  ExpectNoErrorLogged();
   GameCallbacksReset();
   UserReset();
 }
