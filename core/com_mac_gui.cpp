@@ -5,6 +5,7 @@
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
+#include "core/com_events.h"
 #include "core/com_file.h"
 #include "graphics/com_gl_load_image.h"
 #include "platform/plat_gui.h"
@@ -123,6 +124,7 @@ char ComMacGuiDoDialog(void** handler_ref, void** window, char modal, char destr
     DebugError("ComMacGuiDoDialog", "Dialog in wrong state");
     return 0;
   }
+  ComMacEventsTakeSignal();  // a run ended by a quit signal
   if (destroy) ComMacGuiDestroyDialog(handler_ref, window);
   return 1;
 }
