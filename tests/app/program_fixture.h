@@ -59,6 +59,13 @@ inline void BeginProfile() {
   options.screen_height = 480;
 }
 
+// The same with the first-run questions (the level, the music) answered before.
+inline void BeginAnsweredProfile() {
+  BeginProfile();
+  options.level_asked = 1;
+  options.music_asked = 1;
+}
+
 inline void SaveProfile() {
   ASSERT_EQ(OptionsSave(), 1);
   UserReset();

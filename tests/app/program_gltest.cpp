@@ -42,6 +42,8 @@
 #include "mui/mui_choice.h"
 #include "mui/mui_popup.h"
 #include "screens/board_list.h"
+#include "net/tb_server.h"
+#include "screens/credits.h"
 #include "screens/designer.h"
 #include "screens/graphics_options.h"
 #include "screens/graphics_tests.h"
@@ -228,19 +230,8 @@ void Step() {
   if (run.frames > 40000) ComWinCloseProgram();  // a run that never ends fails below
 }
 
-char TickMuiOff() {
-  const char r = game_tick_mui_off();
-  Step();
-  return r;
-}
-char TickMuiOn() {
-  const char r = game_tick_mui_on();
-  Step();
-  return r;
-}
-
-void RenderMuiOff() {
-  game_render_mui_off();
+// The game in progress, once, for a person to look at.
+void ShootGame() {
   if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && game_type == GAME_TYPE_DEMO && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
     run.moves_at_shot = static_cast<int>(moves_played);
     run.shot = TestGlSaveScreenshot("program_game_in_progress");
@@ -248,9 +239,36 @@ void RenderMuiOff() {
 }
 
 // The main menu over the board, once, for a person to look at.
+void ShootMainMenu() {
+  if (run.menu_shot.empty() && run.phase == CHOOSING_SINGLES) run.menu_shot = TestGlSaveScreenshot("program_main_menu");
+}
+
+// What a run does besides the game, each after the game's own: a step every
+// frame, and a look at the frame drawn in play and over the menus.
+struct RunHooks {
+  void (*frame)() = nullptr;
+  void (*drawn_in_play)() = nullptr;
+  void (*drawn_menus)() = nullptr;
+};
+RunHooks hooks;
+
+char TickMuiOff() {
+  const char r = game_tick_mui_off();
+  hooks.frame();
+  return r;
+}
+char TickMuiOn() {
+  const char r = game_tick_mui_on();
+  hooks.frame();
+  return r;
+}
+void RenderMuiOff() {
+  game_render_mui_off();
+  if (hooks.drawn_in_play) hooks.drawn_in_play();
+}
 void RenderMuiOnPost() {
   game_render_mui_on_post();
-  if (run.menu_shot.empty() && run.phase == CHOOSING_SINGLES) run.menu_shot = TestGlSaveScreenshot("program_main_menu");
+  if (hooks.drawn_menus) hooks.drawn_menus();
 }
 
 char ProgramSetup(int argc, char** argv) {
@@ -268,9 +286,7 @@ char ProgramSetup(int argc, char** argv) {
 
 // A windowed profile of the user "Tess Tester", as a run before would have left it.
 void WriteProfile() {
-  BeginProfile();
-  options.level_asked = 1;
-  options.music_asked = 1;  // the music question was answered before
+  BeginAnsweredProfile();
   options.demo.computer1 = 3;
   options.demo.computer2 = 17;
   options.demo.demo_show_anims = 0;
@@ -287,6 +303,7 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
 
   char (*kept_warp)(int, int) = cmm_warp_pointer;
   cmm_warp_pointer = NoWarp;
+  hooks = {Step, ShootGame, ShootMainMenu};
   const int result = RunProgram(ProgramSetup);
   cmm_warp_pointer = kept_warp;
 
@@ -328,7 +345,6 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   UserReset();
 }
 
-
 // A walk through the menus as a player takes it: each step waits until it is
 // ready (its screen shown, with no popup over it) for a few frames, then acts.
 struct WalkStep {
@@ -359,15 +375,20 @@ bool PopupSays(const char* text) {
 std::function<bool()> At(const int& screen) {
   return [&screen] { return On(screen); };
 }
+bool Clickable(int box) { return MuiIsValidId(box) && mouse_box[box].shown && mouse_box[box].active; }
 std::function<void()> Click(const int& box) {
   return [&box] { ClickBox(box); };
+}
+// A click on a box of a screen, once both are shown.
+WalkStep Press(const char* what, const int& screen, const int& box) {
+  return {what, [&screen, &box] { return On(screen) && Clickable(box); }, Click(box)};
 }
 void PressEscape() {
   PlatEventsPushKey("Escape", 0, 1, 0);
   PlatEventsPushKey("Escape", 0, 0, 0);
 }
 
-void WalkStepOn() {
+void WalkFrame() {
   walk.frames++;
   if (walk.frames > 20000) ComWinCloseProgram();  // a walk that never ends fails below
   if (walk.next >= walk.steps.size()) {
@@ -382,24 +403,12 @@ void WalkStepOn() {
     step.act();
   }
 }
-char WalkTickMuiOn() {
-  const char r = game_tick_mui_on();
-  WalkStepOn();
-  return r;
-}
-char WalkTickMuiOff() {
-  const char r = game_tick_mui_off();
-  WalkStepOn();
-  return r;
-}
-
 char WalkOpen(const char* target) {
   walk.opened.push_back(target);
   return 1;
 }
 
-void WalkRenderMuiOnPost() {
-  game_render_mui_on_post();
+void SampleLeagueView() {
   if (!walk.sample_view) return;
   walk.sample_view = false;
   const std::vector<uint8_t> rgb = TestGlReadWindow();
@@ -413,90 +422,82 @@ void WalkRenderMuiOnPost() {
   TestGlSaveScreenshot("program_league_table_after_resize");
 }
 
-char WalkSetup(int argc, char** argv) {
-  const char r = AppSetup(argc, argv);
-  game_tick_mui_on = cmw_tick_mui_on_cb;
-  game_tick_mui_off = cmw_tick_mui_off_cb;
-  cmw_tick_mui_on_cb = WalkTickMuiOn;
-  cmw_tick_mui_off_cb = WalkTickMuiOff;
-  game_render_mui_on_post = cmw_render_mui_on_post_mui_full_vp_cb;
-  cmw_render_mui_on_post_mui_full_vp_cb = WalkRenderMuiOnPost;
-  return r;
-}
-
 TEST(Program, WalksTheMenusAsAPlayerWithoutAnErrorLogged) {
-  BeginProfile();
-  options.level_asked = 1;
-  options.music_asked = 1;
+  BeginAnsweredProfile();
   for (uint8_t& e : options.league_entrants) e = 0;
   options.league_entrants[1] = options.league_entrants[2] = options.league_entrants[3] = 1;
   SaveProfile();
 
   walk = Walk();
   walk.steps = {
-      {"options", At(screen_main), Click(muiMenuOptions)},
-      {"graphics", At(screen_options), Click(muiOptionsGraphics)},
+      Press("options", screen_main, muiMenuOptions),
+      Press("graphics", screen_options, muiOptionsGraphics),
       {"resize on graphics", At(screen_graphics), [] { PlatEventsPushResize(800, 600); }},
       {"graphics tests", [] { return On(screen_graphics) && WIDTH == 800; }, Click(muiGraphicsTests)},
       // The tests end in a popup when nothing needs changing, else in their screen.
-      {"graphics tests done", [] { return MuiIsOn() && ScreensGetCurrent() == screen_graphics_tests; },
+      {"graphics tests done",
+       [] {
+         return MuiIsOn() && ScreensGetCurrent() == screen_graphics_tests &&
+                Clickable(MuiPopupIsOn() ? muiMuiPopupButton2 : muiGraphicsTestsCancel);
+       },
        [] { ClickBox(MuiPopupIsOn() ? muiMuiPopupButton2 : muiGraphicsTestsCancel); }},
-      {"sound", At(screen_graphics), Click(muiOptionsSound)},
-      {"controls", At(screen_sound), Click(muiOptionsControls)},
-      {"cameras", At(screen_controls), Click(muiOptionsCameras)},
-      {"anims", At(screen_cameras), Click(muiOptionsAnims)},
-      {"visuals", At(screen_anims), Click(muiOptionsVisuals)},
-      {"statsbar", At(screen_visuals), Click(muiOptionsStatsbar)},
-      {"misc", At(screen_statsbar), Click(muiOptionsMisc)},
-      {"user", At(screen_misc), Click(muiOptionsUser)},
-      {"boards", At(screen_user_details), Click(muiOptionsBoards)},
-      {"new board", At(screen_boards), Click(muiBoardNew)},
+      Press("sound", screen_graphics, muiOptionsSound),
+      Press("controls", screen_sound, muiOptionsControls),
+      Press("cameras", screen_controls, muiOptionsCameras),
+      Press("anims", screen_cameras, muiOptionsAnims),
+      Press("visuals", screen_anims, muiOptionsVisuals),
+      Press("statsbar", screen_visuals, muiOptionsStatsbar),
+      Press("misc", screen_statsbar, muiOptionsMisc),
+      Press("user", screen_misc, muiOptionsUser),
+      Press("boards", screen_user_details, muiOptionsBoards),
+      Press("new board", screen_boards, muiBoardNew),
       {"textured frame", At(screen_design), [] { MuiChoiceSetSel(muiDesignFrameType, 1, 1); }},
-      {"frame browse", At(screen_design), Click(muiDesignFrameBrowse)},
-      {"browse cancel", At(screen_get_file), Click(muiGetFileCancel)},
+      Press("frame browse", screen_design, muiDesignFrameBrowse),
+      Press("browse cancel", screen_get_file, muiGetFileCancel),
       {"pieces", At(screen_design), [] { MuiChoiceSetSel(muiDesignEdit, 1, 1); }},
       {"textured black", At(screen_design), [] { MuiChoiceSetSel(muiDesignBlackType, 1, 1); }},
-      {"designer done", At(screen_design), Click(muiDesignDone)},
-      {"help", At(screen_boards), Click(muiMenuHelp)},
-      {"options off", At(screen_boards), Click(muiMenuOptions)},
-      {"singles", At(screen_main), Click(muiMainSingles)},
-      {"start singles", At(screen_players), Click(muiPlayersStart)},
+      Press("designer done", screen_design, muiDesignDone),
+      Press("help", screen_boards, muiMenuHelp),
+      Press("options off", screen_boards, muiMenuOptions),
+      Press("singles", screen_main, muiMainSingles),
+      Press("start singles", screen_players, muiPlayersStart),
       {"escape", [] { return !MuiIsOn() && game_state == GAME_STATE_TO_PLAY; },
        PressEscape},
-      {"players back", At(screen_players), Click(muiMenuBack)},
-      {"credits", At(screen_main), Click(muiMainCredits)},
-      {"credits back", At(screen_credits), Click(muiMenuBack)},
-      {"ladder", At(screen_main), Click(muiMainLadder)},
-      {"start ladder", At(screen_ladder), Click(muiLadderStart)},
+      Press("players back", screen_players, muiMenuBack),
+      Press("credits", screen_main, muiMainCredits),
+      Press("credits back", screen_credits, muiCreditsBack),
+      Press("ladder", screen_main, muiMainLadder),
+      Press("start ladder", screen_ladder, muiLadderStart),
       {"escape ladder", [] { return !MuiIsOn() && game_type == GAME_TYPE_LADDER && game_state == GAME_STATE_TO_PLAY; },
        PressEscape},
-      {"ladder back", At(screen_ladder), Click(muiMenuBack)},
-      {"two players", At(screen_main), Click(muiMainTwoPlayers)},
-      {"two players back", At(screen_players), Click(muiMenuBack)},
-      {"demo", At(screen_main), Click(muiMainDemo)},
-      {"start demo", At(screen_players), Click(muiPlayersStart)},
+      Press("ladder back", screen_ladder, muiMenuBack),
+      Press("two players", screen_main, muiMainTwoPlayers),
+      Press("two players back", screen_players, muiMenuBack),
+      Press("demo", screen_main, muiMainDemo),
+      Press("start demo", screen_players, muiPlayersStart),
       {"escape demo", [] { return !MuiIsOn() && moves_played >= 2; },
        PressEscape},
-      {"save game", At(screen_players), Click(muiPlayersSaveGame)},
-      {"name", [] { return PopupSays("Enter Name For Saved Game"); }, Click(muiMuiPopupButton2)},
-      {"saved", [] { return PopupSays("Game saved ok"); }, Click(muiMuiPopupButton2)},
-      {"demo back", At(screen_players), Click(muiMenuBack)},
-      {"load", At(screen_main), Click(muiMainLoad)},
-      {"view game", At(screen_load), Click(muiLoadViewGame)},
-      {"replay play", At(screen_replay), Click(muiReplayPlay)},
-      {"replay settings", At(screen_replay), Click(muiReplayOptions)},
-      {"replay settings back", At(screen_replay_settings), Click(muiReplaySettingsBack)},
-      {"replay done", At(screen_replay), Click(muiReplayDone)},
-      {"load back", At(screen_load), Click(muiMenuBack)},
-      {"view board", At(screen_main), Click(muiMainViewBoard)},
+      Press("save game", screen_players, muiPlayersSaveGame),
+      {"name", [] { return PopupSays("Enter Name For Saved Game") && Clickable(muiMuiPopupButton2); },
+       Click(muiMuiPopupButton2)},
+      {"saved", [] { return PopupSays("Game saved ok") && Clickable(muiMuiPopupButton2); }, Click(muiMuiPopupButton2)},
+      Press("demo back", screen_players, muiMenuBack),
+      Press("load", screen_main, muiMainLoad),
+      Press("view game", screen_load, muiLoadViewGame),
+      Press("replay play", screen_replay, muiReplayPlay),
+      Press("replay settings", screen_replay, muiReplayOptions),
+      Press("replay settings back", screen_replay_settings, muiReplaySettingsBack),
+      Press("replay done", screen_replay, muiReplayDone),
+      Press("load back", screen_load, muiMenuBack),
+      Press("view board", screen_main, muiMainViewBoard),
       {"escape view", [] { return !MuiIsOn() && viewing_board; },
        PressEscape},
-      {"multiplayer", At(screen_main), Click(muiMainMultiplayer)},
-      {"multiplayer back", At(screen_tb_select), Click(muiMenuBack)},
-      {"league", At(screen_main), Click(muiMainLeague)},
-      {"new league", At(screen_league_select), Click(muiLeagueSelectSlot1Load)},
-      {"entrants", At(screen_league_players), Click(muiLeaguePlayersStart)},
-      {"start league", At(screen_league_new), Click(muiLeagueNewCreate)},
+      Press("multiplayer", screen_main, muiMainMultiplayer),
+      Press("multiplayer back", screen_tb_select, muiTbSelectBack),
+      Press("league", screen_main, muiMainLeague),
+      Press("new league", screen_league_select, muiLeagueSelectSlot1Load),
+      Press("entrants", screen_league_players, muiLeaguePlayersStart),
+      Press("start league", screen_league_new, muiLeagueNewCreate),
       {"resize on table", [] { return On(screen_league_table) && moves_played >= 4; },
        [] { PlatEventsPushResize(640, 480); }},
       {"table view", [] { return On(screen_league_table) && WIDTH == 640; },
@@ -510,15 +511,16 @@ TEST(Program, WalksTheMenusAsAPlayerWithoutAnErrorLogged) {
          walk.table_box[3] = (y2 - y1) * HEIGHT / 480;
          walk.sample_view = true;
        }},
-      {"schedule", At(screen_league_table), Click(muiLeagueTableSchedule)},
-      {"league quit", At(screen_league_schedule), Click(muiMenuBack)},
+      Press("schedule", screen_league_table, muiLeagueTableSchedule),
+      Press("league quit", screen_league_schedule, muiMenuBack),
       {"exit", At(screen_main), [] { ComWinCloseProgram(); }},
   };
   char (*kept_warp)(int, int) = cmm_warp_pointer;
   cmm_warp_pointer = NoWarp;
   char (*kept_opener)(const char*) = cmw_open_document;
   cmw_open_document = WalkOpen;
-  const int result = RunProgram(WalkSetup);
+  hooks = {WalkFrame, nullptr, SampleLeagueView};
+  const int result = RunProgram(ProgramSetup);
   cmw_open_document = kept_opener;
   cmm_warp_pointer = kept_warp;
 

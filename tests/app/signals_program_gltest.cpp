@@ -129,9 +129,7 @@ char MainLoopSetup(int argc, char** argv) {
 }
 
 TEST(SignalsProgram, SigtermInTheMainLoopLeavesAsTheQuitCommandDoes) {
-  BeginProfile();
-  options.level_asked = 1;
-  options.music_asked = 1;
+  BeginAnsweredProfile();
   SaveProfile();
   main_menu_frames = 0;
 

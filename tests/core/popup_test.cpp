@@ -134,7 +134,8 @@ TEST_F(Popup, AnOpenerThatFailsIsLoggedAndNamedForThePlayer) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].title, CMW_OPEN_FAILED_TITLE);
     EXPECT_EQ(alerts[0].text, std::string(CMW_OPEN_FAILED_TEXT) + c.named);
-    EXPECT_NE(Log().find("( ComWinOpenDocument )    Could not open <" + std::string(c.target) + ">"), std::string::npos);
+    const std::string line = "( ComWinOpenDocument )    Could not open <" + std::string(c.target) + ">";
+    EXPECT_NE(Log().find(line), std::string::npos);
   }
   // The log offer goes the same way: its path is named.
   cmw_open_document = [](const char*) { return char{0}; };
