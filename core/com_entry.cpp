@@ -16,6 +16,7 @@
 #include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_res_modes.h"
 #include "platform/plat_paths.h"
+#include "platform/plat_signals.h"
 #include "platform/plat_video.h"
 
 #include <cstdio>
@@ -237,6 +238,11 @@ void ComEntryInstallDebugHooks() { DebugSetShellHooks(&debug_hooks); }
 
 int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   ComEntryInstallDebugHooks();
+  // SIGTERM and SIGINT quit the program through the events for the entry's run.
+  struct SignalHandlers {
+    SignalHandlers() { PlatSignalsInstall(); }
+    ~SignalHandlers() { PlatSignalsRemove(); }
+  } signal_handlers;
   find_resource_path();
   if (chdir(mac_resource_path) != 0) {
     // A folder that cannot be entered is a failed start-up, not a success.

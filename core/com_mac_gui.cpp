@@ -5,6 +5,7 @@
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
+#include "core/com_events.h"
 #include "core/com_file.h"
 #include "graphics/com_gl_load_image.h"
 #include "platform/plat_gui.h"
@@ -121,6 +122,7 @@ char ComMacGuiDoDialog(void** handler_ref, void** window, char modal, char destr
   }
   const char ran = B().run_window(*window, modal) == 0 ? 1 : 0;
   if (!ran) DebugError("ComMacGuiDoDialog", "Dialog in wrong state");
+  if (ran) ComMacEventsTakeSignal();  // a run ended by a quit signal
   if (destroy) ComMacGuiDestroyDialog(handler_ref, window);
   return ran;
 }

@@ -60,7 +60,8 @@ struct _GameCalls {
   void (*replay_exit)() = nullptr;
   void (*replay_render)() = nullptr;
   void (*credits_render)() = nullptr;
-  // The league and the ladder: the table's viewports after a resize, the
+  // The league and the ladder: after a resize the live view's viewports of
+  // the league screen shown (table or schedule, none elsewhere), the
   // table's drawing (reset: the cup is loaded again), their files at exit.
   void (*league_update_viewports)() = nullptr;
   void (*league_table_render)(char reset) = nullptr;

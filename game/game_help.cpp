@@ -3,7 +3,6 @@
 // State: none.
 #include "game/game_help.h"
 
-#include "core/com_debug.h"
 #include "core/com_entry.h"
 #include "core/com_popup.h"
 #include "core/com_text.h"
@@ -52,8 +51,7 @@ const char* MiscHelpFile(int language) {
 
 void MiscDoShowHelp() {
   const std::string uri = ResourceUri(MiscHelpFile(LangGetCurrentLanguage()));
-  if (!cmw_open_document || !cmw_open_document(uri.c_str()))
-    DebugError("MiscDoShowHelp", "Could not open <%s>", uri.c_str());
+  ComWinOpenDocument(uri.c_str());
 }
 
 void MiscAfterOpenHelpPopup(char result) {

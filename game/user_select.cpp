@@ -5,6 +5,7 @@
 
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
+#include "core/com_events.h"
 #include "core/com_mac_gui.h"
 #include "core/com_popup.h"
 #include "core/com_pref.h"
@@ -445,7 +446,8 @@ char UserSelectDoDialog() {
   _UserSelectState& s = S();
   s = {};
   if (options.agreement_pending) UserSelectDoLicenseDialog();
-  if (s.us_license_not_accepted) return -1;
+  // Declined, or a quit signal ended the window: nothing more is shown or saved.
+  if (s.us_license_not_accepted || ComMacEventsTakeSignal()) return -1;
   if (ComGlResModesGetNumModes() == 0) DebugError("UserSelectDoDialog_MAC", "Could not get any resolution modes");
 
   if (!ComMacGuiLoadDialogFromNib("Config", "UserSelect", UserSelectMainEH, 0, &s.main_ref, &s.main_window)) {

@@ -12,8 +12,9 @@
 
 #include <cstdint>
 
-// 1: go on with start-up; -1: end quietly (agreement declined, or left without
-// Start); 0: the main window or one of its controls could not be made.
+// 1: go on with start-up; -1: end quietly (agreement declined, left without
+// Start, or ended by a quit signal); 0: the main window or one of its controls
+// could not be made.
 char UserSelectDoDialog();
 
 // The command handlers of the three windows ("License", "UserSelect", "UserNew"):

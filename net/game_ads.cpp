@@ -278,7 +278,7 @@ void GameAdsGoOnline() {
 
 void GameAdsDoGoOnline() {
   if (!WebServerIsWebLink(game_ads_buffer)) return DebugError("GameAdsDoGoOnline", "Not a web link <%s>", game_ads_buffer);
-  if (cmw_open_document) cmw_open_document(game_ads_buffer);
+  ComWinOpenDocument(game_ads_buffer);
 }
 
 void GameAdsReset() {

@@ -1,17 +1,20 @@
 // The dialog layer over GTK against a small interface file (test_dialog.ui),
 // under Xvfb: loading and its failures, controls by (signature, id), popups with
 // 1-based values, texts into short buffers, check boxes and radio groups,
-// pictures, modal and event-loop runs ended by the handler, and the message
-// dialogs shown while a window exists.
+// pictures, modal and event-loop runs ended by the handler or a quit signal,
+// and the message dialogs shown while a window exists.
+#include "core/com_events.h"
 #include "core/com_mac_gui.h"
 #include "platform/plat_dialogs.h"
 #include "platform/plat_gui.h"
+#include "platform/plat_signals.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 #include "tools/common/image_write.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -346,6 +349,51 @@ TEST_F(MacGui, MessageBoxesAreMessageDialogsWhileAWindowExists) {
   EXPECT_TRUE(PlatMessageBox(PLAT_BOX_CAUTION, "Create New User", "Enter a First Name"));
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirm User Deletion|Are you sure?", "Only a text|",
                                              "Create New User|Enter a First Name"}));
+}
+
+
+// A quit signal (the entry's handlers) while a message dialog is up over a
+// running window: the dialog is answered Cancel, the window's run ends, the
+// shell takes the signal as the quit command; afterwards no run or dialog
+// starts. A timer ends what the signal did not, so that a fault fails fast.
+TEST_F(MacGui, AQuitSignalEndsTheRunningLoopsAndTheMessageDialog) {
+  ComMacEventsReset();
+  ASSERT_EQ(PlatSignalsInstall(), 1);
+  static void* running;
+  static int box_answer;
+  static bool ended_by_timer;
+  static unsigned timer;
+  running = window_;
+  box_answer = -2;
+  ended_by_timer = false;
+  plat_gui_box_hook = [](void* box, const char*, const char*) {
+    static void* open_box;
+    open_box = box;
+    timer = PlatGuiAddTimer(3000, 1000, [](void*) {
+      PlatGuiRemoveTimer(timer);
+      timer = 0;
+      ended_by_timer = true;
+      PlatGuiAnswerBox(open_box, 1);
+      PlatGuiQuitWindow(running);
+    }, nullptr);
+    std::raise(SIGTERM);
+  };
+  plat_gui_shown_hook = [](void*) { box_answer = PlatOkCancelBox(PLAT_BOX_PLAIN, "Sure?", "Delete it?", 0); };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  if (timer) PlatGuiRemoveTimer(timer);
+  EXPECT_FALSE(ended_by_timer) << "the signal did not end the loops";
+  EXPECT_EQ(box_answer, 0) << "answered Cancel";
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(cme_quit_main_loop, 1);
+  EXPECT_EQ(ComMacEventsTakeSignal(), 1);
+
+  // Once quitting: a run ends before it begins, a dialog is not shown.
+  plat_gui_shown_hook = [](void*) { ADD_FAILURE() << "a window was shown"; };
+  plat_gui_box_hook = [](void*, const char*, const char*) { ADD_FAILURE() << "a dialog was shown"; };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(PlatOkCancelBox(PLAT_BOX_PLAIN, "Sure?", "Again?", 0), 0);
+  PlatSignalsRemove();
+  ComMacEventsReset();
 }
 
 }  // namespace
