@@ -32,6 +32,7 @@ struct Window {
   uint32_t close_command = 0;
   GMainLoop* loop = nullptr;  // while running
   bool destroyed = false;     // destroyed while running: freed when the run ends
+  guint shown_source = 0;     // the test hook's pending call for this run
 };
 
 // A signal's command, owned by the signal's connection.
@@ -176,8 +177,17 @@ GtkWindow* Parent() {
 
 gboolean CallShownHook(gpointer data) {
   Window* w = static_cast<Window*>(data);
+  w->shown_source = 0;
   if (plat_gui_shown_hook && !w->destroyed) plat_gui_shown_hook(w);
   return G_SOURCE_REMOVE;
+}
+
+// Drops a pending call of a test hook (one that already ran is gone by itself).
+void CancelSource(guint* id) {
+  if (*id) {
+    if (GSource* source = g_main_context_find_source_by_id(nullptr, *id)) g_source_destroy(source);
+    *id = 0;
+  }
 }
 
 // A message dialog's texts for the test hook.
@@ -308,8 +318,9 @@ int PlatGuiRunWindow(void* window, char modal) {
   if (modal) gtk_window_set_transient_for(GTK_WINDOW(w->widget), Parent());
   gtk_widget_show(w->widget);
   gtk_window_present(GTK_WINDOW(w->widget));
-  if (plat_gui_shown_hook) g_timeout_add(250, CallShownHook, w);
+  if (plat_gui_shown_hook) w->shown_source = g_timeout_add(250, CallShownHook, w);
   g_main_loop_run(w->loop);
+  CancelSource(&w->shown_source);
   g_main_loop_unref(w->loop);
   w->loop = nullptr;
   if (!modal) state.app_loop = outer_app_loop;
@@ -647,13 +658,15 @@ int PlatGuiMessageBox(int kind, const char* title, const char* text, char ok_can
   gtk_dialog_set_default_response(GTK_DIALOG(box), (ok_cancel && cancel_default) ? GTK_RESPONSE_CANCEL
                                                                                    : GTK_RESPONSE_OK);
   gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
+  guint box_source = 0;
   if (plat_gui_box_hook) {
     ShownBox* shown = new ShownBox{box, titled ? title : (text ? text : ""), titled && text ? text : ""};
-    g_timeout_add_full(G_PRIORITY_DEFAULT, 100, CallBoxHook, shown, FreeShownBox);
+    box_source = g_timeout_add_full(G_PRIORITY_DEFAULT, 100, CallBoxHook, shown, FreeShownBox);
   }
   GtkWidget* outer_box = state.box;
   state.box = box;
   const int response = gtk_dialog_run(GTK_DIALOG(box));
+  CancelSource(&box_source);  // never called with a box that is gone
   state.box = outer_box;
   gtk_widget_destroy(box);
   Drain();

@@ -232,7 +232,10 @@ void Step() {
 
 // The game in progress, once, for a person to look at.
 void ShootGame() {
-  if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && game_type == GAME_TYPE_DEMO && moves_played >= 24 && game_state == GAME_STATE_THINKING) {
+  // Mid-game, or at its end when the computers end it early.
+  const bool mid_game = moves_played >= 24 && game_state == GAME_STATE_THINKING;
+  if (run.moves_at_shot < 0 && run.phase == COMPUTER_GAME && game_type == GAME_TYPE_DEMO &&
+      (mid_game || game_state == GAME_STATE_GAME_OVER)) {
     run.moves_at_shot = static_cast<int>(moves_played);
     run.shot = TestGlSaveScreenshot("program_game_in_progress");
   }
@@ -318,7 +321,15 @@ TEST(Program, StartsPlaysToTheGameOverTextAndExitsWithTheProfileSaved) {
   for (int state : {GAME_STATE_THINKING, GAME_STATE_ANSWER_PAUSE, GAME_STATE_FLIPPING, GAME_STATE_GAME_OVER})
     EXPECT_NE(std::find(run.states_seen.begin(), run.states_seen.end(), state), run.states_seen.end()) << state;
   EXPECT_EQ(game_over, 1);
-  EXPECT_GT(moves_played, 40u);
+  // The game ran to its real end, however short the two computers made it:
+  // neither colour has a square left.
+  EXPECT_GE(moves_played, 9u) << "no game ends in fewer moves";
+  const auto mover = player;
+  for (int colour : {0, 1}) {
+    player = static_cast<decltype(player)>(colour);
+    EXPECT_FALSE(ReversiCanMove()) << "colour " << colour << " could still move";
+  }
+  player = mover;
   EXPECT_FALSE(run.shot.empty()) << "no screenshot of the game in progress";
   EXPECT_FALSE(run.menu_shot.empty()) << "no screenshot of the main menu";
 

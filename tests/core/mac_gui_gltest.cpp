@@ -313,6 +313,30 @@ TEST_F(MacGui, AFailedRunWithDestroySetStillDestroysTheDialog) {
   EXPECT_FALSE(PlatGuiWindowExists());
 }
 
+// The shown hook belongs to its run: a run that ends, and a window freed, before
+// the hook's time never has it called for them later.
+TEST_F(MacGui, ARunThatEndsEarlyHasNoShownHookLater) {
+  static std::vector<void*> shown;
+  static void* running;
+  static unsigned timer;
+  shown.clear();
+  plat_gui_shown_hook = [](void* w) { shown.push_back(w); };
+  const auto end_run = [](void*) {
+    PlatGuiRemoveTimer(timer);
+    ComMacGuiQuitAppModalLoopForWindow(running);
+  };
+  running = window_;
+  timer = PlatGuiAddTimer(10, 1000, end_run, nullptr);
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 1), 1);  // ended at once, destroyed
+  EXPECT_EQ(window_, nullptr);
+  // A second window runs past the first one's hook time.
+  ASSERT_TRUE(ComMacGuiLoadDialogFromNib(TestUi().c_str(), "Test", Handler, 0, &ref_, &window_));
+  running = window_;
+  timer = PlatGuiAddTimer(400, 1000, end_run, nullptr);
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(shown, (std::vector<void*>{window_})) << "the hook ran for another run";
+}
+
 TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
   quit_on_button = window_;
   quit_modal = 0;
