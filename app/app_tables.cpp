@@ -163,9 +163,14 @@ int ScreenKind() {
   return GAME_MENU_SCREEN_OTHER;
 }
 
+// The live view's viewports of the league screen shown; the other screen's boxes
+// do not exist.
 void LeagueUpdateViewports() {
-  LeagueTableUpdateViewport();
-  LeagueScheduleUpdateViewport();
+  const int s = ScreensGetCurrent();
+  if (s == screen_league_table)
+    LeagueTableUpdateViewport();
+  else if (s == screen_league_schedule)
+    LeagueScheduleUpdateViewport();
 }
 
 const _GameCalls game_callbacks_calls = {

@@ -8,7 +8,7 @@
 #include "game/options.h"
 #include "game/pictures.h"
 #include "graphics/com_gl_display.h"
-#include "mui/mui_bitmap.h"
+#include "mui/mui_layout_rows.h"
 
 namespace {
 
@@ -25,18 +25,10 @@ const char* ListEntry(int list, int entry, int count) {
 
 int CompAddBox(int x1, int y1, int x2, int y2, const char* bitmap, int text_h, int text_w, _CompColour c0,
                _CompColour c1, const char* text, MuiBoxCallback callback, int draw_type, int type) {
-  const int id = MuiAddNewScreenBox(x1, y1, x2, y2, callback);
-  if (id < 0) return id;
-  MuiSetType(id, type);
-  MuiSetBitmap(id, bitmap);
-  MuiSetButtonDrawType(id, draw_type);
-  MuiSetTextSize(id, text_h, text_w);
-  MuiSetTextColourFloat(id, c0.r, c0.g, c0.b, c1.r, c1.g, c1.b);
-  if (text) MuiDoSetText(id, 0, text);
-  if (!callback) {
-    MuiSetTabstop(id, 0);
-    MuiSetArrowsState(id, MUI_ARROW_NONE, MUI_ARROW_NONE);
-  }
+  int id = -1;
+  const _MuiBoxRow row = {&id, x1, y1, x2, y2, type, callback, bitmap, draw_type, text_h, text_w, {c0.r, c0.g, c0.b},
+                          {c1.r, c1.g, c1.b}, text, 0, callback ? uint8_t{0} : uint8_t{MUI_LAYOUT_LABEL}};
+  MuiLayoutCreate(&row, 1);
   return id;
 }
 

@@ -144,8 +144,10 @@ void LeagueDelete(int slot);
 void LeagueSave();
 // Slot 0..8: starts a new league in an empty slot, or reads the file and opens
 // the slot's league on the screen it was left on. Slot -1: only reads the file.
-// A file that fails its checks is kept aside as "<file>.bad" first; a used slot
-// that fails them is emptied in memory. 1 on success.
+// A file that fails its checks is kept aside first, as "<file>.bad" or, beside
+// older copies, "<file>.bad2" ..; one whose copy cannot be made is neither
+// deleted nor replaced by a save until the copy is made. A used slot that
+// fails the checks is emptied in memory. 1 on success.
 char LeagueLoad(int slot);
 char LeagueLoadAll();
 char* LeagueGetFileName();

@@ -1,9 +1,11 @@
 // The league's records and its file: clearing, storing and retrieving the nine
 // save slots, writing them all through a temporary file, reading and checking
-// them, and opening a saved league on the screen it was left on.
+// them (a refused file is copied aside, never over an older copy), and opening
+// a saved league on the screen it was left on.
 //
 // State: lvars, lmatch, lplayer, ldata, league_in_progress, league_save_slot,
-// league_winner, user_won_league and the league screens' viewports.
+// league_winner, user_won_league, the league screens' viewports, and the league
+// file refused without its copy aside.
 #include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 
@@ -50,10 +52,59 @@ __attribute__((format(printf, 2, 3))) char Why(char* why, const char* format, ..
   return 0;
 }
 
-// A file that failed its checks: kept aside, then removed (or kept, with keep).
-void Refuse(const char* path, bool keep) {
-  ComFileCopyAside(path);
-  if (!keep) ComFileDelete(path);
+// Copies aside kept of one league file at most: "<file>.bad", "<file>.bad2" ..
+constexpr int kMaxCopiesAside = 99;
+
+struct LeagueFileState {
+  // The league file that holds something refused in memory and has no copy
+  // aside: no save replaces it until the copy is made.
+  std::string unkept;
+};
+LeagueFileState state;
+
+std::string CopyAsideName(const std::string& path, int n) {
+  return path + ".bad" + (n > 1 ? std::to_string(n) : "");
+}
+
+// The whole file, or false when it cannot be read.
+bool ReadWhole(const std::string& path, std::string* bytes) {
+  void* file = ComFileOpenForReadingIfExists(path.c_str());
+  if (!file) return false;
+  bytes->resize(ComFileGetSize(file));
+  const bool ok = bytes->empty() || ComFileRead(file, bytes->data(), bytes->size());
+  ComFileClose(file);
+  return ok;
+}
+
+// Copies a file that failed its checks aside without replacing an older copy:
+// into the first free name, unless a copy of the same bytes is there already.
+// Reports under function.
+bool KeepAside(const char* function, const std::string& path) {
+  std::string bytes, copy;
+  if (!ReadWhole(path, &bytes)) return false;
+  for (int n = 1; n <= kMaxCopiesAside; n++) {
+    const std::string name = CopyAsideName(path, n);
+    if (ComFileExists(name.c_str())) {
+      if (ReadWhole(name, &copy) && copy == bytes) return true;
+      continue;
+    }
+    if (!ComFileWriteAtomic(name.c_str(), bytes.data(), bytes.size(), 1)) return false;
+    DebugWarning(function, "Kept a copy of <%s> as <%s>", path.c_str(), name.c_str());
+    return true;
+  }
+  DebugError(function, "No room for another copy of <%s>", path.c_str());
+  return false;
+}
+
+// A file that failed its checks: kept aside, then removed (or left, with
+// keep). Without its copy it stays where it is, refused in memory only.
+void Refuse(const std::string& path, bool keep) {
+  if (!KeepAside("LeagueLoad", path)) {
+    DebugError("LeagueLoad", "League file <%s> could not be kept aside: it stays as it is", path.c_str());
+    state.unkept = path;
+    return;
+  }
+  if (!keep) ComFileDelete(path.c_str());
 }
 
 }  // namespace
@@ -71,6 +122,7 @@ void LeagueReset() {
   league_start_next_game_time = 0;
   league_viewport = {};
   league_status_viewport = {};
+  state = {};
 }
 
 void LeagueInit() {
@@ -110,6 +162,13 @@ void LeagueRetrieveFromLeagueData(char slot) {
 
 void LeagueSaveFile() {
   const std::string path = UserGetLeagueFileName();
+  if (!path.empty() && path == state.unkept) {
+    if (!KeepAside("LeagueSaveFile", path)) {
+      DebugError("LeagueSaveFile", "League file <%s> could not be kept aside: not replaced", path.c_str());
+      return;
+    }
+    state.unkept.clear();
+  }
   _ComFileAtomic out = {};
   if (!ComFileAtomicBegin(&out, path.c_str())) {
     DebugError("LeagueSaveFile", "Error: Could not create League Save file : %s", path.c_str());
@@ -218,17 +277,18 @@ char LeagueLoad(int slot) {
   const std::string path = LeagueGetFileName();
   void* file = ComFileOpenForReadingIfExists(path.c_str());
   if (!file) return 0;
+  if (path == state.unkept) state.unkept.clear();  // refused again below if still so
   float version = 0;
   if (!ComFileRead(file, &version, sizeof version)) {
     ComFileClose(file);
     DebugError("LeagueLoad", "League file <%s> is too short", path.c_str());
-    Refuse(path.c_str(), true);
+    Refuse(path, true);
     return 0;
   }
   if (!LeagueCheckVersion(version)) {
     ComFileClose(file);
     DebugError("LeagueLoad", "League file <%s> has version %g, not 2.1", path.c_str(), version);
-    Refuse(path.c_str(), false);
+    Refuse(path, false);
     return 0;
   }
   // Read aside: a refused file leaves the slots in memory as they were.
@@ -238,7 +298,7 @@ char LeagueLoad(int slot) {
   ComFileClose(file);
   if (read < LEAGUE_NUM_SLOTS) {
     DebugError("LeagueLoad", "Error Reading League Data File : league file <%s> is corrupt.", path.c_str());
-    Refuse(path.c_str(), false);
+    Refuse(path, false);
     return 0;
   }
 
@@ -253,7 +313,7 @@ char LeagueLoad(int slot) {
     refused = true;
     refused_opened = refused_opened || k == slot;
   }
-  if (refused) ComFileCopyAside(path.c_str());
+  if (refused) Refuse(path, true);
   std::memcpy(ldata, slots.get(), sizeof ldata);
   if (!opening) return 1;
   if (refused_opened) return 0;
@@ -261,7 +321,7 @@ char LeagueLoad(int slot) {
   _LeagueData& s = ldata[slot];
   if (s.in_use == 0) {
     DebugError("LeagueLoad", "Loading from and empty slot: %d (corrupt league file <%s>)", slot, path.c_str());
-    Refuse(path.c_str(), false);
+    Refuse(path, false);
     return 0;
   }
   if (s.in_use != 1) {

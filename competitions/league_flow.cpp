@@ -78,6 +78,7 @@ void CreditMatch(_LeagueMatch& m) {
   (a_won ? b : a).lost++;
   a.played++;
   b.played++;
+  LeagueSortPlayers();  // the table, and the slot saved below, count this match
   const bool user_played = HasUser(m);
   if (!options.league_simulate) MiscSelectRandomBoardStyle();
 

@@ -214,10 +214,8 @@ unsigned long ComFileGetSizeFilename(const char* path) {
 }
 
 char ComFileExists(const char* path) {
-  if (Empty(path)) {
-    DebugError("ComFileExists", "No filename specified");
-    return 0;
-  }
+  // No name (a design part without a picture chosen) is no file.
+  if (Empty(path)) return 0;
   // Opened without waiting, so that a FIFO answers at once; a folder counts.
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return 0;

@@ -42,6 +42,8 @@ unsigned long ComFileGetSize(void* file);  // keeps the position
 unsigned long ComFileGetSizeFilename(const char* path);
 
 // Files and directories.
+// 1 when the file (or folder) can be opened for reading; a null or empty name is
+// no file, quietly.
 char ComFileExists(const char* path);
 char ComFileDirectoryExists(const char* path);
 char ComFileCreateDirectory(const char* path);  // mode 0700 before the umask

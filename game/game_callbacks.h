@@ -47,8 +47,9 @@ struct _GameCalls {
   // The replay player's and the credits' frames.
   void (*replay_render)() = nullptr;
   void (*credits_render)() = nullptr;
-  // The league table: its viewports after a resize, its drawing (reset: the
-  // cup is loaded again).
+  // The league screens: after a resize the live view's viewports of the
+  // league screen shown (table or schedule, none elsewhere); the table's
+  // drawing (reset: the cup is loaded again).
   void (*league_update_viewports)() = nullptr;
   void (*league_table_render)(char reset) = nullptr;
   // The league screens' live game (window pixels); its status strip is the

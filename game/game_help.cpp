@@ -3,11 +3,12 @@
 // State: none.
 #include "game/game_help.h"
 
-#include "core/com_debug.h"
 #include "core/com_text.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui_popup.h"
 #include "shell/com_entry.h"
+#include "shell/com_entry.h"
+#include "shell/com_popup.h"
 #include "shell/com_popup.h"
 
 #include <cstdio>
@@ -52,8 +53,7 @@ const char* MiscHelpFile(int language) {
 
 void MiscDoShowHelp() {
   const std::string uri = ResourceUri(MiscHelpFile(LangGetCurrentLanguage()));
-  if (!cmw_open_document || !cmw_open_document(uri.c_str()))
-    DebugError("MiscDoShowHelp", "Could not open <%s>", uri.c_str());
+  ComWinOpenDocument(uri.c_str());
 }
 
 void MiscAfterOpenHelpPopup(char result) {

@@ -236,8 +236,20 @@ void OptionsSetupFilename();
 // update the game only.
 void OptionsSetDefaults(char mode);
 // Reads the options file into options (defaults when it is missing or fails a
-// check); 1 when a file was taken, else 0.
+// check); 1 when a file was taken, else 0. A file refused, or taken only after
+// the sanitising pass changed it, is kept aside as "Options.dat.bad".
 char OptionsLoad();
+// What a load made of a profile file's bytes.
+enum : char {
+  OPTIONS_FILE_REFUSED = 0,  // a check failed: the record is as it was refused
+  OPTIONS_FILE_TAKEN = 1,    // taken as it was
+  OPTIONS_FILE_MENDED = 2,   // taken after the sanitising pass changed it
+};
+// The checks and the taking of OptionsLoad for the size bytes of an options
+// file, without the file: an empty file gives the defaults (taken); a whole
+// record of the version 2.1 is sanitised and applied; any other is refused
+// and the defaults are used. The bytes are read only for a whole record.
+char OptionsLoadFromMemory(const void* bytes, unsigned long size);
 // Writes the display globals, the language and the user's profile file, then
 // the options file; 1 or 0.
 char OptionsSave();
@@ -249,7 +261,7 @@ void OptionsSetResolution(char);
 void OptionsTakeDisplayGlobals();
 // Re-applies the camera and lights when the scene exists.
 void OptionsUpdateGame();
-// Brings every index of a record read from a file inside its table and ends
-// every text within its field. A valid record passes unchanged. Returns the
-// number of fields changed.
+// Brings every field of the profile's range list (options_ranges.h) inside its
+// range: every index inside its table, every text ended within its field. A
+// valid record passes unchanged. Returns the number of fields changed.
 int OptionsSanitise(_Options* o);

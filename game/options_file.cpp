@@ -10,7 +10,9 @@
 #include "game/options.h"
 #include "game/user.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 char options_file_name[1024];
@@ -20,12 +22,29 @@ void OptionsSetupFilename() {
            "/");
 }
 
-// A file that failed its checks: kept aside as "<name>.bad", then defaults.
-static char RejectFile(void* file) {
-  if (file) ComFileClose(file);
-  ComFileCopyAside(options_file_name);
-  OptionsSetDefaults(1);
-  return 0;
+char OptionsLoadFromMemory(const void* bytes, unsigned long size) {
+  if (size == 0) {
+    OptionsSetDefaults(1);
+    return OPTIONS_FILE_TAKEN;
+  }
+  if (size != OPTIONS_RECORD_SIZE) {
+    DebugError("OptionsLoad", "Invalid options file - setting defaults (%d vs %d)", (int)size, OPTIONS_RECORD_SIZE);
+    OptionsSetDefaults(1);
+    return OPTIONS_FILE_REFUSED;
+  }
+  float version;
+  memcpy(&version, static_cast<const uint8_t*>(bytes) + offsetof(_Options, version_check), sizeof version);
+  if (version != OPTIONS_VERSION) {
+    DebugError("OptionsLoad", "Old version of options (%1.2f) - updating to %1.2f", (double)version,
+               (double)OPTIONS_VERSION);
+    OptionsSetDefaults(1);
+    return OPTIONS_FILE_REFUSED;
+  }
+  memcpy(&options, bytes, OPTIONS_RECORD_SIZE);
+  int changed = OptionsSanitise(&options);
+  if (changed) DebugWarning("OptionsLoad", "%d out-of-range fields brought back into range", changed);
+  OptionsAfterLoad();
+  return changed ? OPTIONS_FILE_MENDED : OPTIONS_FILE_TAKEN;
 }
 
 char OptionsLoad() {
@@ -35,37 +54,24 @@ char OptionsLoad() {
     OptionsSetDefaults(2);
     return 0;
   }
-  unsigned long size = ComFileGetSize(file);
-  if (size == 0) {
-    OptionsSetDefaults(1);
-    ComFileClose(file);
-    return 1;
-  }
-  if (size != OPTIONS_RECORD_SIZE) {
-    DebugError("OptionsLoad", "Invalid options file - setting defaults (%d vs %d)", (int)size, OPTIONS_RECORD_SIZE);
-    return RejectFile(file);
-  }
-  // Read aside, so that a file that fails a check leaves nothing in the record.
-  std::unique_ptr<_Options> loaded = std::make_unique<_Options>();
-  if (!ComFileRead(file, loaded.get(), OPTIONS_RECORD_SIZE)) {
-    DebugError("OptionsLoad", "Problem reading options");
-    return RejectFile(file);
+  // Only a whole record is read: any other size is refused by the size alone.
+  const unsigned long size = ComFileGetSize(file);
+  std::unique_ptr<_Options> read;
+  if (size == OPTIONS_RECORD_SIZE) {
+    read = std::make_unique<_Options>();
+    if (!ComFileRead(file, read.get(), OPTIONS_RECORD_SIZE)) {
+      DebugError("OptionsLoad", "Problem reading options");
+      ComFileClose(file);
+      ComFileCopyAside(options_file_name);
+      OptionsSetDefaults(1);
+      return 0;
+    }
   }
   ComFileClose(file);
-  if (loaded->version_check != OPTIONS_VERSION) {
-    DebugError("OptionsLoad", "Old version of options (%1.2f) - updating to %1.2f", (double)loaded->version_check,
-               (double)OPTIONS_VERSION);
-    return RejectFile(nullptr);
-  }
-  options = *loaded;
-  int changed = OptionsSanitise(&options);
-  if (changed) {
-    DebugWarning("OptionsLoad", "%d out-of-range fields brought back into range", changed);
-    // The file as read stays aside: the next save replaces it.
-    ComFileCopyAside(options_file_name);
-  }
-  OptionsAfterLoad();
-  return 1;
+  const char taken = OptionsLoadFromMemory(read.get(), size);
+  // The file as read stays aside: the defaults or the next save replace it.
+  if (taken != OPTIONS_FILE_TAKEN) ComFileCopyAside(options_file_name);
+  return taken == OPTIONS_FILE_REFUSED ? 0 : 1;
 }
 
 char OptionsSave() {

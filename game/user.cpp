@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <memory>
 #include <string>
 
 uint8_t user_set = 0;
@@ -196,6 +197,37 @@ char UserSave() {
   return 1;
 }
 
+char UserLoadFromMemory(const void* bytes, unsigned long size, const char* path, char* reason) {
+  const uint8_t* in = static_cast<const uint8_t*>(bytes);
+  if (size < 12) {
+    DebugError("UserLoad", "Could not read version <%s>", path);
+    Reason(reason, "Corrupt file '%s'", path);
+    return OPTIONS_FILE_REFUSED;
+  }
+  float version;
+  memcpy(&version, in + 4, sizeof version);
+  if (version != OPTIONS_VERSION) {
+    DebugInfo("UserLoad - Incompatible version (%2.02f) in file <%s>", (double)version, path);
+    Reason(reason, "Incompatible version (%2.02f) in file '%s'.", (double)version, path);
+    return OPTIONS_FILE_REFUSED;
+  }
+  if (size != OPTIONS_RECORD_SIZE) {
+    DebugError("UserLoad", "Invalid file <%s>", path);
+    Reason(reason, "Invalid file '%s'", path);
+    return OPTIONS_FILE_REFUSED;
+  }
+  memcpy(&options_copy, in, OPTIONS_RECORD_SIZE);
+  int changed = OptionsSanitise(&options_copy);
+  if (changed) DebugWarning("UserLoad", "%d out-of-range fields brought back into range in <%s>", changed, path);
+  uint8_t* to = reinterpret_cast<uint8_t*>(&options);
+  const uint8_t* from = reinterpret_cast<const uint8_t*>(&options_copy);
+  memcpy(to, from, kMachineStart);
+  memcpy(to + kMachineEnd, from + kMachineEnd, OPTIONS_RECORD_SIZE - kMachineEnd);
+  if (options.music_spare == 0) options.music_spare = 60;
+  user_set = 1;
+  return changed ? OPTIONS_FILE_MENDED : OPTIONS_FILE_TAKEN;
+}
+
 char UserLoad(const char* first, const char* last, char* reason) {
   if (Empty(first) || !UserIsNameValid(first, last)) {
     DebugError("UserLoad", "Invalid name");
@@ -210,52 +242,20 @@ char UserLoad(const char* first, const char* last, char* reason) {
     Reason(reason, "Problem opening file '%s'", path);
     return 0;
   }
-  uint8_t head[12];
-  if (!ComFileRead(file, head, sizeof head)) {
-    DebugError("UserLoad", "Could not read version <%s>", path);
-    Reason(reason, "Corrupt file '%s'", path);
-    return Refuse(file, path);
-  }
-  float version;
-  memcpy(&version, head + 4, sizeof version);
-  if (version != OPTIONS_VERSION) {
-    DebugInfo("UserLoad - Incompatible version (%2.02f) in file <%s>", (double)version, path);
-    Reason(reason, "Incompatible version (%2.02f) in file '%s'.", (double)version, path);
-    return Refuse(file, path);
-  }
-  if (!ComFileRewind(file)) {
-    DebugError("UserLoad", "Could not rewind file. Re-opening instead");
-    ComFileClose(file);
-    file = ComFileOpenForReading(path);
-    if (!file) {
-      DebugError("UserLoad", "Could not re-open file");
-      Reason(reason, "Problem opening file '%s'.", path);
-      return 0;
-    }
-  }
-  if (ComFileGetSize(file) != OPTIONS_RECORD_SIZE) {
-    DebugError("UserLoad", "Invalid file <%s>", path);
-    Reason(reason, "Invalid file '%s'", path);
-    return Refuse(file, path);
-  }
-  if (!ComFileRead(file, &options_copy, OPTIONS_RECORD_SIZE)) {
+  // A whole record is read; of any other file, the version word and what lies before it.
+  const unsigned long size = ComFileGetSize(file);
+  const unsigned long wanted = size == OPTIONS_RECORD_SIZE ? size : size < 12 ? size : 12;
+  std::unique_ptr<uint8_t[]> bytes = std::make_unique_for_overwrite<uint8_t[]>(wanted ? wanted : 1);
+  if (!ComFileRead(file, bytes.get(), wanted)) {
     DebugError("UserLoad", "Error loading file <%s>", path);
     Reason(reason, "Could not read from file '%s'", path);
     return Refuse(file, path);
   }
   ComFileClose(file);
-  int changed = OptionsSanitise(&options_copy);
-  if (changed) {
-    DebugWarning("UserLoad", "%d out-of-range fields brought back into range in <%s>", changed, path);
-    ComFileCopyAside(path);  // the file as read stays aside: the next save replaces it
-  }
-  uint8_t* to = reinterpret_cast<uint8_t*>(&options);
-  const uint8_t* from = reinterpret_cast<const uint8_t*>(&options_copy);
-  memcpy(to, from, kMachineStart);
-  memcpy(to + kMachineEnd, from + kMachineEnd, OPTIONS_RECORD_SIZE - kMachineEnd);
-  if (options.music_spare == 0) options.music_spare = 60;
-  user_set = 1;
-  return 1;
+  const char taken = UserLoadFromMemory(bytes.get(), size, path, reason);
+  // The file as read stays aside: the user may delete it, or the next save replaces it.
+  if (taken != OPTIONS_FILE_TAKEN) ComFileCopyAside(path);
+  return taken == OPTIONS_FILE_REFUSED ? 0 : 1;
 }
 
 char UserRemove(const char* first, const char* last) {

@@ -76,6 +76,12 @@ char UserSave();
 // bytes) when it is not null. A file that fails its checks or needed
 // sanitising is kept aside as "<file>.bad".
 char UserLoad(const char* first, const char* last, char* reason);
+// The checks and the taking of UserLoad for a user file's bytes, without the
+// file: size is the file's size; bytes hold its first 12 bytes, or all of them
+// for a whole record (the other bytes are not read). path names the file in
+// the messages. Returns what the load made of it (OPTIONS_FILE_REFUSED,
+// _TAKEN or _MENDED of options.h); a refused file leaves the record as it was.
+char UserLoadFromMemory(const void* bytes, unsigned long size, const char* path, char* reason);
 // Deletes the user's file (the league file stays); 0 for a null or empty
 // first name, else 1.
 char UserRemove(const char* first, const char* last);

@@ -4,6 +4,7 @@
 #include "game/user_select.h"
 
 #include "core/com_calls.h"
+#include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
@@ -12,7 +13,10 @@
 #include "game/user_select_state.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_res_modes.h"
+#include "shell/com_events.h"
 #include "shell/com_mac_gui.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
 #include "shell/com_popup.h"
 
 #include <cstdio>
@@ -209,10 +213,15 @@ char UserSelectMatchFilenameCB(int, char* name, char*) {
   const size_t len = std::strlen(name);
   if (len < 5 || std::strcmp(name + len - 4, ".usr") != 0) return 0;
   // The listing hands the names over in Windows-1252 already.
-  return UserExtractFirstAndLastNameFromFilename(name, 0, s.us_user_first_names[s.us_num_users],
-                                                 s.us_user_last_names[s.us_num_users])
-             ? 1
-             : 0;
+  const char* first = s.us_user_first_names[s.us_num_users];
+  const char* last = s.us_user_last_names[s.us_num_users];
+  if (!UserExtractFirstAndLastNameFromFilename(name, 0, s.us_user_first_names[s.us_num_users],
+                                               s.us_user_last_names[s.us_num_users]))
+    return 0;
+  // Only a file that its names name again ("Bob#.usr" would load and delete
+  // "Bob.usr"; "#.usr" could be neither loaded nor deleted).
+  const char* slash = std::strrchr(UserGetFileName(first, last), '/');
+  return slash && ComCp1252ToUtf8String(name) == slash + 1 ? 1 : 0;
 }
 
 void UserSelectActivateButtons(char, char rescan) {
@@ -439,7 +448,8 @@ char UserSelectDoDialog() {
   _UserSelectState& s = S();
   s = {};
   if (options.agreement_pending) UserSelectDoLicenseDialog();
-  if (s.us_license_not_accepted) return -1;
+  // Declined, or a quit signal ended the window: nothing more is shown or saved.
+  if (s.us_license_not_accepted || ComMacEventsTakeSignal()) return -1;
   if (ComGlResModesGetNumModes() == 0) DebugError("UserSelectDoDialog_MAC", "Could not get any resolution modes");
 
   if (!ComMacGuiLoadDialogFromNib("Config", "UserSelect", UserSelectMainEH, 0, &s.main_ref, &s.main_window)) {

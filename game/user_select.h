@@ -12,8 +12,9 @@
 
 #include <cstdint>
 
-// 1: go on with start-up; -1: end quietly (agreement declined, or left without
-// Start); 0: the main window or one of its controls could not be made.
+// 1: go on with start-up; -1: end quietly (agreement declined, left without
+// Start, or ended by a quit signal); 0: the main window or one of its controls
+// could not be made.
 char UserSelectDoDialog();
 
 // The command handlers of the three windows ("License", "UserSelect", "UserNew"):
@@ -23,8 +24,9 @@ int UserSelectMainEH(void* window, uint32_t command);
 int UserSelectNewEH(void* window, uint32_t command);
 
 // The filter of the "Users" folder's listing: fewer than 100 users listed, a name
-// of at least 5 characters ending in ".usr" that parses as a user file name;
-// the names go into the next entry. Non-zero to accept.
+// of at least 5 characters ending in ".usr" that parses as a user file name
+// whose names make that same file name again (so that loading and deleting the
+// entry reach this file); the names go into the next entry. Non-zero to accept.
 char UserSelectMatchFilenameCB(int index, char* name, char* dir);
 
 // The dialog's steps. The first argument of each is not used.

@@ -2,6 +2,8 @@
 // drag's offset and the picker last changed by a drag.
 #include "mui/mui_colour.h"
 
+#include <cmath>
+
 #include "core/com_debug.h"
 #include "mui/mui.h"
 #include "mui/mui_bitmap.h"
@@ -50,7 +52,11 @@ void MuiColourSetFloat(int id, float r, float g, float b, char notify) {
   float v[3] = {r, g, b};
   if (Bound(mouse_box[id])) {
     if (c.mult == 0.0f) c.mult = 0.0001f;
-    for (float& x : v) x = (x - c.offset) / c.mult;
+    // A component that is no number or infinite (a bound float's NaN) is 0.
+    for (float& x : v) {
+      x = (x - c.offset) / c.mult;
+      if (!std::isfinite(x)) x = 0.0f;
+    }
   } else {
     for (float x : v)
       if (!(x >= 0.0f && x <= 1.0f)) {

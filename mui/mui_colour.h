@@ -26,7 +26,8 @@ struct _MuiColour {
 extern _MuiColour mui_colour[MUI_MAX_BOXES];
 
 // Without a binding each value must lie in 0..1 (else logged, nothing changes);
-// with one they are in the variable's units, unchecked.
+// with one they are in the variable's units, unchecked but for a component that
+// is not finite, which becomes 0.
 void MuiColourSetFloat(int id, float r, float g, float b, char notify);
 // 0..255 each.
 void MuiColourSet(int id, int r, int g, int b, char notify);

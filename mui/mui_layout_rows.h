@@ -8,23 +8,37 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+
+// A row's flags; 0 keeps a new box's defaults (a tab stop; with a callback, a
+// push button).
+enum : uint8_t {
+  MUI_LAYOUT_NO_TAB = 1,      // no tab stop
+  MUI_LAYOUT_ARROWS_OFF = 2,  // both arrow states 0
+  MUI_LAYOUT_BLEND = 4,       // bitmap blend type 1
+  MUI_LAYOUT_ESCAPE = 8,      // Escape fires the box
+  // A label: no arrows, no tab stop.
+  MUI_LAYOUT_LABEL = MUI_LAYOUT_NO_TAB | MUI_LAYOUT_ARROWS_OFF,
+  // A frame: a blended label.
+  MUI_LAYOUT_FRAME = MUI_LAYOUT_LABEL | MUI_LAYOUT_BLEND,
+};
 
 struct _MuiBoxRow {
-  int* id;  // receives the box id
+  int* id;  // receives the box id; may be null
   int x1, y1, x2, y2;
-  int type;
+  int type;  // _MuiButtonType
   MuiBoxCallback callback;
   const char* bitmap;
-  int draw_type;
+  int draw_type;  // _MuiTextDrawType
   int text_h, text_w;
   std::array<float, 3> colour0, colour1;
-  const char* text;  // text 0, or when null language text text_id (0: none)
+  // Text 0: text, or when text is null language text text_id; 0 with null: none.
+  const char* text;
   unsigned int text_id;
-  const char* text1;  // text 1, or when null language text text1_id (0: none)
-  unsigned int text1_id;
-  bool arrows_off;  // both arrow states 0
-  bool tabstop;
-  bool escape;
+  uint8_t flags = 0;  // MUI_LAYOUT_*
+  // Text 1, the same way.
+  const char* text1 = nullptr;
+  unsigned int text1_id = 0;
 };
 
 // Appends the rows' boxes and stores each id in its global.

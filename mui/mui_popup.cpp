@@ -587,14 +587,14 @@ void DoCreateMuiPopupMuiBoxes() {
   // without a callback, are no tab stop.
   constexpr std::array<float, 3> kWhite = {1, 1, 1};
   const _MuiBoxRow rows[kNumPopupBoxes] = {
-      {&muiMuiPopupMain, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_back", MUI_DRAW_BOX_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, true, false, false},
-      {&muiMuiPopupButton1, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton1CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
-      {&muiMuiPopupButton2, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton2CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
-      {&muiMuiPopupButton3, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton3CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
-      {&muiMuiPopupTitle, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 20, 12, kWhite, kWhite, nullptr, 0, nullptr, 0, true, false, false},
-      {&muiMuiPopupText, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, true, false, false},
-      {&muiMuiPopupGetText, 0, 0, 0, 0, MUI_TYPE_TEXT_ENTRY, MuiPopupGetTextCB, "bmp_option", MUI_DRAW_CENTRED, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, true, true, false},
-      {&muiMuiPopupShowAgain, 0, 0, 0, 0, MUI_TYPE_CHECKBOX, nullptr, "bmp_high", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, nullptr, 0, false, true, false},
+      {&muiMuiPopupMain, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_back", MUI_DRAW_BOX_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, MUI_LAYOUT_LABEL},
+      {&muiMuiPopupButton1, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton1CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0},
+      {&muiMuiPopupButton2, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton2CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0},
+      {&muiMuiPopupButton3, 0, 0, 0, 0, MUI_TYPE_BUTTON, MuiPopupButton3CB, "bmp_option", MUI_DRAW_CENTRED, 14, 10, kWhite, kWhite, nullptr, 0},
+      {&muiMuiPopupTitle, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 20, 12, kWhite, kWhite, nullptr, 0, MUI_LAYOUT_LABEL},
+      {&muiMuiPopupText, 0, 0, 0, 0, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, kWhite, kWhite, nullptr, 0, MUI_LAYOUT_LABEL},
+      {&muiMuiPopupGetText, 0, 0, 0, 0, MUI_TYPE_TEXT_ENTRY, MuiPopupGetTextCB, "bmp_option", MUI_DRAW_CENTRED, 16, 10, kWhite, kWhite, nullptr, 0, MUI_LAYOUT_ARROWS_OFF},
+      {&muiMuiPopupShowAgain, 0, 0, 0, 0, MUI_TYPE_CHECKBOX, nullptr, "bmp_high", MUI_DRAW_BOX_CENTRED_LEFT, 16, 10, kWhite, kWhite, nullptr, 0},
   };
   MuiLayoutCreate(rows);
   MuiDoSetText(muiMuiPopupShowAgain, 0, "Show this message again");

@@ -1,6 +1,7 @@
 // The range slider; see the header. State: mui_range and the drag record.
 #include "mui/mui_range.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -105,7 +106,7 @@ void KeepInside(const _MuiRange& r, float* lo, float* hi) {
 void MuiRangeSetLimits(int id, float min, float max, float width) {
   if (!MuiCheckId(id, "MuiRangeSetLimits")) return;
   if (width == 0.0f) width = (max - min) / 10.0f;
-  if (!(min <= max && width < max - min)) {
+  if (!(std::isfinite(min) && std::isfinite(max) && min <= max && width < max - min)) {
     DebugError("MuiRangeSetLimits", "Bad parameters");
     return;
   }
@@ -127,6 +128,9 @@ void MuiRangeSetRange(int id, float a, float b, char drag, char notify) {
     return;
   }
   _MuiRange& r = mui_range[id];
+  // A value that is no number or infinite (a bound float's NaN) is the lower limit.
+  if (!std::isfinite(a)) a = r.limit_min;
+  if (!std::isfinite(b)) b = r.limit_min;
   float lo = a < b ? a : b;
   if (lo < r.limit_min) lo = r.limit_min;
   float hi = b < r.limit_max ? b : r.limit_max;

@@ -38,12 +38,14 @@ enum {
   MUI_RANGE_RIGHT_OF_BOX = 3,
 };
 
-// width 0 means a tenth of the span; for min <= max and width < max - min the box
-// becomes a range slider (no arrows) with these limits, else "Bad parameters".
+// width 0 means a tenth of the span; for finite min <= max and width < max - min
+// the box becomes a range slider (no arrows) with these limits, else "Bad
+// parameters".
 // The interval is left as it was.
 void MuiRangeSetLimits(int id, float min, float max, float width);
-// The interval from a to b: held inside the limits and widened (about its
-// middle, then shifted inside) to the minimum width; a box of another type logs
+// The interval from a to b (a value that is not finite is the lower limit): held
+// inside the limits and widened (about its middle, then shifted inside) to the
+// minimum width; a box of another type logs
 // "Not a range [%d]".
 void MuiRangeSetRange(int id, float a, float b, char drag, char notify);
 // The reported ends (both the one value when collapsed); nothing for a box of

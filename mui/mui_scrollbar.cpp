@@ -295,8 +295,8 @@ double MuiScrollbarValueAtUnclamped(int coord, int knob_size, double min, double
 void MuiScrollbarSetValuesFloat(int id, float min, float max, float page, float arrow) {
   if (!MuiCheckId(id, "MuiScrollbarSetValuesFloat") || !GoodRange(min, max)) return;
   MakeSlider(id, MUI_TYPE_SCROLLBAR);
-  if (!(page > 0.0f)) page = (max - min) / 10.0f;
-  if (!(arrow > 0.0f)) arrow = (max - min) / 100.0f;
+  if (!(page > 0.0f) || !std::isfinite(page)) page = (max - min) / 10.0f;
+  if (!(arrow > 0.0f) || !std::isfinite(arrow)) arrow = (max - min) / 100.0f;
   StoreValues(&mui_scrollbar[id], min, max, page, arrow);
 }
 
@@ -312,8 +312,8 @@ void MuiScrollbarSetValuesDouble(int id, double min, double max, double page, do
   if (!MuiCheckId(id, "MuiScrollbarSetValuesDouble")) return;
   MakeSlider(id, MUI_TYPE_SCROLLBAR);
   if (!GoodRange(min, max)) return;
-  StoreValues(&mui_scrollbar[id], min, max, page == 0 ? (max - min) / 10 : page,
-              arrow == 0 ? (max - min) / 100 : arrow);
+  StoreValues(&mui_scrollbar[id], min, max, page == 0 || !std::isfinite(page) ? (max - min) / 10 : page,
+              arrow == 0 || !std::isfinite(arrow) ? (max - min) / 100 : arrow);
 }
 
 void MuiScrollbarSetValues(int id, int min, int max, int page, int arrow) {
@@ -412,7 +412,10 @@ void MuiScrollbarDraggingOver() {
 namespace {
 
 void VSetUp(int id, double min, double max, double page, double arrow) {
-  if (!MuiCheckId(id, "MuiVScrollbarSetValues") || !GoodRange(min, max)) return;
+  // No default steps here: a step that is not finite refuses the set-up.
+  if (!MuiCheckId(id, "MuiVScrollbarSetValues") || !GoodRange(min, max) || !std::isfinite(page) ||
+      !std::isfinite(arrow))
+    return;
   MakeSlider(id, MUI_TYPE_VSCROLLBAR);
   StoreValues(&mui_vscrollbar[id], min, max, page, arrow);
 }

@@ -54,10 +54,11 @@ int MuiScrollbarKnobAt(double pos, double min, double max, _MuiSliderTrack track
 double MuiScrollbarValueAtUnclamped(int coord, int knob_size, double min, double max, _MuiSliderTrack track);
 
 // Set-up: the box becomes a horizontal slider with both arrows and pos = min.
-// Float: ignored for min > max; steps not above 0 become a tenth / hundredth of
-// the range. Long: ignored for max < min; steps of 0 become the range div 10 /
-// div 100. Double (and the int form): type and arrows always, the values only for
-// min <= max; steps of 0 become a tenth / hundredth.
+// Float: ignored for min > max; steps not above 0 or not finite become a tenth /
+// hundredth of the range. Long: ignored for max < min; steps of 0 become the
+// range div 10 / div 100. Double (and the int form): type and arrows always, the
+// values only for min <= max; steps of 0 or not finite become a tenth / hundredth.
+// A range that is not finite is ignored.
 void MuiScrollbarSetValuesFloat(int id, float min, float max, float page, float arrow);
 void MuiScrollbarSetValuesLong(int id, int32_t min, int32_t max, int page, int arrow);
 void MuiScrollbarSetValuesDouble(int id, double min, double max, double page, double arrow);
@@ -109,8 +110,9 @@ void MuiScrollbarHandleKeyPress(int id, int direction);
 void MuiScrollbarDraggingOver();
 
 // The vertical twin, along y: no value text, no char binding, steps stored as
-// given (a step of 0 does nothing), set-ups ignored for min > max; a box of
-// another type is ignored silently; every change calls back with -1.
+// given (a step of 0 does nothing), set-ups ignored for min > max or a range or
+// step that is not finite; a box of another type is ignored silently; every
+// change calls back with -1.
 void MuiVScrollbarSetValues(int id, int min, int max, int page, int arrow);
 void MuiVScrollbarSetValuesLong(int id, int32_t min, int32_t max, int page, int arrow);
 void MuiVScrollbarSetValuesFloat(int id, float min, float max, float page, float arrow);

@@ -73,17 +73,17 @@ constexpr auto W = kNetWhite;
 constexpr auto B = kNetBlack;
 
 const _MuiBoxRow kRows[] = {
-    {&muiGameAdsHomePage, 42, 421, 196, 450, MUI_TYPE_BUTTON, GameAdsHomePageCB, "bmp_main", 0, 15, 11, W, B, "Get It !", 0, nullptr, 0, false, true, false},
-    {&muiGameAdsTellAFriend, 243, 421, 397, 450, MUI_TYPE_BUTTON, GameAdsTellAFriendCB, "bmp_main", 0, 15, 11, W, B, "Tell A Friend", 0, nullptr, 0, false, true, false},
-    {&muiGameAdsExit, 444, 421, 598, 450, MUI_TYPE_BUTTON, GameAdsExitCB, "bmp_main", 0, 15, 11, W, B, "Exit", 0, nullptr, 0, false, true, false},
-    {&muiGameAdsAlsoText, 0, 3, 128, 20, MUI_TYPE_BUTTON, nullptr, "bmp_none", 6, 15, 11, kAlso, B, "also by Tollbrook...", 0, nullptr, 0, false, false, false},
-    {&muiGameAdsTitle, 150, 24, 491, 51, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 30, 15, W, B, "GAME TITLE", 0, nullptr, 0, false, false, false},
-    {&muiGameAdsDesc1, 25, 70, 615, 86, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 16, 10, kDesc0, kDesc1, "Line 1 of the game description text.", 0, nullptr, 0, false, false, false},
-    {&muiGameAdsPic1, 57, 155, 306, 399, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 16, 10, kPic0, kDesc1, nullptr, 0, nullptr, 0, false, false, false},
-    {&muiGameAdsDesc2, 25, 88, 615, 104, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 16, 10, kDesc0, kDesc1, "Line 2 of the game description text.", 0, nullptr, 0, false, false, false},
-    {&muiGameAdsDesc3, 25, 106, 615, 122, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 16, 10, kDesc0, kDesc1, "Line 3 of the game description text.", 0, nullptr, 0, false, false, false},
-    {&muiGameAdsDesc4, 25, 124, 615, 140, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 16, 10, kDesc0, kDesc1, "Line 4 of the game description text.", 0, nullptr, 0, false, false, false},
-    {&muiGameAdsPic2, 334, 155, 583, 399, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 16, 10, kPic0, kDesc1, nullptr, 0, nullptr, 0, false, false, false},
+    {&muiGameAdsHomePage, 42, 421, 196, 450, MUI_TYPE_BUTTON, GameAdsHomePageCB, "bmp_main", MUI_DRAW_CENTRED, 15, 11, W, B, "Get It !", 0},
+    {&muiGameAdsTellAFriend, 243, 421, 397, 450, MUI_TYPE_BUTTON, GameAdsTellAFriendCB, "bmp_main", MUI_DRAW_CENTRED, 15, 11, W, B, "Tell A Friend", 0},
+    {&muiGameAdsExit, 444, 421, 598, 450, MUI_TYPE_BUTTON, GameAdsExitCB, "bmp_main", MUI_DRAW_CENTRED, 15, 11, W, B, "Exit", 0},
+    {&muiGameAdsAlsoText, 0, 3, 128, 20, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_LEFT, 15, 11, kAlso, B, "also by Tollbrook...", 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsTitle, 150, 24, 491, 51, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 30, 15, W, B, "GAME TITLE", 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsDesc1, 25, 70, 615, 86, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 16, 10, kDesc0, kDesc1, "Line 1 of the game description text.", 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsPic1, 57, 155, 306, 399, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 16, 10, kPic0, kDesc1, nullptr, 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsDesc2, 25, 88, 615, 104, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 16, 10, kDesc0, kDesc1, "Line 2 of the game description text.", 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsDesc3, 25, 106, 615, 122, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 16, 10, kDesc0, kDesc1, "Line 3 of the game description text.", 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsDesc4, 25, 124, 615, 140, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 16, 10, kDesc0, kDesc1, "Line 4 of the game description text.", 0, MUI_LAYOUT_NO_TAB},
+    {&muiGameAdsPic2, 334, 155, 583, 399, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 16, 10, kPic0, kDesc1, nullptr, 0, MUI_LAYOUT_NO_TAB},
 };
 
 bool OnThisScreen() { return mouseui_on && ComScreenGetCurrent() == screen_game_ads && screen_game_ads >= 0; }
@@ -279,7 +279,7 @@ void GameAdsGoOnline() {
 
 void GameAdsDoGoOnline() {
   if (!WebServerIsWebLink(game_ads_buffer)) return DebugError("GameAdsDoGoOnline", "Not a web link <%s>", game_ads_buffer);
-  if (cmw_open_document) cmw_open_document(game_ads_buffer);
+  ComWinOpenDocument(game_ads_buffer);
 }
 
 void GameAdsReset() {

@@ -71,38 +71,38 @@ constexpr std::array<float, 3> kBackColour1 = {0.74902f, 0.372549f, 0.74902f};
 constexpr auto W = kNetWhite;
 
 const _MuiBoxRow kSelectRows[] = {
-    {&muiTbSelectTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, W, nullptr, 268, nullptr, 0, true, false, false},
-    {&muiTbSelectText1, 87, 85, 554, 120, MUI_TYPE_BUTTON, nullptr, "bmp_none", 1, 9, 8, W, W, nullptr, 0,
-     "To setup a multiplayer game, you need to find an opponent to play against - either online, or on a network connected to your computer.", 0, false, false, false},
-    {&muiTbSelectMatchup, 95, 204, 529, 236, MUI_TYPE_BUTTON, TbSelectMatchupCB, "bmp_main", 0, 9, 8, W, W, "Use the Tollbrook Online Matchup System", 0, nullptr, 0, false, true, false},
-    {&muiTbSelectText2, 87, 166, 554, 201, MUI_TYPE_BUTTON, nullptr, "bmp_none", 1, 9, 8, W, W, nullptr, 0,
-     "Use the Tollbrook online matchup system to find other players that are online now.", 0, false, false, false},
-    {&muiTbSelectText3, 66, 284, 574, 325, MUI_TYPE_BUTTON, nullptr, "bmp_none", 1, 9, 8, W, W, nullptr, 0,
-     "Use the direct connect system to connect over a network, or if you are already in connect with your opponent by other means (e.g. Skype / MSN).", 0, false, false, false},
-    {&muiTbSelectDirect, 103, 328, 537, 360, MUI_TYPE_BUTTON, TbSelectDirectCB, "bmp_main", 0, 9, 8, W, W, "Use the Direct Connect System", 0, nullptr, 0, false, true, false},
-    {&muiTbSelectBack, 552, 449, 637, 471, MUI_TYPE_BUTTON, TbSelectBackCB, "bmp_stop", 0, 9, 8, W, kBackColour1, nullptr, 24, nullptr, 0, false, true, true},
+    {&muiTbSelectTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", MUI_DRAW_CENTRED, 13, 15, W, W, nullptr, 268, MUI_LAYOUT_LABEL},
+    {&muiTbSelectText1, 87, 85, 554, 120, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 9, 8, W, W, nullptr, 0, MUI_LAYOUT_NO_TAB,
+     "To setup a multiplayer game, you need to find an opponent to play against - either online, or on a network connected to your computer.", 0},
+    {&muiTbSelectMatchup, 95, 204, 529, 236, MUI_TYPE_BUTTON, TbSelectMatchupCB, "bmp_main", MUI_DRAW_CENTRED, 9, 8, W, W, "Use the Tollbrook Online Matchup System", 0},
+    {&muiTbSelectText2, 87, 166, 554, 201, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 9, 8, W, W, nullptr, 0, MUI_LAYOUT_NO_TAB,
+     "Use the Tollbrook online matchup system to find other players that are online now.", 0},
+    {&muiTbSelectText3, 66, 284, 574, 325, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 9, 8, W, W, nullptr, 0, MUI_LAYOUT_NO_TAB,
+     "Use the direct connect system to connect over a network, or if you are already in connect with your opponent by other means (e.g. Skype / MSN).", 0},
+    {&muiTbSelectDirect, 103, 328, 537, 360, MUI_TYPE_BUTTON, TbSelectDirectCB, "bmp_main", MUI_DRAW_CENTRED, 9, 8, W, W, "Use the Direct Connect System", 0},
+    {&muiTbSelectBack, 552, 449, 637, 471, MUI_TYPE_BUTTON, TbSelectBackCB, "bmp_stop", MUI_DRAW_CENTRED, 9, 8, W, kBackColour1, nullptr, 24, MUI_LAYOUT_ESCAPE},
 };
 
 const _MuiBoxRow kGetIpRows[] = {
-    {&muiTbGetIpTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, W, nullptr, 268, nullptr, 0, true, false, false},
-    {&muiTbGetIpHeader, 87, 85, 554, 120, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 10, 12, W, W, "INTERNET CONNECTION DETAILS", 0, nullptr, 0, false, false, false},
-    {&muiTbGetIpPort, 224, 169, 313, 192, MUI_TYPE_TEXT_ENTRY, TbGetIpPortCB, "bmp_main", 0, 9, 8, W, W, "unset", 0, nullptr, 0, true, true, false},
-    {&muiTbGetIpPortNumText, 87, 169, 217, 192, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 8, W, W, "Port Number:", 0, nullptr, 0, false, false, false},
-    {&muiTbGetIpStatus, 66, 363, 574, 389, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, W, "Status: OK", 0, nullptr, 0, false, false, false},
-    {&muiTbGetIpOk, 230, 280, 411, 312, MUI_TYPE_BUTTON, TbGetIpOkCB, "bmp_main", 0, 9, 8, W, W, "Continue", 0, nullptr, 0, false, true, false},
-    {&muiTbGetIpPortInfo, 323, 169, 346, 192, MUI_TYPE_BUTTON, TbGetIpPortInfoCB, "bmp_main", 0, 9, 8, W, W, "?", 0, nullptr, 0, false, true, false},
-    {&muiTbGetIpIp, 224, 202, 441, 225, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 9, 8, W, W, "unset", 0, nullptr, 0, false, true, false},
-    {&muiTbGetIpIpText, 87, 202, 217, 225, MUI_TYPE_BUTTON, nullptr, "bmp_none", 7, 9, 8, W, W, "IP Address:", 0, nullptr, 0, false, false, false},
-    {&muiTbGetIpBack, 552, 450, 637, 472, MUI_TYPE_BUTTON, TbGetIpBackCB, "bmp_stop", 0, 9, 8, W, kBackColour1, nullptr, 24, nullptr, 0, false, true, true},
+    {&muiTbGetIpTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", MUI_DRAW_CENTRED, 13, 15, W, W, nullptr, 268, MUI_LAYOUT_LABEL},
+    {&muiTbGetIpHeader, 87, 85, 554, 120, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 10, 12, W, W, "INTERNET CONNECTION DETAILS", 0, MUI_LAYOUT_NO_TAB},
+    {&muiTbGetIpPort, 224, 169, 313, 192, MUI_TYPE_TEXT_ENTRY, TbGetIpPortCB, "bmp_main", MUI_DRAW_CENTRED, 9, 8, W, W, "unset", 0, MUI_LAYOUT_ARROWS_OFF},
+    {&muiTbGetIpPortNumText, 87, 169, 217, 192, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_RIGHT, 9, 8, W, W, "Port Number:", 0, MUI_LAYOUT_NO_TAB},
+    {&muiTbGetIpStatus, 66, 363, 574, 389, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 9, 8, W, W, "Status: OK", 0, MUI_LAYOUT_NO_TAB},
+    {&muiTbGetIpOk, 230, 280, 411, 312, MUI_TYPE_BUTTON, TbGetIpOkCB, "bmp_main", MUI_DRAW_CENTRED, 9, 8, W, W, "Continue", 0},
+    {&muiTbGetIpPortInfo, 323, 169, 346, 192, MUI_TYPE_BUTTON, TbGetIpPortInfoCB, "bmp_main", MUI_DRAW_CENTRED, 9, 8, W, W, "?", 0},
+    {&muiTbGetIpIp, 224, 202, 441, 225, MUI_TYPE_BUTTON, nullptr, "bmp_frame", MUI_DRAW_CENTRED, 9, 8, W, W, "unset", 0},
+    {&muiTbGetIpIpText, 87, 202, 217, 225, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_RIGHT, 9, 8, W, W, "IP Address:", 0, MUI_LAYOUT_NO_TAB},
+    {&muiTbGetIpBack, 552, 450, 637, 472, MUI_TYPE_BUTTON, TbGetIpBackCB, "bmp_stop", MUI_DRAW_CENTRED, 9, 8, W, kBackColour1, nullptr, 24, MUI_LAYOUT_ESCAPE},
 };
 
 const _MuiBoxRow kServerRows[] = {
-    {&muiTbServerTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", 0, 13, 15, W, W, nullptr, 268, nullptr, 0, true, false, false},
-    {&muiTbServerPlayersText, 169, 36, 472, 59, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, W, "Players available to play", 0, nullptr, 0, false, false, false},
-    {&muiTbServerStatus, 66, 422, 574, 448, MUI_TYPE_BUTTON, nullptr, "bmp_none", 0, 9, 8, W, W, "Status: OK", 0, nullptr, 0, false, false, false},
-    {&muiTbServerConnect, 230, 373, 411, 405, MUI_TYPE_BUTTON, TbServerConnectCB, "bmp_main", 0, 9, 8, W, W, "Request Connection", 0, nullptr, 0, false, true, false},
-    {&muiTbServerPanel, 191, 81, 449, 361, MUI_TYPE_PANEL, nullptr, "bmp_option", 0, 9, 8, W, W, "unset", 0, nullptr, 0, true, true, false},
-    {&muiTbServerBack, 552, 450, 637, 472, MUI_TYPE_BUTTON, TbServerBackCB, "bmp_stop", 0, 9, 8, W, kBackColour1, nullptr, 24, nullptr, 0, false, true, true},
+    {&muiTbServerTitle, 0, 0, 640, 25, MUI_TYPE_BUTTON, nullptr, "bmp_frame", MUI_DRAW_CENTRED, 13, 15, W, W, nullptr, 268, MUI_LAYOUT_LABEL},
+    {&muiTbServerPlayersText, 169, 36, 472, 59, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 9, 8, W, W, "Players available to play", 0, MUI_LAYOUT_NO_TAB},
+    {&muiTbServerStatus, 66, 422, 574, 448, MUI_TYPE_BUTTON, nullptr, "bmp_none", MUI_DRAW_CENTRED, 9, 8, W, W, "Status: OK", 0, MUI_LAYOUT_NO_TAB},
+    {&muiTbServerConnect, 230, 373, 411, 405, MUI_TYPE_BUTTON, TbServerConnectCB, "bmp_main", MUI_DRAW_CENTRED, 9, 8, W, W, "Request Connection", 0},
+    {&muiTbServerPanel, 191, 81, 449, 361, MUI_TYPE_PANEL, nullptr, "bmp_option", MUI_DRAW_CENTRED, 9, 8, W, W, "unset", 0, MUI_LAYOUT_ARROWS_OFF},
+    {&muiTbServerBack, 552, 450, 637, 472, MUI_TYPE_BUTTON, TbServerBackCB, "bmp_stop", MUI_DRAW_CENTRED, 9, 8, W, kBackColour1, nullptr, 24, MUI_LAYOUT_ESCAPE},
 };
 
 // "has t come" for due times in unsigned milliseconds.

@@ -123,7 +123,7 @@ void UpdaterGoOnline(const char* link) {
     DebugError("UpdaterGoOnline", "Not a web link <%s>", link);
     return;
   }
-  if (cmw_open_document) cmw_open_document(link);
+  ComWinOpenDocument(link);
 }
 
 void UpdaterMacTimerAction(void*) {

@@ -58,7 +58,7 @@ void VariousGoOnline3(char result) {
 
 void VariousGoOnline4() {
   if (!WebServerIsWebLink(various_online_str)) return DebugError("VariousGoOnline4", "Not a web link <%s>", various_online_str);
-  if (cmw_open_document) cmw_open_document(various_online_str);
+  ComWinOpenDocument(various_online_str);
 }
 
 const char* VariousGetOnlineAddress() { return various_online_str; }

@@ -1,5 +1,6 @@
 // Message boxes over SDL_ShowMessageBox (parented to the game's window when it
-// exists) and the document opener over posix_spawnp. No state of its own.
+// exists) and the document opener over posix_spawnp. State: the openers not yet
+// reaped.
 #include "platform/plat_dialogs.h"
 
 #include "platform/plat_gui.h"
@@ -7,14 +8,26 @@
 
 #include <SDL.h>
 
-#include <signal.h>
+#include <cstdio>
+#include <mutex>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
-#include <thread>
+#include <vector>
 
 extern char** environ;
 
 namespace {
+
+struct Opener {
+  pid_t pid;
+  std::string target;
+};
+struct OpenerState {
+  std::vector<Opener> running;
+};
+std::mutex opener_lock;
+OpenerState openers;
 
 Uint32 box_flags(int kind) {
   switch (kind) {
@@ -63,10 +76,28 @@ char PlatOpenDocument(const char* path_or_url) {
   char* argv[] = {prog, const_cast<char*>(path_or_url), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return 0;
-  // Reap the opener without making the caller wait for it.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
+  std::lock_guard<std::mutex> hold(opener_lock);
+  openers.running.push_back({pid, path_or_url});
   return 1;
+}
+
+char PlatOpenDocumentFailed(char* target, int size) {
+  std::lock_guard<std::mutex> hold(opener_lock);
+  for (auto it = openers.running.begin(); it != openers.running.end();) {
+    int status = 0;
+    const pid_t r = waitpid(it->pid, &status, WNOHANG);
+    if (r == 0) {
+      ++it;
+      continue;
+    }
+    // Ended (or reaped elsewhere, r < 0): only a non-zero exit is the opener's failure.
+    const bool failed = r == it->pid && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    const std::string ended = it->target;
+    it = openers.running.erase(it);
+    if (failed) {
+      if (target && size > 0) snprintf(target, static_cast<size_t>(size), "%s", ended.c_str());
+      return 1;
+    }
+  }
+  return 0;
 }

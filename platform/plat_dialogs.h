@@ -18,5 +18,9 @@ char PlatMessageBox(int kind, const char* title, const char* text);
 int PlatOkCancelBox(int kind, const char* title, const char* text, char cancel_default);
 
 // Hands one path or URL to the desktop's opener ("xdg-open") as a single argument,
-// without a shell and without waiting; the child is reaped. 1 when it was started.
+// without a shell and without waiting. 1 when it was started.
 char PlatOpenDocument(const char* path_or_url);
+// Reaps the openers that have ended, without waiting for the others. 1 with the
+// path or URL (cut to size) of one that ended reporting a failure (a non-zero
+// exit status), each reported once; 0 when none did.
+char PlatOpenDocumentFailed(char* target, int size);

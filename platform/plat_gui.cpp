@@ -1,10 +1,12 @@
 // GtkBuilder windows and their controls over GTK 3. State: whether GTK started,
-// the loaded windows, the application's loop, and the count of changes in
-// progress (which send no command).
+// the loaded windows, the application's loop, the message dialog up, and the
+// count of changes in progress (which send no command).
 #include "platform/plat_gui.h"
 
 #include "platform/plat_dialogs.h"
+#include "platform/plat_signals.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ struct Window {
   uint32_t close_command = 0;
   GMainLoop* loop = nullptr;  // while running
   bool destroyed = false;     // destroyed while running: freed when the run ends
+  guint shown_source = 0;     // the test hook's pending call for this run
 };
 
 // A signal's command, owned by the signal's connection.
@@ -43,7 +46,8 @@ struct GuiState {
   bool ok = false;
   std::vector<Window*> windows;
   GMainLoop* app_loop = nullptr;
-  int quiet = 0;  // changes made through this layer in progress
+  GtkWidget* box = nullptr;  // the message dialog running
+  int quiet = 0;             // changes made through this layer in progress
 };
 GuiState state;
 
@@ -173,8 +177,17 @@ GtkWindow* Parent() {
 
 gboolean CallShownHook(gpointer data) {
   Window* w = static_cast<Window*>(data);
+  w->shown_source = 0;
   if (plat_gui_shown_hook && !w->destroyed) plat_gui_shown_hook(w);
   return G_SOURCE_REMOVE;
+}
+
+// Drops a pending call of a test hook (one that already ran is gone by itself).
+void CancelSource(guint* id) {
+  if (*id) {
+    if (GSource* source = g_main_context_find_source_by_id(nullptr, *id)) g_source_destroy(source);
+    *id = 0;
+  }
 }
 
 // A message dialog's texts for the test hook.
@@ -202,11 +215,25 @@ std::vector<GtkLabel*> TitleLabels(GtkWidget* w) {
 
 }  // namespace
 
+// A quit signal ends every loop that runs: the windows', the application's and
+// the message dialog's.
+gboolean OnQuitSignal(gint, GIOCondition, gpointer) {
+  PlatSignalsDrain();
+  if (!PlatSignalsTaken()) return G_SOURCE_CONTINUE;
+  for (Window* w : state.windows)
+    if (w->loop) g_main_loop_quit(w->loop);
+  if (state.app_loop) g_main_loop_quit(state.app_loop);
+  if (state.box) gtk_dialog_response(GTK_DIALOG(state.box), GTK_RESPONSE_CANCEL);
+  return G_SOURCE_CONTINUE;
+}
+
 char PlatGuiStart() {
   if (!state.started) {
     state.started = true;
     gtk_disable_setlocale();
     state.ok = gtk_init_check(nullptr, nullptr);
+    const int wake = PlatSignalsWakeFd();
+    if (state.ok && wake >= 0) g_unix_fd_add(wake, G_IO_IN, OnQuitSignal, nullptr);
   }
   return state.ok ? 1 : 0;
 }
@@ -282,6 +309,7 @@ void PlatGuiDestroyWindow(void* window) {
 int PlatGuiRunWindow(void* window, char modal) {
   Window* w = static_cast<Window*>(window);
   if (!w || w->loop || w->destroyed) return 1;
+  if (PlatSignalsTaken()) return 0;  // quitting: the run ends before it begins
   w->loop = g_main_loop_new(nullptr, FALSE);
   GMainLoop* outer_app_loop = state.app_loop;
   if (!modal) state.app_loop = w->loop;
@@ -290,8 +318,9 @@ int PlatGuiRunWindow(void* window, char modal) {
   if (modal) gtk_window_set_transient_for(GTK_WINDOW(w->widget), Parent());
   gtk_widget_show(w->widget);
   gtk_window_present(GTK_WINDOW(w->widget));
-  if (plat_gui_shown_hook) g_timeout_add(250, CallShownHook, w);
+  if (plat_gui_shown_hook) w->shown_source = g_timeout_add(250, CallShownHook, w);
   g_main_loop_run(w->loop);
+  CancelSource(&w->shown_source);
   g_main_loop_unref(w->loop);
   w->loop = nullptr;
   if (!modal) state.app_loop = outer_app_loop;
@@ -614,6 +643,7 @@ void PlatGuiRemoveTimer(unsigned id) {
 
 int PlatGuiMessageBox(int kind, const char* title, const char* text, char ok_cancel, char cancel_default) {
   if (!PlatGuiStart()) return -1;
+  if (PlatSignalsTaken()) return 0;  // quitting: closed at once
   GtkMessageType type = kind == PLAT_BOX_CAUTION ? GTK_MESSAGE_WARNING
                         : kind == PLAT_BOX_NOTE  ? GTK_MESSAGE_INFO
                         : kind == PLAT_BOX_STOP  ? GTK_MESSAGE_ERROR
@@ -628,11 +658,16 @@ int PlatGuiMessageBox(int kind, const char* title, const char* text, char ok_can
   gtk_dialog_set_default_response(GTK_DIALOG(box), (ok_cancel && cancel_default) ? GTK_RESPONSE_CANCEL
                                                                                    : GTK_RESPONSE_OK);
   gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
+  guint box_source = 0;
   if (plat_gui_box_hook) {
     ShownBox* shown = new ShownBox{box, titled ? title : (text ? text : ""), titled && text ? text : ""};
-    g_timeout_add_full(G_PRIORITY_DEFAULT, 100, CallBoxHook, shown, FreeShownBox);
+    box_source = g_timeout_add_full(G_PRIORITY_DEFAULT, 100, CallBoxHook, shown, FreeShownBox);
   }
+  GtkWidget* outer_box = state.box;
+  state.box = box;
   const int response = gtk_dialog_run(GTK_DIALOG(box));
+  CancelSource(&box_source);  // never called with a box that is gone
+  state.box = outer_box;
   gtk_widget_destroy(box);
   Drain();
   return response == GTK_RESPONSE_OK ? 1 : 0;

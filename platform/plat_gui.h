@@ -35,7 +35,9 @@ void* PlatGuiLoadWindow(void* file, const char* name, PlatGuiCommandCb cb, void*
 void PlatGuiDestroyWindow(void* window);
 // Shows the window and runs a loop until it is quit: modal keeps the other
 // windows from input; otherwise it is the application's loop. 0 after the
-// loop was quit; 1 when the window is running already.
+// loop was quit; 1 when the window is running already. A quit signal
+// (platform/plat_signals.h) ends every running loop and message dialog, and
+// once one is taken no window runs and no message dialog shows (answered 0).
 int PlatGuiRunWindow(void* window, char modal);
 // Ends that window's loop; ends the application's loop.
 void PlatGuiQuitWindow(void* window);

@@ -111,7 +111,7 @@ void CreditsTickCB() {
     if (p < cr_start_pos) p = cr_end_pos - 1;
   } else if (key_down[CME_KEY_DOWN]) {
     p += 70 * cr_per_second;
-  } else if (!key_down[' ']) {
+  } else if (!key_down[CME_KEY_SPACE]) {
     p += 10 * cr_per_second;
   }
   if (p >= cr_end_pos) {

@@ -19,12 +19,34 @@
 
 namespace {
 
+// The colour that chooses the move in snapshot u: its mover, or the other
+// colour when the mover must pass; -1 when neither can move.
+int UndoChooser(const _UndoState& u) {
+  int8_t board[BOARD_SQUARES];
+  memcpy(board, board_slot, sizeof board);
+  const int8_t mover = player;
+  memcpy(board_slot, u.board, sizeof board_slot);
+  int chooser = -1;
+  for (int8_t colour : {u.player, (int8_t)(1 - u.player)}) {
+    player = colour;
+    if (ReversiCanMove()) {
+      chooser = colour;
+      break;
+    }
+  }
+  memcpy(board_slot, board, sizeof board_slot);
+  player = mover;
+  return chooser;
+}
+
 // The snapshot to go back to: the latest before the current move count in
-// which side is to move; -1 when there is none.
+// which side (-1: either colour) chooses the move; -1 when there is none.
 int UndoSnapshotFor(int side) {
   int k = (int)(moves_played < UNDO_MAX_STATES ? moves_played : UNDO_MAX_STATES) - 1;
-  for (; k >= 0; k--)
-    if (undo_states[k].player == side) return k;
+  for (; k >= 0; k--) {
+    const int chooser = UndoChooser(undo_states[k]);
+    if (chooser >= 0 && (side < 0 || chooser == side)) return k;
+  }
   return -1;
 }
 
@@ -53,11 +75,10 @@ void InGameUndoCB(signed char) {
   ComCall(ReversiGetGameSeams()->calc_close_thread);
   calc_finished = 0;
 
-  int side;
-  if (game_type == GAME_TYPE_TWO_PLAYERS)
-    side = 1 - player;
-  else
-    side = player_type[0] == PLAYER_TYPE_LOCAL ? 0 : 1;
+  // Two Players: the last move, whoever made it; Singles: back to the user's
+  // last choice.
+  int side = -1;
+  if (game_type != GAME_TYPE_TWO_PLAYERS) side = player_type[0] == PLAYER_TYPE_LOCAL ? 0 : 1;
   int k = UndoSnapshotFor(side);
   if (k < 0) {
     ReversiNewGame(0, 0);
@@ -75,7 +96,8 @@ void InGameUndoCB(signed char) {
   ReversiUpdatePiecesCount();
   ReversiUpdateLastMove();
   ReversiCalcMarkers();
-  // The turn begins as every turn does: a mover who cannot play passes.
+  // The turn begins as every turn does: a mover who cannot play passes (then
+  // the other colour chooses).
   ReversiBeginTurn();
   GameBeginGame();
 }

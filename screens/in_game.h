@@ -14,8 +14,9 @@ void InGameStartingCB();
 char InGameUndoPossible();
 
 // Takes back the last move (two players) or back to the local player's last
-// turn (single game): the move under way finishes first, a flight and the
-// computer's search stop; without such a turn a new game starts. Play resumes.
+// turn with a legal square (single game), passes skipped: the move under way
+// finishes first, a flight and the computer's search stop; without such a turn
+// a new game starts. Play resumes.
 void InGameUndoCB(signed char);
 // Leaves to the set-up screen of the game type, as Escape in play does.
 void InGameMainMenuCB(signed char);

@@ -157,5 +157,5 @@ void MenuLogoAfterMsgCB(char result) {
 }
 
 void MenuLogoGoOnline() {
-  if (cmw_open_document) cmw_open_document(MenuGetSiteAddress());
+  ComWinOpenDocument(MenuGetSiteAddress());
 }

@@ -8,7 +8,9 @@
 #include "graphics/com_gl_font.h"
 #include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_res_modes.h"
+#include "platform/plat_signals.h"
 #include "platform/plat_video.h"
+#include "platform_base/plat_paths.h"
 #include "platform_base/plat_paths.h"
 #include "shell/com_events.h"
 #include "shell/com_mac_midi.h"
@@ -238,6 +240,11 @@ void ComEntryInstallDebugHooks() { DebugSetShellCalls(&debug_calls); }
 
 int ComEntryMain(int argc, char** argv, char (*game_setup)(int, char**)) {
   ComEntryInstallDebugHooks();
+  // SIGTERM and SIGINT quit the program through the events for the entry's run.
+  struct SignalHandlers {
+    SignalHandlers() { PlatSignalsInstall(); }
+    ~SignalHandlers() { PlatSignalsRemove(); }
+  } signal_handlers;
   find_resource_path();
   if (chdir(mac_resource_path) != 0) {
     // A folder that cannot be entered is a failed start-up, not a success.

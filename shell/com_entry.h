@@ -77,7 +77,8 @@ void ComEntryInstallDebugHooks();
 
 // The whole program: start-up with the game's set-up function (it fills the slots),
 // the main loop, the shutdown. Returns 0 after a normal run, -1 after a failed or
-// abandoned start-up (also when the resource folder cannot be entered).
+// abandoned start-up (also when the resource folder cannot be entered). For its
+// run SIGTERM and SIGINT quit as the Quit command does (ComMacEventsTakeSignal).
 int ComEntryMain(int argc, char** argv, char (*game_setup)(int argc, char** argv));
 
 // Finds the resource folder: "resources" beside the executable, else

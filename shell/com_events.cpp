@@ -16,6 +16,7 @@
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "platform/plat_events.h"
+#include "platform/plat_signals.h"
 #include "platform/plat_video.h"
 #include "shell/com_entry.h"
 #include "shell/com_mac_win.h"
@@ -51,6 +52,7 @@ struct EventsState {
   int activation_changes = 0;
   std::array<int, 1024> code_at_key_down = AllNone<1024>();  // by key slot; -1 none
   std::array<int, 32> button_at_down = AllNone<32>();        // by platform button; -1 none
+  bool signal_taken = false;  // a quit signal has become the quit command
 };
 EventsState events;
 
@@ -188,13 +190,26 @@ void ComMacEventsExit() {
 
 void ComMacEventsStopLoop() { cme_quit_main_loop = 1; }
 
+char ComMacEventsTakeSignal() {
+  const int sig = PlatSignalsTaken();
+  if (!sig) return 0;
+  if (!events.signal_taken) {
+    events.signal_taken = true;
+    DebugPrintf2(D_INFO, "ComMacEventsTakeSignal", "Quitting on signal %d", sig);
+    ComMacEventsHandleCommand(quit_command);
+  }
+  return 1;
+}
+
 char ComMacEventsRunLoop() {
+  ComMacEventsTakeSignal();
   if (cme_quit_main_loop) return 0;
   if (events.handler_installed) PlatEventsPump(&event_sink, cme_clock());
   return 1;
 }
 
 char ComMacEventsRunLoopWithWait(int ticks) {
+  ComMacEventsTakeSignal();
   if (cme_quit_main_loop) return 0;
   if (ticks > 0 && events.handler_installed)
     PlatEventsWait(static_cast<int>(static_cast<long long>(ticks) * 1000 / 60));
@@ -203,6 +218,7 @@ char ComMacEventsRunLoopWithWait(int ticks) {
 
 void ComMacEventsWaitAndHandle() {
   PlatEventsWait(100);
+  ComMacEventsTakeSignal();
   PlatEventsPump(events.handler_installed ? &event_sink : &timer_only_sink, cme_clock());
 }
 

@@ -50,6 +50,11 @@ extern int cmw_cursor_x, cmw_cursor_y;
 extern unsigned char cmw_process_double_clicks;
 extern void (*cmw_com_input_keyboard_cb)(int code, char down);
 
+// SIGTERM and SIGINT end the program as the Quit command does: the entry
+// installs the handlers for its run (platform/plat_signals.h), and a signal
+// taken is logged once and handed on as the quit command here, which the event
+// pumps below and the end of a dialog's run call. 1 once a signal has been taken.
+char ComMacEventsTakeSignal();
 // Installs the event handler; 1 on success. Called by window creation.
 char ComMacEventsSetupHandler();
 // Sets the quit flag and removes the handler (each once).

@@ -8,6 +8,7 @@
 #include "core/com_file.h"
 #include "graphics/com_gl_load_image.h"
 #include "platform/plat_gui.h"
+#include "shell/com_events.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,12 +120,11 @@ char ComMacGuiDoDialog(void** handler_ref, void** window, char modal, char destr
     DebugInfo("ComMacGuiDoDialog");
     return 0;
   }
-  if (B().run_window(*window, modal) != 0) {
-    DebugError("ComMacGuiDoDialog", "Dialog in wrong state");
-    return 0;
-  }
+  const char ran = B().run_window(*window, modal) == 0 ? 1 : 0;
+  if (!ran) DebugError("ComMacGuiDoDialog", "Dialog in wrong state");
+  if (ran) ComMacEventsTakeSignal();  // a run ended by a quit signal
   if (destroy) ComMacGuiDestroyDialog(handler_ref, window);
-  return 1;
+  return ran;
 }
 
 void ComMacGuiDestroyDialog(void** handler_ref, void** window) {

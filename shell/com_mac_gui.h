@@ -49,8 +49,9 @@ char ComMacGuiLoadAndRunDialogFromNib(const char* nib_file, const char* window_n
                                       void** window);
 // Shows and runs the dialog: modal, a loop of this window that
 // ComMacGuiQuitAppModalLoopForWindow ends; else the application's loop that
-// ComMacGuiQuitApplicationEventLoop ends. With destroy it is destroyed after a
-// run. 1 after a run; 0 without a window or handler, or when it is running already.
+// ComMacGuiQuitApplicationEventLoop ends. With destroy it is destroyed
+// afterwards, also when the run failed. 1 after a run; 0 without a window or
+// handler, or when it is running already.
 char ComMacGuiDoDialog(void** handler_ref, void** window, char modal, char destroy);
 void ComMacGuiDestroyDialog(void** handler_ref, void** window);
 void ComMacGuiQuitAppModalLoopForWindow(void* window);

@@ -1,5 +1,6 @@
 // Standard alerts over the platform's message boxes, the offer to view the log,
-// and the queue of alerts that other threads asked for (shown by the main thread).
+// the queue of alerts that other threads asked for (shown by the main thread),
+// and the desktop's opener with its failures reported.
 // State: that queue and the replacement seams.
 #include "shell/com_popup.h"
 
@@ -14,6 +15,7 @@
 
 void (*cmw_popup_message_cb)(char* title, char* text, char type) = nullptr;
 char (*cmw_open_document)(const char* path_or_url) = PlatOpenDocument;
+char (*cmw_open_document_failed)(char* target, int size) = PlatOpenDocumentFailed;
 void (*cmw_after_exit_popup_cb)(char* title, char* text, char type) = nullptr;
 char (*cmw_popup_ok_cancel_cb)(const char* title, const char* text) = nullptr;
 
@@ -49,6 +51,43 @@ void show_now(const char* title, const char* text, char type) {
   }
   if (!PlatMessageBox(box_kind(type), box_title(title).c_str(), box_text(text).c_str()))
     DebugError("ComWinPopupMessage", "Could not show the alert <%s>", text);
+}
+
+// Shown now on the main thread, else queued for it; any length.
+void alert(const char* title, const char* text, char type) {
+  if (DebugIsMainThread()) return show_now(title, text, type);
+  std::lock_guard<std::mutex> hold(queue_lock);
+  queued.push_back({title, text, type});
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// What the player can open by hand: a file: URI's path, anything else as it is.
+std::string by_hand(const char* target) {
+  constexpr const char scheme[] = "file://";
+  if (std::strncmp(target, scheme, sizeof scheme - 1) != 0) return target;
+  std::string path;
+  for (const char* p = target + sizeof scheme - 1; *p; p++) {
+    const int hi = p[0] == '%' ? hex_digit(p[1]) : -1, lo = hi >= 0 ? hex_digit(p[2]) : -1;
+    if (lo < 0) {
+      path += *p;
+      continue;
+    }
+    path += static_cast<char>(hi * 16 + lo);
+    p += 2;
+  }
+  return path;
+}
+
+void report_open_failure(const char* target) {
+  DebugError("ComWinOpenDocument", "Could not open <%s>", target);
+  const std::string text = CMW_OPEN_FAILED_TEXT + by_hand(target);
+  alert(CMW_OPEN_FAILED_TITLE, text.c_str(), 2);
 }
 
 }  // namespace
@@ -99,12 +138,20 @@ void ComMacWinPopupLogfileWindow() {
     ok = r == 1 ? 1 : 0;
   }
   // The log's path is the file system's own bytes: handed on as it is.
-  if (ok && !cmw_open_document(DebugGetLogFilename()))
-    DebugError("ComMacWinPopupLogfileWindow", "Could not open the log file <%s>", DebugGetLogFilename());
+  if (ok) ComWinOpenDocument(DebugGetLogFilename());
+}
+
+char ComWinOpenDocument(const char* path_or_url) {
+  if (!path_or_url || !*path_or_url) return 0;
+  if (cmw_open_document && cmw_open_document(path_or_url)) return 1;
+  report_open_failure(path_or_url);
+  return 0;
 }
 
 void ComWinPopupRunDeferred() {
   if (!DebugIsMainThread()) return;
+  char failed[4096];
+  while (cmw_open_document_failed && cmw_open_document_failed(failed, sizeof failed)) report_open_failure(failed);
   std::vector<QueuedAlert> due;
   {
     std::lock_guard<std::mutex> hold(queue_lock);

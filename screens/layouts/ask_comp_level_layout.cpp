@@ -14,24 +14,26 @@ constexpr std::array<float, 3> kBlue = {0, 127 / 255.0f, 1};
 }  // namespace
 
 void DoCreateAskCompLevelMuiBoxes() {
+  constexpr int B = MUI_TYPE_BUTTON;
+  constexpr std::array<float, 3> W = kLayoutWhite;
+  constexpr uint8_t L = MUI_LAYOUT_LABEL;
   auto level = [](int* id, int k, MuiBoxCallback cb, unsigned int text) {
-    return _LayoutRow{id,   275, 243 + 33 * k, 365,          267 + 33 * k, cb, "bmp_option", text, 12, 8,
-                      kLayoutWhite, kLayoutWhite, MUI_DRAW_CENTRED, 0, false, true, true};
+    return _MuiBoxRow{id, 275, 243 + 33 * k, 365, 267 + 33 * k, MUI_TYPE_BUTTON, cb, "bmp_option", MUI_DRAW_CENTRED,
+                      12, 8,   kLayoutWhite, kLayoutWhite, nullptr, text, MUI_LAYOUT_ESCAPE};
   };
-  const _LayoutRow rows[] = {
-      {&muiAskCompLevelMain, 122, 125, 519, 379, nullptr, "bmp_back", 0, 12, 7, kBlue, kLayoutWhite,
-       MUI_DRAW_BOX_LEFT, 1, true, false},
-      {&muiAskCompLevelTitle, 127, 136, 514, 158, nullptr, "bmp_none",
-       56 /* "Choose Computer Players Difficulty" */, 14, 8, kBlue, kLayoutWhite, MUI_DRAW_CENTRED, 0, true, false},
-      {&muiAskCompLevelMessage, 192, 173, 448, 216, nullptr, "bmp_none",
-       22 /* "At what level do you want the computer players to play at ?" */, 12, 7, kLayoutWhite, kLayoutWhite,
-       MUI_DRAW_BOX_CENTRED_LEFT, 0, true, false},
+  const _MuiBoxRow rows[] = {
+      {&muiAskCompLevelMain, 122, 125, 519, 379, B, nullptr, "bmp_back", MUI_DRAW_BOX_LEFT, 12, 7, kBlue, W, nullptr,
+       0, MUI_LAYOUT_FRAME},
+      {&muiAskCompLevelTitle, 127, 136, 514, 158, B, nullptr, "bmp_none", MUI_DRAW_CENTRED, 14, 8, kBlue, W, nullptr,
+       56 /* "Choose Computer Players Difficulty" */, L},
+      {&muiAskCompLevelMessage, 192, 173, 448, 216, B, nullptr, "bmp_none", MUI_DRAW_BOX_CENTRED_LEFT, 12, 7, W, W,
+       nullptr, 22 /* "At what level do you want the computer players to play at ?" */, L},
       level(&muiAskCompLevelVeryEasy, 0, AskCompLevelVeryEasyCB, 474 /* "Very Easy" */),
       level(&muiAskCompLevelEasy, 1, AskCompLevelEasyCB, 135 /* "Easy" */),
       level(&muiAskCompLevelNormal, 2, AskCompLevelNormalCB, 289 /* "Normal" */),
       level(&muiAskCompLevelHard, 3, AskCompLevelHardCB, 181 /* "Hard" */),
   };
-  LayoutAddBoxes(rows);
+  MuiLayoutCreate(rows);
 }
 
 void CreateAskCompLevelMuiBoxes() {

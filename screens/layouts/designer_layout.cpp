@@ -5,8 +5,6 @@
 // yellow; only boxes with a callback have a tab stop.
 //
 // State: the box ids.
-#include "core/com_text.h"
-#include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "screens/designer.h"
 #include "screens/layouts/layout_rows.h"
@@ -70,37 +68,25 @@ void ColumnX(Kind k, int y1, int y2, int* x1, int* x2) {
 }
 
 void AddRow(const Row& r) {
-  int x1, x2;
-  ColumnX(r.kind, r.y1, r.y2, &x1, &x2);
-  const int id = *r.id = MuiAddNewScreenBox(x1, r.y1, x2, r.y2, r.callback);
-  if (id < 0) return;
-  int type = MUI_TYPE_BUTTON;
-  const char* bitmap = "bmp_none";
-  std::array<float, 3> colour = kLayoutWhite;
-  int h = 9, w = 6;
+  _MuiBoxRow b = {r.id, 0, r.y1, 0, r.y2, MUI_TYPE_BUTTON, r.callback, "bmp_none", MUI_DRAW_CENTRED, 9, 6,
+                  kLayoutWhite, kLayoutWhite, r.text, r.text_id};
+  ColumnX(r.kind, r.y1, r.y2, &b.x1, &b.x2);
   switch (r.kind) {
-    case PANEL: bitmap = "bmp_back"; MuiSetButtonBlendType(id, 1); break;
-    case HEADING: h = 10, w = 16; colour = kHeading; break;
-    case SUB_HEADING: h = 10, w = 10; colour = kLightGreen; break;
-    case LABEL: colour = kGold; MuiSetButtonDrawType(id, MUI_DRAW_LEFT); break;
-    case YELLOW_LABEL: colour = kYellow; MuiSetButtonDrawType(id, MUI_DRAW_LEFT); break;
-    case CHOICE: type = MUI_TYPE_CHOICE; bitmap = "bmp_option"; break;
-    case SLIDER: type = MUI_TYPE_SCROLLBAR; bitmap = "bmp_option"; break;
-    case COLOUR: type = MUI_TYPE_COLOUR; break;
-    case CHECK: type = MUI_TYPE_CHECKBOX; bitmap = "bmp_option2"; break;
-    case FILE_NAME: bitmap = "bmp_option"; h = 8, w = 4; break;
-    case BROWSE: bitmap = "bmp_option"; break;
+    case PANEL: b.bitmap = "bmp_back"; b.flags = MUI_LAYOUT_BLEND; break;
+    case HEADING: b.text_h = 10, b.text_w = 16; b.colour0 = b.colour1 = kHeading; break;
+    case SUB_HEADING: b.text_h = 10, b.text_w = 10; b.colour0 = b.colour1 = kLightGreen; break;
+    case LABEL: b.colour0 = b.colour1 = kGold; b.draw_type = MUI_DRAW_LEFT; break;
+    case YELLOW_LABEL: b.colour0 = b.colour1 = kYellow; b.draw_type = MUI_DRAW_LEFT; break;
+    case CHOICE: b.type = MUI_TYPE_CHOICE; b.bitmap = "bmp_option"; break;
+    case SLIDER: b.type = MUI_TYPE_SCROLLBAR; b.bitmap = "bmp_option"; break;
+    case COLOUR: b.type = MUI_TYPE_COLOUR; break;
+    case CHECK: b.type = MUI_TYPE_CHECKBOX; b.bitmap = "bmp_option2"; break;
+    case FILE_NAME: b.bitmap = "bmp_option"; b.text_h = 8, b.text_w = 4; break;
+    case BROWSE: b.bitmap = "bmp_option"; break;
   }
-  MuiSetType(id, type);
-  MuiSetBitmap(id, bitmap);
-  MuiSetTextSize(id, h, w);
-  MuiSetTextColourFloat(id, colour[0], colour[1], colour[2], colour[0], colour[1], colour[2]);
-  if (type != MUI_TYPE_BUTTON) MuiSetArrowsState(id, 0, 0);
-  if (r.text_id)
-    MuiSetTextFromLanguageId(id, 0, r.text_id);
-  else if (r.text)
-    MuiSetText(id, r.text);
-  if (!r.callback) MuiSetTabstop(id, 0);
+  if (b.type != MUI_TYPE_BUTTON) b.flags |= MUI_LAYOUT_ARROWS_OFF;
+  if (!r.callback) b.flags |= MUI_LAYOUT_NO_TAB;
+  MuiLayoutCreate(&b, 1);
 }
 
 template <size_t N>
@@ -111,24 +97,21 @@ void AddRows(const Row (&rows)[N]) {
 }  // namespace
 
 void DoCreateDesignMuiBoxes() {
-  const _LayoutRow top[] = {
-      {&muiDesignBgMain, 0, 0, 640, 25, nullptr, "bmp_back", 0, 9, 6, kLayoutWhite, kLayoutWhite, MUI_DRAW_CENTRED, 1,
-       true, false},
-      {&muiDesignNameText, 6, 3, 29, 22, nullptr, "bmp_none", 279 /* "Name" */, 9, 6, kGold, kGold,
-       MUI_DRAW_CENTRED, 0, true, false},
-      {&muiDesignName, 29, 3, 163, 22, DesignNameCB, "bmp_option", 0, 9, 6, kLayoutWhite, kLayoutWhite,
-       MUI_DRAW_LEFT, 0, true},
-      {&muiDesignEdit, 191, 3, 525, 22, DesignEditCB, "bmp_option", 0, 9, 6, kLayoutWhite, kLayoutWhite,
-       MUI_DRAW_CENTRED, 0, true},
-      {&muiDesignInfo, 548, 3, 565, 22, DesignInfoCB, "bmp_option2", 0, 9, 6, kLayoutWhite, kLayoutWhite},
-      {&muiDesignDone, 592, 3, 638, 22, DesignDoneCB, "bmp_main", 124 /* "Done" */, 9, 6, kLayoutWhite,
-       kLayoutWhite, MUI_DRAW_CENTRED, 0, false, true, true},
+  constexpr int B = MUI_TYPE_BUTTON, M = MUI_DRAW_CENTRED;
+  constexpr std::array<float, 3> W = kLayoutWhite;
+  constexpr uint8_t A = MUI_LAYOUT_ARROWS_OFF;
+  const _MuiBoxRow top[] = {
+      {&muiDesignBgMain, 0, 0, 640, 25, B, nullptr, "bmp_back", M, 9, 6, W, W, " ", 0, MUI_LAYOUT_FRAME},
+      {&muiDesignNameText, 6, 3, 29, 22, B, nullptr, "bmp_none", M, 9, 6, kGold, kGold, nullptr, 279 /* "Name" */,
+       MUI_LAYOUT_LABEL},
+      {&muiDesignName, 29, 3, 163, 22, MUI_TYPE_TEXT_ENTRY, DesignNameCB, "bmp_option", MUI_DRAW_LEFT, 9, 6, W, W,
+       nullptr, 0, A},
+      {&muiDesignEdit, 191, 3, 525, 22, MUI_TYPE_CHOICE, DesignEditCB, "bmp_option", M, 9, 6, W, W, nullptr, 0, A},
+      {&muiDesignInfo, 548, 3, 565, 22, B, DesignInfoCB, "bmp_option2", M, 9, 6, W, W, "?", 0},
+      {&muiDesignDone, 592, 3, 638, 22, B, DesignDoneCB, "bmp_main", M, 9, 6, W, W, nullptr, 124 /* "Done" */,
+       MUI_LAYOUT_ESCAPE},
   };
-  LayoutAddBoxes(top);
-  MuiSetText(muiDesignBgMain, " ");
-  MuiSetType(muiDesignName, MUI_TYPE_TEXT_ENTRY);
-  MuiSetType(muiDesignEdit, MUI_TYPE_CHOICE);
-  MuiSetText(muiDesignInfo, "?");
+  MuiLayoutCreate(top);
 
   const Row board[] = {
       {&muiDesignBgBoard, PANEL, 80, 478, 0, " ", nullptr},

@@ -2,42 +2,30 @@
 // the details of the selected one, and the View, Continue and Delete buttons.
 //
 // State: none; the box ids are the browser's (screens/load.h).
-#include "screens/layouts/layout_box.h"
+#include "screens/layouts/layout_rows.h"
 #include "screens/load.h"
 
 void DoCreateLoadMuiBoxes() {
-  muiLoadFrame1 = LayoutAddBox(89, 41, 552, 441, nullptr, MUI_TYPE_BUTTON, "bmp_back", 9, 8);
-  MuiSetText(muiLoadFrame1, " ");
-  MuiSetButtonBlendType(muiLoadFrame1, 1);
-  LayoutMakeLabel(muiLoadFrame1);
-
-  muiLoadSelectText = LayoutAddBox(93, 47, 548, 60, nullptr, MUI_TYPE_BUTTON, "bmp_none", 9, 8);
-  MuiSetTextFromLanguageId(muiLoadSelectText, 0, 382);  // "Select a Game"
-  MuiSetTabstop(muiLoadSelectText, 0);
-
-  muiLoadFileList = LayoutAddBox(99, 69, 542, 301, LoadFileListCB, MUI_TYPE_PANEL, "bmp_option", 8, 6);
-  MuiSetText(muiLoadFileList, "1:Mui");
-  MuiSetButtonDrawType(muiLoadFileList, MUI_DRAW_LEFT);
-  MuiSetArrowsState(muiLoadFileList, 0, 0);
-
-  muiLoadViewGame = LayoutAddBox(181, 408, 300, 432, LoadViewGameCB, MUI_TYPE_BUTTON, "bmp_option", 9, 8);
-  MuiSetTextFromLanguageId(muiLoadViewGame, 0, 476);  // "View Game"
-  muiLoadContinueGame = LayoutAddBox(340, 408, 459, 432, LoadContinueGameCB, MUI_TYPE_BUTTON, "bmp_option", 9, 8);
-  MuiSetTextFromLanguageId(muiLoadContinueGame, 0, 75);  // "Continue Game"
-  muiLoadDelete = LayoutAddBox(479, 308, 539, 322, LoadDeleteCB, MUI_TYPE_BUTTON, "bmp_stop", 8, 5);
-  MuiSetTextFromLanguageId(muiLoadDelete, 0, 118);  // "Delete Game"
-
-  const float gold[3] = {1, 216 / 255.0f, 0}, orange[3] = {1, 127 / 255.0f, 0};
-  muiLoadDetailsFrame = LayoutAddBox(187, 308, 453, 392, nullptr, MUI_TYPE_BUTTON, "bmp_back2", 9, 8);
-  MuiSetTextColourFloat(muiLoadDetailsFrame, gold[0], gold[1], gold[2], orange[0], orange[1], orange[2]);
-  LayoutMakeLabel(muiLoadDetailsFrame);
-  muiLoadDetailsTitle = LayoutAddBox(190, 312, 450, 324, nullptr, MUI_TYPE_BUTTON, "bmp_none", 9, 8);
-  MuiSetTextFromLanguageId(muiLoadDetailsTitle, 0, 164);  // "Game Details"
-  MuiSetTextColourFloat(muiLoadDetailsTitle, gold[0], gold[1], gold[2], orange[0], orange[1], orange[2]);
-  LayoutMakeLabel(muiLoadDetailsTitle);
-  muiLoadDetails = LayoutAddBox(189, 325, 451, 389, nullptr, MUI_TYPE_BUTTON, "bmp_none", 8, 6);
-  MuiSetText(muiLoadDetails, "unset");
-  MuiSetButtonDrawType(muiLoadDetails, MUI_DRAW_BOX_LEFT);
-  MuiSetTextColourFloat(muiLoadDetails, 127 / 255.0f, 1, 127 / 255.0f, orange[0], orange[1], orange[2]);
-  LayoutMakeLabel(muiLoadDetails);
+  constexpr int B = MUI_TYPE_BUTTON, M = MUI_DRAW_CENTRED;
+  constexpr std::array<float, 3> W = kLayoutWhite, Y = kLayoutYellow, O = {1, 127 / 255.0f, 0},
+                                 G = {127 / 255.0f, 1, 127 / 255.0f};
+  constexpr uint8_t L = MUI_LAYOUT_LABEL;
+  const _MuiBoxRow rows[] = {
+      {&muiLoadFrame1, 89, 41, 552, 441, B, nullptr, "bmp_back", M, 9, 8, W, W, " ", 0, MUI_LAYOUT_FRAME},
+      {&muiLoadSelectText, 93, 47, 548, 60, B, nullptr, "bmp_none", M, 9, 8, W, W, nullptr, 382 /* "Select a Game" */,
+       MUI_LAYOUT_NO_TAB},
+      {&muiLoadFileList, 99, 69, 542, 301, MUI_TYPE_PANEL, LoadFileListCB, "bmp_option", MUI_DRAW_LEFT, 8, 6, W, W,
+       "1:Mui", 0, MUI_LAYOUT_ARROWS_OFF},
+      {&muiLoadViewGame, 181, 408, 300, 432, B, LoadViewGameCB, "bmp_option", M, 9, 8, W, W, nullptr,
+       476 /* "View Game" */},
+      {&muiLoadContinueGame, 340, 408, 459, 432, B, LoadContinueGameCB, "bmp_option", M, 9, 8, W, W, nullptr,
+       75 /* "Continue Game" */},
+      {&muiLoadDelete, 479, 308, 539, 322, B, LoadDeleteCB, "bmp_stop", M, 8, 5, W, W, nullptr,
+       118 /* "Delete Game" */},
+      {&muiLoadDetailsFrame, 187, 308, 453, 392, B, nullptr, "bmp_back2", M, 9, 8, Y, O, nullptr, 0, L},
+      {&muiLoadDetailsTitle, 190, 312, 450, 324, B, nullptr, "bmp_none", M, 9, 8, Y, O, nullptr,
+       164 /* "Game Details" */, L},
+      {&muiLoadDetails, 189, 325, 451, 389, B, nullptr, "bmp_none", MUI_DRAW_BOX_LEFT, 8, 6, G, O, "unset", 0, L},
+  };
+  MuiLayoutCreate(rows);
 }

@@ -8,10 +8,10 @@ int muiMainLadder = -1, muiMainSingles = -1, muiMainTwoPlayers = -1, muiMainLeag
 void DoCreateMainMuiBoxes() {
   // Row k from y = 114 + 31 k, 29 units high.
   auto row = [](int* id, int k, MuiBoxCallback cb, unsigned int text, int h, int w) {
-    return _LayoutRow{id, 552, 114 + 31 * k, 637, 143 + 31 * k, cb, "bmp_main", text, h, w, kLayoutWhite,
-                      kLayoutPink};
+    return _MuiBoxRow{id, 552, 114 + 31 * k, 637, 143 + 31 * k, MUI_TYPE_BUTTON, cb, "bmp_main", MUI_DRAW_CENTRED, h,
+                      w,  kLayoutWhite, kLayoutPink, nullptr, text};
   };
-  const _LayoutRow rows[] = {
+  const _MuiBoxRow rows[] = {
       row(&muiMainLadder, 0, MainLadderCB, 204 /* "Ladder" */, 10, 6),
       row(&muiMainSingles, 1, MainSinglesCB, 409 /* "Singles" */, 10, 6),
       row(&muiMainTwoPlayers, 2, MainTwoPlayersCB, 455 /* "Two Players" */, 10, 6),
@@ -22,7 +22,7 @@ void DoCreateMainMuiBoxes() {
       row(&muiMainCredits, 7, MainCreditsCB, 107 /* "Credits" */, 12, 5),
       row(&muiMainViewBoard, 8, MainViewBoardCB, 367 /* "Rotate Board" */, 12, 5),
   };
-  LayoutAddBoxes(rows);
+  MuiLayoutCreate(rows);
 }
 
 void CreateMainMuiBoxes() {

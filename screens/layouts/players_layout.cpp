@@ -2,9 +2,7 @@
 // panel, the five lower boxes of each, then the screen's buttons, the demo's
 // switches, the board type, Save Game and Start, in that order (the Tab
 // order). State: the box ids.
-#include "game/players_options.h"
-#include "mui/mui_bitmap.h"
-#include "mui/mui_boxes.h"
+#include "screens/layouts/layout_rows.h"
 #include "screens/players_screen.h"
 
 int muiPlayersTopFrame = -1, muiPlayersResetBoard = -1, muiPlayersSwapColours = -1, muiPlayersResetScores = -1,
@@ -50,190 +48,141 @@ enum : unsigned {
   TEXT_VICTORIES = 475,
 };
 
-// One box of the layout.
-enum Kind { BUTTON, LABEL, FRAME };
-struct Rgb {
-  int r, g, b;
-};
-constexpr Rgb W = {255, 255, 255};
-constexpr Rgb kTitle = {255, 127, 127}, kLabel = {191, 162, 0}, kName = {127, 255, 127}, kColon = {153, 153, 0},
-              kTime = {0, 127, 255}, kWins = {255, 127, 255};
+// A colour of 0..255 parts.
+constexpr std::array<float, 3> Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
+constexpr std::array<float, 3> W = Rgb(255, 255, 255);
+constexpr std::array<float, 3> kTitle = Rgb(255, 127, 127), kLabel = Rgb(191, 162, 0), kName = Rgb(127, 255, 127),
+                               kColon = Rgb(153, 153, 0), kTime = Rgb(0, 127, 255), kWins = Rgb(255, 127, 255);
 
-struct Row {
-  int* id;
-  int x1, y1, x2, y2;
-  int type;
-  const char* bitmap;
-  Kind kind;
-  MuiBoxCallback callback;
-  unsigned text_id;  // 0: text below
-  const char* text;
-  int draw_type;
-  bool arrows_off;
-  int text_h, text_w;
-  Rgb colour0, colour1;
-  unsigned text_id2;  // second line
-};
-
-constexpr int B = MUI_TYPE_BUTTON, L = MUI_TYPE_LIST, C = MUI_TYPE_CHECKBOX, V = MUI_TYPE_STATSBAR;
+constexpr int B = MUI_TYPE_BUTTON, C = MUI_TYPE_CHECKBOX, V = MUI_TYPE_STATSBAR;
+constexpr int M = MUI_DRAW_CENTRED, R = MUI_DRAW_RIGHT;
+constexpr uint8_t F = MUI_LAYOUT_FRAME, L = MUI_LAYOUT_LABEL, N = MUI_LAYOUT_NO_TAB, A = MUI_LAYOUT_ARROWS_OFF;
 
 // Panel 1 from its frame to its colour, panel 2 the same.
-const Row kPanelTop[2][19] = {
+const _MuiBoxRow kPanelTop[2][19] = {
     {
-        {&muiPlayersPl1Frame, 54, 109, 313, 309, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersPl1Text, 108, 116, 262, 143, B, "bmp_none", LABEL, nullptr, TEXT_PLAYER_1, nullptr, 0, true, 12,
-         9, kTitle, W, 0},
-        {&muiPlayersSelect1, 63, 121, 109, 142, B, "bmp_option2", BUTTON, PlayersSelect1CB, TEXT_SELECT, nullptr, 0,
-         false, 8, 6, W, W, 0},
-        {&muiPlayersSelect1Prev, 63, 143, 86, 156, B, "bmp_option2", BUTTON, PlayersSelect1PrevCB, 0, "<", 0, false,
-         10, 6, W, W, 0},
-        {&muiPlayersSelect1Next, 86, 143, 109, 156, B, "bmp_option2", BUTTON, PlayersSelect1NextCB, 0, ">", 0, false,
-         10, 6, W, W, 0},
-        {&muiPlayersSelectList1, 65, 121, 258, 138, L, "bmp_option", BUTTON, PlayersSelectList1CB, 0, nullptr, 0, true,
-         10, 6, W, W, 0},
-        {&muiPlayersPhotoFrame1, 63, 161, 158, 294, B, "bmp_frame", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersPhoto1, 68, 167, 153, 288, B, "bmp_none", LABEL, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersName1Text, 174, 160, 219, 189, B, "bmp_none", LABEL, nullptr, TEXT_NAME, nullptr, 7, false, 10, 6,
-         kLabel, W, 0},
-        {&muiPlayersFirstName1, 217, 161, 310, 173, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName,
-         W, 0},
-        {&muiPlayersLastName1, 217, 176, 310, 188, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName, W,
-         0},
-        {&muiPlayersCountry1Text, 174, 194, 219, 223, B, "bmp_none", LABEL, nullptr, TEXT_COUNTRY, nullptr, 7, false,
-         10, 6, kLabel, W, 0},
-        {&muiPlayersCountry1, 217, 193, 310, 222, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName, W,
-         0},
-        {&muiPlayersLevel1Text, 174, 230, 219, 259, B, "bmp_none", LABEL, nullptr, TEXT_LEVEL, nullptr, 7, false, 10,
-         6, kLabel, W, 0},
-        {&muiPlayersLevelNum1, 220, 223, 242, 238, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, false, 10, 6, W, W,
-         0},
-        {&muiPlayersLevel1, 221, 236, 311, 251, V, "bmp_none", BUTTON, nullptr, 0, nullptr, 0, true, 20, 20, W, W, 0},
-        {&muiPlayersColour1Text, 179, 266, 215, 295, B, "bmp_none", LABEL, nullptr, TEXT_PIECE, nullptr, 0, false, 10,
-         6, kLabel, kLabel, TEXT_COLOUR},
-        {&muiPlayersColour1Colon, 212, 272, 219, 286, B, "bmp_none", LABEL, nullptr, 0, ":", 0, false, 10, 6, kColon,
-         kColon, 0},
-        {&muiPlayersColour1, 217, 265, 310, 294, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName, W,
-         0},
+        {&muiPlayersPl1Frame, 54, 109, 313, 309, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0, F},
+        {&muiPlayersPl1Text, 108, 116, 262, 143, B, nullptr, "bmp_none", M, 12, 9, kTitle, W, nullptr, TEXT_PLAYER_1,
+         L},
+        {&muiPlayersSelect1, 63, 121, 109, 142, B, PlayersSelect1CB, "bmp_option2", M, 8, 6, W, W, nullptr,
+         TEXT_SELECT},
+        {&muiPlayersSelect1Prev, 63, 143, 86, 156, B, PlayersSelect1PrevCB, "bmp_option2", M, 10, 6, W, W, "<", 0},
+        {&muiPlayersSelect1Next, 86, 143, 109, 156, B, PlayersSelect1NextCB, "bmp_option2", M, 10, 6, W, W, ">", 0},
+        {&muiPlayersSelectList1, 65, 121, 258, 138, MUI_TYPE_LIST, PlayersSelectList1CB, "bmp_option", M, 10, 6, W, W,
+         nullptr, 0, A},
+        {&muiPlayersPhotoFrame1, 63, 161, 158, 294, B, nullptr, "bmp_frame", M, 12, 9, W, W, " ", 0, F},
+        {&muiPlayersPhoto1, 68, 167, 153, 288, B, nullptr, "bmp_none", M, 12, 9, W, W, " ", 0, L},
+        {&muiPlayersName1Text, 174, 160, 219, 189, B, nullptr, "bmp_none", R, 10, 6, kLabel, W, nullptr, TEXT_NAME, N},
+        {&muiPlayersFirstName1, 217, 161, 310, 173, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0,
+         L},
+        {&muiPlayersLastName1, 217, 176, 310, 188, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0,
+         L},
+        {&muiPlayersCountry1Text, 174, 194, 219, 223, B, nullptr, "bmp_none", R, 10, 6, kLabel, W, nullptr,
+         TEXT_COUNTRY, N},
+        {&muiPlayersCountry1, 217, 193, 310, 222, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0,
+         L},
+        {&muiPlayersLevel1Text, 174, 230, 219, 259, B, nullptr, "bmp_none", R, 10, 6, kLabel, W, nullptr, TEXT_LEVEL,
+         N},
+        {&muiPlayersLevelNum1, 220, 223, 242, 238, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 10, 6, W, W, nullptr, 0, N},
+        {&muiPlayersLevel1, 221, 236, 311, 251, V, nullptr, "bmp_none", M, 20, 20, W, W, nullptr, 0, A},
+        {&muiPlayersColour1Text, 179, 266, 215, 295, B, nullptr, "bmp_none", M, 10, 6, kLabel, kLabel, nullptr,
+         TEXT_PIECE, N, nullptr, TEXT_COLOUR},
+        {&muiPlayersColour1Colon, 212, 272, 219, 286, B, nullptr, "bmp_none", M, 10, 6, kColon, kColon, ":", 0, N},
+        {&muiPlayersColour1, 217, 265, 310, 294, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0, L},
     },
     {
-        {&muiPlayersPl2Frame, 328, 109, 587, 309, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersPl2Text, 382, 115, 536, 147, B, "bmp_none", LABEL, nullptr, TEXT_PLAYER_2, nullptr, 0, true, 12,
-         9, kTitle, W, 0},
-        {&muiPlayersSelect2, 535, 121, 581, 142, B, "bmp_option2", BUTTON, PlayersSelect2CB, TEXT_SELECT, nullptr, 0,
-         false, 8, 6, W, W, 0},
-        {&muiPlayersSelect2Prev, 535, 143, 556, 156, B, "bmp_option2", BUTTON, PlayersSelect2PrevCB, 0, "<", 0, false,
-         10, 6, W, W, 0},
-        {&muiPlayersSelect2Next, 560, 143, 581, 156, B, "bmp_option2", BUTTON, PlayersSelect2NextCB, 0, ">", 0, false,
-         10, 6, W, W, 0},
-        {&muiPlayersSelectList2, 383, 121, 579, 142, L, "bmp_option", BUTTON, PlayersSelectList2CB, 0, nullptr, 0, true,
-         10, 6, W, W, 0},
-        {&muiPlayersPhotoFrame2, 337, 161, 432, 294, B, "bmp_frame", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersPhoto2, 342, 167, 427, 288, B, "bmp_none", LABEL, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersName2Text, 448, 160, 493, 189, B, "bmp_none", LABEL, nullptr, TEXT_NAME, nullptr, 7, false, 10, 6,
-         kLabel, W, 0},
-        {&muiPlayersFirstName2, 491, 161, 584, 173, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName,
-         W, 0},
-        {&muiPlayersLastName2, 491, 176, 584, 188, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName, W,
-         0},
-        {&muiPlayersCountry2Text, 448, 194, 493, 223, B, "bmp_none", LABEL, nullptr, TEXT_COUNTRY, nullptr, 7, false,
-         10, 6, kLabel, W, 0},
-        {&muiPlayersCountry2, 491, 193, 584, 222, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName, W,
-         0},
-        {&muiPlayersLevel2Text, 448, 230, 493, 259, B, "bmp_none", LABEL, nullptr, TEXT_LEVEL, nullptr, 7, false, 10,
-         6, kLabel, W, 0},
-        {&muiPlayersLevelNum2, 494, 223, 516, 238, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, false, 10, 6, W, W,
-         0},
-        {&muiPlayersLevel2, 495, 236, 585, 251, V, "bmp_none", BUTTON, nullptr, 0, nullptr, 0, true, 20, 20, W, W, 0},
-        {&muiPlayersColour2Text, 452, 266, 488, 295, B, "bmp_none", LABEL, nullptr, TEXT_PIECE, nullptr, 7, false, 10,
-         6, kColon, kColon, TEXT_COLOUR},
-        {&muiPlayersColour2Colon, 485, 272, 492, 286, B, "bmp_none", LABEL, nullptr, 0, ":", 0, false, 10, 6, kColon,
-         kColon, 0},
-        {&muiPlayersColour2, 491, 265, 584, 294, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kName, W,
-         0},
+        {&muiPlayersPl2Frame, 328, 109, 587, 309, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0, F},
+        {&muiPlayersPl2Text, 382, 115, 536, 147, B, nullptr, "bmp_none", M, 12, 9, kTitle, W, nullptr, TEXT_PLAYER_2,
+         L},
+        {&muiPlayersSelect2, 535, 121, 581, 142, B, PlayersSelect2CB, "bmp_option2", M, 8, 6, W, W, nullptr,
+         TEXT_SELECT},
+        {&muiPlayersSelect2Prev, 535, 143, 556, 156, B, PlayersSelect2PrevCB, "bmp_option2", M, 10, 6, W, W, "<", 0},
+        {&muiPlayersSelect2Next, 560, 143, 581, 156, B, PlayersSelect2NextCB, "bmp_option2", M, 10, 6, W, W, ">", 0},
+        {&muiPlayersSelectList2, 383, 121, 579, 142, MUI_TYPE_LIST, PlayersSelectList2CB, "bmp_option", M, 10, 6, W, W,
+         nullptr, 0, A},
+        {&muiPlayersPhotoFrame2, 337, 161, 432, 294, B, nullptr, "bmp_frame", M, 12, 9, W, W, " ", 0, F},
+        {&muiPlayersPhoto2, 342, 167, 427, 288, B, nullptr, "bmp_none", M, 12, 9, W, W, " ", 0, L},
+        {&muiPlayersName2Text, 448, 160, 493, 189, B, nullptr, "bmp_none", R, 10, 6, kLabel, W, nullptr, TEXT_NAME, N},
+        {&muiPlayersFirstName2, 491, 161, 584, 173, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0,
+         L},
+        {&muiPlayersLastName2, 491, 176, 584, 188, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0,
+         L},
+        {&muiPlayersCountry2Text, 448, 194, 493, 223, B, nullptr, "bmp_none", R, 10, 6, kLabel, W, nullptr,
+         TEXT_COUNTRY, N},
+        {&muiPlayersCountry2, 491, 193, 584, 222, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0,
+         L},
+        {&muiPlayersLevel2Text, 448, 230, 493, 259, B, nullptr, "bmp_none", R, 10, 6, kLabel, W, nullptr, TEXT_LEVEL,
+         N},
+        {&muiPlayersLevelNum2, 494, 223, 516, 238, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 10, 6, W, W, nullptr, 0, N},
+        {&muiPlayersLevel2, 495, 236, 585, 251, V, nullptr, "bmp_none", M, 20, 20, W, W, nullptr, 0, A},
+        {&muiPlayersColour2Text, 452, 266, 488, 295, B, nullptr, "bmp_none", R, 10, 6, kColon, kColon, nullptr,
+         TEXT_PIECE, N, nullptr, TEXT_COLOUR},
+        {&muiPlayersColour2Colon, 485, 272, 492, 286, B, nullptr, "bmp_none", M, 10, 6, kColon, kColon, ":", 0, N},
+        {&muiPlayersColour2, 491, 265, 584, 294, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kName, W, nullptr, 0, L},
     },
 };
 
 // Each panel's clock and victories.
-const Row kPanelBottom[2][5] = {
+const _MuiBoxRow kPanelBottom[2][5] = {
     {
-        {&muiPlayersPl1Frame2, 54, 317, 313, 370, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersTime1Text, 102, 323, 181, 343, B, "bmp_none", LABEL, nullptr, TEXT_PLAYING_TIME, nullptr, 7, false,
-         10, 6, kLabel, kLabel, 0},
-        {&muiPlayersTime1, 196, 323, 289, 343, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kTime, W, 0},
-        {&muiPlayersWins1Text, 102, 346, 181, 363, B, "bmp_none", LABEL, nullptr, TEXT_VICTORIES, nullptr, 7, false,
-         10, 6, kLabel, kLabel, 0},
-        {&muiPlayersWins1, 192, 346, 262, 363, B, "bmp_none", LABEL, nullptr, 0, "0", 6, true, 20, 20, kWins, W, 0},
+        {&muiPlayersPl1Frame2, 54, 317, 313, 370, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0, F},
+        {&muiPlayersTime1Text, 102, 323, 181, 343, B, nullptr, "bmp_none", R, 10, 6, kLabel, kLabel, nullptr,
+         TEXT_PLAYING_TIME, N},
+        {&muiPlayersTime1, 196, 323, 289, 343, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kTime, W, nullptr, 0, L},
+        {&muiPlayersWins1Text, 102, 346, 181, 363, B, nullptr, "bmp_none", R, 10, 6, kLabel, kLabel, nullptr,
+         TEXT_VICTORIES, N},
+        {&muiPlayersWins1, 192, 346, 262, 363, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 20, 20, kWins, W, "0", 0, L},
     },
     {
-        {&muiPlayersPl2Frame2, 328, 317, 587, 370, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-        {&muiPlayersTime2Text, 375, 323, 454, 343, B, "bmp_none", LABEL, nullptr, TEXT_PLAYING_TIME, nullptr, 7, false,
-         10, 6, kLabel, kLabel, 0},
-        {&muiPlayersTime2, 469, 323, 562, 343, B, "bmp_none", LABEL, nullptr, 0, nullptr, 6, true, 14, 6, kTime, W, 0},
-        {&muiPlayersWins2Text, 375, 346, 454, 363, B, "bmp_none", LABEL, nullptr, TEXT_VICTORIES, nullptr, 7, false,
-         10, 6, kLabel, kLabel, 0},
-        {&muiPlayersWins2, 465, 346, 535, 363, B, "bmp_none", LABEL, nullptr, 0, "0", 6, true, 20, 20, kWins, W, 0},
+        {&muiPlayersPl2Frame2, 328, 317, 587, 370, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0, F},
+        {&muiPlayersTime2Text, 375, 323, 454, 343, B, nullptr, "bmp_none", R, 10, 6, kLabel, kLabel, nullptr,
+         TEXT_PLAYING_TIME, N},
+        {&muiPlayersTime2, 469, 323, 562, 343, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 14, 6, kTime, W, nullptr, 0, L},
+        {&muiPlayersWins2Text, 375, 346, 454, 363, B, nullptr, "bmp_none", R, 10, 6, kLabel, kLabel, nullptr,
+         TEXT_VICTORIES, N},
+        {&muiPlayersWins2, 465, 346, 535, 363, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 20, 20, kWins, W, "0", 0, L},
     },
 };
 
 // The rest, from Reset Board to Start.
-const Row kScreenRest[] = {
-    {&muiPlayersResetBoard, 177, 79, 271, 99, B, "bmp_option2", BUTTON, PlayersResetBoardCB, TEXT_RESET_BOARD, nullptr,
-     0, false, 10, 6, W, W, 0},
-    {&muiPlayersSwapColours, 274, 79, 368, 99, B, "bmp_option2", BUTTON, PlayersSwapColoursCB, TEXT_SWAP_COLOURS,
-     nullptr, 0, false, 10, 6, W, W, 0},
-    {&muiPlayersResetScores, 371, 79, 465, 99, B, "bmp_option2", BUTTON, PlayersResetScoresCB, TEXT_RESET_SCORES,
-     nullptr, 0, false, 10, 6, W, W, 0},
-    {&muiPlayersLastGameText, 152, 377, 487, 407, B, "bmp_back2", FRAME, nullptr, 0, "", 0, false, 20, 10, W, W, 0},
-    {&muiPlayersFastDemoFrame, 472, 74, 587, 105, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-    {&muiPlayersFastDemoText, 475, 85, 565, 95, B, "bmp_none", LABEL, nullptr, TEXT_SHOW_ANIMATIONS, nullptr, 7, true,
-     10, 6, W, W, 0},
-    {&muiPlayersFastDemo, 566, 79, 584, 100, C, "bmp_option2", BUTTON, nullptr, 0, nullptr, 0, true, 10, 6, W, W, 0},
-    {&muiPlayersGameTypeFrame, 189, 39, 451, 67, B, "bmp_frame", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-    {&muiPlayersGameTypeText, 193, 48, 248, 58, B, "bmp_none", LABEL, nullptr, TEXT_GAME_TYPE, nullptr, 7, true, 10, 6,
-     W, W, 0},
-    {&muiPlayersBoardType, 251, 44, 435, 63, L, "bmp_option", BUTTON, PlayersBoardTypeCB, 0, nullptr, 0, true, 10, 6,
-     kTitle, kTitle, 0},
-    {&muiPlayersAntiInfo, 437, 45, 450, 60, B, "bmp_option2", BUTTON, PlayersAntiInfoCB, 0, "?", 0, false, 8, 6, W, W,
-     0},
-    {&muiPlayersRotateDemoFrame, 54, 74, 169, 105, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-    {&muiPlayersRotateDemoText, 76, 85, 169, 95, B, "bmp_none", LABEL, nullptr, TEXT_ROTATING_VIEW, nullptr, 6, true,
-     10, 6, W, W, 0},
-    {&muiPlayersRotateDemo, 58, 79, 76, 100, C, "bmp_option2", BUTTON, nullptr, 0, nullptr, 0, true, 10, 6, W, W, 0},
-    {&muiPlayersSaveGameFrame, 54, 39, 169, 67, B, "bmp_frame", FRAME, nullptr, 0, " ", 0, true, 12, 9, W, W, 0},
-    {&muiPlayersSaveGame, 72, 44, 150, 63, B, "bmp_option", BUTTON, PlayersSaveGameCB, TEXT_SAVE_GAME, nullptr, 0,
-     false, 10, 6, W, W, 0},
-    {&muiPlayersStart, 270, 432, 370, 472, B, "bmp_main", BUTTON, PlayersStartCB, TEXT_START, nullptr, 0, false, 12, 9,
-     W, W, TEXT_START_GAME},
+const _MuiBoxRow kScreenRest[] = {
+    {&muiPlayersResetBoard, 177, 79, 271, 99, B, PlayersResetBoardCB, "bmp_option2", M, 10, 6, W, W, nullptr,
+     TEXT_RESET_BOARD},
+    {&muiPlayersSwapColours, 274, 79, 368, 99, B, PlayersSwapColoursCB, "bmp_option2", M, 10, 6, W, W, nullptr,
+     TEXT_SWAP_COLOURS},
+    {&muiPlayersResetScores, 371, 79, 465, 99, B, PlayersResetScoresCB, "bmp_option2", M, 10, 6, W, W, nullptr,
+     TEXT_RESET_SCORES},
+    {&muiPlayersLastGameText, 152, 377, 487, 407, B, nullptr, "bmp_back2", M, 20, 10, W, W, "", 0,
+     N | MUI_LAYOUT_BLEND},
+    {&muiPlayersFastDemoFrame, 472, 74, 587, 105, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0, F},
+    {&muiPlayersFastDemoText, 475, 85, 565, 95, B, nullptr, "bmp_none", R, 10, 6, W, W, nullptr, TEXT_SHOW_ANIMATIONS,
+     L},
+    {&muiPlayersFastDemo, 566, 79, 584, 100, C, nullptr, "bmp_option2", M, 10, 6, W, W, nullptr, 0, A},
+    {&muiPlayersGameTypeFrame, 189, 39, 451, 67, B, nullptr, "bmp_frame", M, 12, 9, W, W, " ", 0, F},
+    {&muiPlayersGameTypeText, 193, 48, 248, 58, B, nullptr, "bmp_none", R, 10, 6, W, W, nullptr, TEXT_GAME_TYPE, L},
+    {&muiPlayersBoardType, 251, 44, 435, 63, MUI_TYPE_LIST, PlayersBoardTypeCB, "bmp_option", M, 10, 6, kTitle, kTitle,
+     nullptr, 0, A},
+    {&muiPlayersAntiInfo, 437, 45, 450, 60, B, PlayersAntiInfoCB, "bmp_option2", M, 8, 6, W, W, "?", 0},
+    {&muiPlayersRotateDemoFrame, 54, 74, 169, 105, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0, F},
+    {&muiPlayersRotateDemoText, 76, 85, 169, 95, B, nullptr, "bmp_none", MUI_DRAW_LEFT, 10, 6, W, W, nullptr,
+     TEXT_ROTATING_VIEW, L},
+    {&muiPlayersRotateDemo, 58, 79, 76, 100, C, nullptr, "bmp_option2", M, 10, 6, W, W, nullptr, 0, A},
+    {&muiPlayersSaveGameFrame, 54, 39, 169, 67, B, nullptr, "bmp_frame", M, 12, 9, W, W, " ", 0, F},
+    {&muiPlayersSaveGame, 72, 44, 150, 63, B, PlayersSaveGameCB, "bmp_option", M, 10, 6, W, W, nullptr, TEXT_SAVE_GAME},
+    {&muiPlayersStart, 270, 432, 370, 472, B, PlayersStartCB, "bmp_main", M, 12, 9, W, W, nullptr, TEXT_START, 0,
+     nullptr, TEXT_START_GAME},
 };
 
-const Row kTopFrame = {&muiPlayersTopFrame, 173, 74, 468, 105, B, "bmp_back", FRAME, nullptr, 0, " ", 0, true, 12, 9,
-                       W, W, 0};
-
-void AddRow(const Row& r) {
-  int id = *r.id = MuiAddNewScreenBox(r.x1, r.y1, r.x2, r.y2, r.callback);
-  MuiSetType(id, r.type);
-  MuiSetBitmap(id, r.bitmap);
-  MuiSetButtonDrawType(id, r.draw_type);
-  if (r.arrows_off) MuiSetArrowsState(id, 0, 0);
-  MuiSetTextSize(id, r.text_h, r.text_w);
-  MuiSetTextColourFloat(id, r.colour0.r / 255.0f, r.colour0.g / 255.0f, r.colour0.b / 255.0f, r.colour1.r / 255.0f,
-                        r.colour1.g / 255.0f, r.colour1.b / 255.0f);
-  if (r.text_id) MuiSetTextFromLanguageId(id, 0, r.text_id);
-  else if (r.text) MuiDoSetText(id, 0, r.text);
-  if (r.text_id2) MuiSetTextFromLanguageId(id, 1, r.text_id2);
-  if (r.kind != BUTTON) MuiSetTabstop(id, 0);
-  if (r.kind == FRAME) MuiSetButtonBlendType(id, 1);
-}
+const _MuiBoxRow kTopFrame = {&muiPlayersTopFrame, 173, 74, 468, 105, B, nullptr, "bmp_back", M, 12, 9, W, W, " ", 0,
+                              F};
 
 }  // namespace
 
 void DoCreatePlayersMuiBoxes() {
-  AddRow(kTopFrame);
-  for (const Row& r : kPanelTop[0]) AddRow(r);
-  for (const Row& r : kPanelTop[1]) AddRow(r);
-  for (const Row& r : kPanelBottom[0]) AddRow(r);
-  for (const Row& r : kPanelBottom[1]) AddRow(r);
-  for (const Row& r : kScreenRest) AddRow(r);
+  MuiLayoutCreate(&kTopFrame, 1);
+  for (const auto& rows : kPanelTop) MuiLayoutCreate(rows);
+  for (const auto& rows : kPanelBottom) MuiLayoutCreate(rows);
+  MuiLayoutCreate(kScreenRest);
 }
 
 void CreatePlayersMuiBoxes() {

@@ -129,14 +129,6 @@ int RunProgram(bool ask_level) {
   return program_fixture::RunProgram(ProgramSetup);
 }
 
-// No error in the log.
-void ExpectNoErrorLogged() {
-  for (const std::string& line : LogLines()) {
-    EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
-    EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
-  }
-}
-
 TEST(MenusProgram, TheMainMenuOpensAfterTheIntroAndExitEndsTheProgram) {
   WriteProfile(1);
   EXPECT_EQ(RunProgram(false), 0);

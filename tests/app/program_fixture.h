@@ -1,7 +1,7 @@
 // The whole program run under the X server by a test: the frame clock that
 // moves on at every reading, no sleeping, the executable beside the test's
 // resources, a windowed profile of the user "Tess Tester", the start-up
-// dialog faked, and the log read back.
+// dialog faked (or the toolkit's own), and the log read back.
 #pragma once
 
 #include "tests/game/fake_gui.h"
@@ -59,15 +59,24 @@ inline void BeginProfile() {
   options.screen_height = 480;
 }
 
+// The same with the first-run questions (the level, the music) answered before.
+inline void BeginAnsweredProfile() {
+  BeginProfile();
+  options.level_asked = 1;
+  options.music_asked = 1;
+}
+
 inline void SaveProfile() {
   ASSERT_EQ(OptionsSave(), 1);
   UserReset();
   ComMacWinReset();
 }
 
-// Runs the whole program from the entry, the start-up dialog answered with
-// Start; the entry's result. The working folder is put back.
-inline int RunProgram(char (*setup)(int, char**)) {
+// Runs the whole program from the entry, the start-up dialog faked and answered
+// with Start, or with the toolkit's own dialogs (real_dialogs), which the test
+// answers through plat_gui_shown_hook; the entry's result. The working folder
+// is put back.
+inline int RunProgram(char (*setup)(int, char**), bool real_dialogs = false) {
   char cwd[4096];
   EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
   DebugReset();
@@ -79,8 +88,10 @@ inline int RunProgram(char (*setup)(int, char**)) {
   cmw_executable_path = FakeExePath;
   cmw_clock = FakeClock;
   cmw_sleep_us = NoSleep;
-  FakeGui::Get().Install();
-  FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
+  if (!real_dialogs) {
+    FakeGui::Get().Install();
+    FakeGui::Get().OnRun("UserSelect", [](FakeWindow& w) { FakeGui::Send(w, "STAR"); });
+  }
   char name[] = "quillmere";
   char* argv[] = {name, nullptr};
   const int result = ComEntryMain(1, argv, setup);
@@ -99,6 +110,14 @@ inline std::vector<std::string> LogLines() {
     lines.push_back(line);
   }
   return lines;
+}
+
+// No error or exit line in the log.
+inline void ExpectNoErrorLogged() {
+  for (const std::string& line : LogLines()) {
+    EXPECT_EQ(line.find("<ERROR>"), std::string::npos) << line;
+    EXPECT_EQ(line.find("<EXIT"), std::string::npos) << line;
+  }
 }
 
 }  // namespace program_fixture

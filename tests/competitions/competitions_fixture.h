@@ -120,8 +120,7 @@ class CompetitionsTest : public testing::Test {
     calls.ladder_do_starting = RecLadderFill;
     CompetitionsSetSeams(&calls);
     league_path_ = LeagueGetFileName();
-    std::remove(league_path_.c_str());
-    std::remove((league_path_ + ".bad").c_str());
+    RemoveLeagueFiles();
   }
 
   void TearDown() override {
@@ -137,8 +136,14 @@ class CompetitionsTest : public testing::Test {
     screen_league_usergame = saved_ids_[5];
     screen_ladder = saved_ids_[6];
     screen_misc = saved_ids_[7];
+    RemoveLeagueFiles();
+  }
+
+  // The league file and its copies aside ("<file>.bad", "<file>.bad2", ...).
+  std::string CopyAside(int n) const { return league_path_ + ".bad" + (n > 1 ? std::to_string(n) : ""); }
+  void RemoveLeagueFiles() const {
     std::remove(league_path_.c_str());
-    std::remove((league_path_ + ".bad").c_str());
+    for (int n = 1; n <= 9; n++) std::remove(CopyAside(n).c_str());
   }
 
   // Chooses the entrants by their rows: 0 the user, k computer opponent k - 1.

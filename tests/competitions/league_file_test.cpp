@@ -3,6 +3,7 @@
 #include "tests/competitions/competitions_fixture.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
+#include "tests/support/file_size_limit.h"
 
 #include <cstring>
 #include <dirent.h>
@@ -344,7 +345,7 @@ TEST_F(LeagueFile, ASlotThatBrokeSinceTheGridWasFilledIsNotOpened) {
   EXPECT_EQ(LeagueLoad(5), 0);
   EXPECT_TRUE(log.Has("LeagueLoad", "Loading from and empty slot: 5 (corrupt league file <" + league_path_ + ">)"));
   EXPECT_FALSE(Exists(league_path_));
-  EXPECT_EQ(Bad(), f);
+  EXPECT_TRUE(TestReadFile(CopyAside(2)) == f);  // beside the first damaged file's copy
 
   // A slot marked other than 0 or 1 is never opened.
   f = good;
@@ -360,6 +361,74 @@ TEST_F(LeagueFile, ASlotThatBrokeSinceTheGridWasFilledIsNotOpened) {
   std::remove(league_path_.c_str());
   EXPECT_EQ(LeagueLoad(1), 0);
   EXPECT_EQ(LeagueLoadAll(), 0);
+}
+
+// A file that would be deleted stays while its copy aside cannot be made, and
+// no save replaces it until the copy is made.
+TEST_F(LeagueFile, ARefusedFileGoesOnlyOnceItsCopyIsMade) {
+  SaveLeague(1, kTable, "Good");
+  SaveLeague(5, kTable, "Other");
+  const std::string good = File();
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> edit;
+    int slot;  // opened, or -1 for the reading alone
+  } cases[] = {
+      {"another version", [](std::string& f) { f[3] = 0x41; }, -1},
+      {"cut inside slot 8", [](std::string& f) { f.resize(f.size() - 100); }, -1},
+      {"the opened slot empty in the file", [](std::string& f) { f[SlotAt(5) + 17] = 0; }, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWriteFile(league_path_, good);
+    Reread();
+    std::string broken = good;
+    c.edit(broken);
+    TestWriteFile(league_path_, broken);
+    {
+      TestFileSizeLimit full(65536);  // the league file (292,324 bytes) cannot be copied
+      LogCapture log;
+      EXPECT_EQ(LeagueLoad(c.slot), 0);
+      EXPECT_TRUE(File() == broken);
+      EXPECT_FALSE(Exists(CopyAside(1)));
+      EXPECT_TRUE(log.HasText("could not be kept aside")) << log.Text();
+    }
+    // A league saved later makes the copy first, then writes the file.
+    SaveLeague(0, kTable, "New");
+    EXPECT_TRUE(TestReadFile(CopyAside(1)) == broken);
+    ASSERT_EQ(File().size(), good.size());
+    EXPECT_EQ(At<uint8_t>(File(), SlotAt(0) + 17), 1);
+    RemoveLeagueFiles();
+  }
+}
+
+// Each damaged file keeps its own copy aside; the same bytes are kept once.
+TEST_F(LeagueFile, EveryRefusedFileKeepsItsOwnCopy) {
+  SaveLeague(1, kTable, "Good");
+  std::string first = File();
+  first[3] = 0x41;  // another version
+  TestWriteFile(league_path_, first);
+  EXPECT_EQ(LeagueLoadAll(), 0);
+  EXPECT_FALSE(Exists(league_path_));
+
+  SaveLeague(1, kTable, "Good");
+  const std::string second = File().substr(0, 1000);  // cut short
+  TestWriteFile(league_path_, second);
+  EXPECT_EQ(LeagueLoadAll(), 0);
+
+  SaveLeague(1, kTable, "Good");
+  std::string third = File();
+  const int32_t eleven = 11;
+  std::memcpy(&third[SlotAt(1) + 20], &eleven, 4);  // slot 1 refused, the file stays
+  TestWriteFile(league_path_, third);
+  EXPECT_EQ(LeagueLoadAll(), 1);
+  EXPECT_EQ(LeagueLoadAll(), 1);
+
+  EXPECT_TRUE(TestReadFile(CopyAside(1)) == first);
+  EXPECT_TRUE(TestReadFile(CopyAside(2)) == second);
+  EXPECT_TRUE(TestReadFile(CopyAside(3)) == third);
+  EXPECT_FALSE(Exists(CopyAside(4)));
+  EXPECT_TRUE(File() == third);
 }
 
 TEST_F(LeagueFile, AFailedWriteLeavesTheFileAndTheRecordsAsTheyWere) {

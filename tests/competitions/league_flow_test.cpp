@@ -268,6 +268,49 @@ TEST_F(LeagueFlow, TheUsersMatchWaitsForPlayAndIsSavedOnceDecided) {
   EXPECT_EQ(ldata[4].resume_screen, kTable);
 }
 
+// The positions saved with a decided match rank the entrants after it was credited.
+TEST_F(LeagueFlow, ThePositionsSavedAfterTheUsersMatchCountIt) {
+  lvars = {};
+  lvars.num_players = 3;
+  lvars.games_per_match = 1;
+  lvars.matches_per_pair = 1;
+  lvars.num_matches = 2;
+  const int comps[] = {LEAGUE_USER, 4, 9};
+  for (int i = 0; i < 3; i++) {
+    lplayer[i] = {};
+    lplayer[i].comp_num = comps[i];
+  }
+  lmatch[0] = {};
+  lmatch[0].side_entrant[1] = 1;
+  lmatch[1] = {};
+  lmatch[1].side_entrant[0] = 1;
+  lmatch[1].side_entrant[1] = 2;
+  LeagueSortPlayers();
+  ASSERT_EQ(lplayer[0].position, 0);  // the user leads before any match
+  league_in_progress = 1;
+  league_save_slot = 2;
+  rec.current = kTable;
+
+  // Computer 4 beats the user.
+  game_type = GAME_TYPE_LEAGUE;
+  game_in_progress = 1;
+  winner = 1;
+  LeagueGameOver();
+  LeagueGotoNextGame();
+  n3d_current_time += 3000;
+  LeagueTick();
+  ASSERT_EQ(lvars.current_match, 1);
+
+  LeagueInit();
+  league_in_progress = 0;
+  ASSERT_EQ(LeagueLoadAll(), 1);
+  const _LeaguePlayer* saved = ldata[2].players;
+  EXPECT_EQ(saved[1].won, 1);
+  EXPECT_EQ(saved[1].position, 0);
+  EXPECT_EQ(saved[2].position, 1);
+  EXPECT_EQ(saved[0].position, 2);
+}
+
 TEST_F(LeagueFlow, AComputerMatchSavedDecidedIsCreditedWithoutAnotherGame) {
   // Saved during the wait after its last game: the wait is not in the file.
   OneMatch(4, 9, 3);

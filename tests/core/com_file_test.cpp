@@ -157,8 +157,10 @@ TEST_F(ComFile, FilesAndDirectories) {
   EXPECT_EQ(ComFileExists(Path("none").c_str()), 0);
   WriteRaw(Path("f"), "1");
   EXPECT_EQ(ComFileExists(Path("f").c_str()), 1);
+  // No name is no file, and asking about it is no error.
   EXPECT_EQ(ComFileExists(""), 0);
-  EXPECT_TRUE(log.Has("ComFileExists", "No filename specified"));
+  EXPECT_EQ(ComFileExists(nullptr), 0);
+  EXPECT_FALSE(log.HasText("ComFileExists")) << log.Text();
 
   EXPECT_EQ(ComFileCreateDirectory(Path("d").c_str()), 1);
   EXPECT_EQ(ComFileDirectoryExists(Path("d").c_str()), 1);

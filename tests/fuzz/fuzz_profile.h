@@ -1,15 +1,15 @@
 // The checks of a profile record shared by the harnesses of the files that
-// hold a whole record ("Options.dat" and the ".usr" user files): InRange names
-// the first field found outside its range, through the visitor of
-// fuzz_options_fields.h; FirstDifference compares two records;
+// hold a whole record ("Options.dat" and the ".usr" user files): InRange looks
+// at every field of the profile's range list (game/options_ranges.h) and names
+// the first found outside its range; FirstDifference compares two records;
 // FuzzProfileResetGlobals puts back what the defaults depend on.
 #pragma once
 
 #include "core/com_text.h"
 #include "game/options.h"
-#include "game/reversi_board.h"
+#include "game/options_ranges.h"
+#include "game/record_checks.h"
 #include "graphics/com_gl_display.h"
-#include "tests/fuzz/fuzz_options_fields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,63 +17,49 @@
 #include <cstdlib>
 #include <cstring>
 
-// The first field found outside its range, by name: the checking visitor of
-// fuzz_options_fields.h.
 struct Ranges {
+  RecordRanges found;
   char first[200] = "";
-  bool ok() const { return first[0] == 0; }
-  void Out(const char* what, int index, long value) {
-    if (ok()) std::snprintf(first, sizeof first, "%s [%d] = %ld", what, index, value);
-  }
-  template <typename T>
-  void In(const char* what, int index, const T& value, long lo, long hi) {
-    if ((long)value < lo || (long)value > hi) Out(what, index, (long)value);
-  }
-  template <typename T>
-  void Not(const char* what, int index, const T& value, long excluded) {
-    if ((long)value == excluded) Out(what, index, (long)value);
-  }
-  void Float(const char* what, int index, const float& value, float lo, float hi) {
-    if (!(value >= lo && value <= hi)) OutFloat(what, index, value);
-  }
-  void Above(const char* what, int index, const float& value, float lo, float hi) {
-    if (!(value > lo && value < hi)) OutFloat(what, index, value);
-  }
-  void OutFloat(const char* what, int index, float value) {
-    if (ok()) std::snprintf(first, sizeof first, "%s [%d] = %g", what, index, (double)value);
-  }
-  template <size_t N>
-  void Squares(const char* what, int index, const int8_t (&squares)[N]) {
-    for (size_t i = 0; i < N; i++)
-      if (squares[i] < SQUARE_EMPTY || squares[i] > 1) Out(what, index * 1000 + (int)i, squares[i]);
-  }
-  void Cell(const char* what, int index, const int8_t (&cell)[2]) {
-    const bool none = cell[0] == -1 && cell[1] == -1;
-    const bool square = cell[0] >= 0 && cell[0] <= 9 && cell[1] >= 0 && cell[1] <= 9;
-    if (!none && !square) Out(what, index, cell[0] * 100 + cell[1]);
-  }
-  template <size_t N>
-  void Text(const char* what, int index, const char (&text)[N], size_t size = N) {
-    if (!std::memchr(text, 0, size)) Out(what, index, (long)size);
+  bool ok() const { return found.ok(); }
+};
+
+// The check's visitor, which with first_only looks at no more squares once a
+// field is found outside its range (the squares are most of the record).
+struct FuzzRangesVisitor : RecordRanges {
+  bool first_only = false;
+  template <typename S>
+  void Squares(const char* what, int index, S* squares, size_t count) {
+    if (!first_only || ok()) RecordRanges::Squares(what, index, squares, count);
   }
 };
 
-inline Ranges InRange(const _Options& o) {
+inline Ranges InRange(const _Options& o, bool first_only = false) {
+  FuzzRangesVisitor visitor;
+  visitor.first_only = first_only;
+  OptionsVisitRanges(visitor, o);
   Ranges r;
-  FuzzOptionsVisit(r, o);
+  r.found = visitor;
+  if (!r.ok())
+    std::snprintf(r.first, sizeof r.first, "%s [%d] = %ld", r.found.first, r.found.first_index, r.found.first_value);
   return r;
 }
 
-// The first byte at which two records differ, or -1; the bytes [skip_from,
-// skip_to) and the skip_size bytes from skip_field are not compared.
-inline long FirstDifference(const _Options& a, const _Options& b, size_t skip_from = 0, size_t skip_to = 0,
+// The first byte at which two records' bytes differ, or -1; the bytes
+// [skip_from, skip_to) and the skip_size bytes from skip_field are not
+// compared. Compared a page at a time, byte by byte only in a page that differs.
+inline long FirstDifference(const void* a, const void* b, size_t skip_from = 0, size_t skip_to = 0,
                             size_t skip_field = 0, size_t skip_size = 0) {
-  const uint8_t* x = reinterpret_cast<const uint8_t*>(&a);
-  const uint8_t* y = reinterpret_cast<const uint8_t*>(&b);
-  for (size_t i = 0; i < sizeof a; i++) {
-    if (i >= skip_from && i < skip_to) continue;
-    if (i >= skip_field && i < skip_field + skip_size) continue;
-    if (x[i] != y[i]) return (long)i;
+  const uint8_t* x = static_cast<const uint8_t*>(a);
+  const uint8_t* y = static_cast<const uint8_t*>(b);
+  constexpr size_t kPage = 4096;
+  for (size_t page = 0; page < sizeof(_Options); page += kPage) {
+    const size_t end = page + kPage < sizeof(_Options) ? page + kPage : sizeof(_Options);
+    if (std::memcmp(x + page, y + page, end - page) == 0) continue;
+    for (size_t i = page; i < end; i++) {
+      if (i >= skip_from && i < skip_to) continue;
+      if (i >= skip_field && i < skip_field + skip_size) continue;
+      if (x[i] != y[i]) return (long)i;
+    }
   }
   return -1;
 }

@@ -220,6 +220,8 @@ void Profiles() {
   options.two_players.stored_games[9].flip.line_index = 99;
   options.demo.demo_camera = 16;
   options.ladder[3][9].saved_state[0] = 0x80;
+  options.level_asked = 7;
+  options.exit_picture = 12;
   std::memset(options.user.country, 'x', sizeof options.user.country);
   Patch(&wild, options.board_type);
   Patch(&wild, options.num_board_designs);
@@ -228,6 +230,8 @@ void Profiles() {
   Patch(&wild, options.two_players.stored_games[9].flip.line_index);
   Patch(&wild, options.demo.demo_camera);
   Patch(&wild, options.ladder[3][9].saved_state);
+  Patch(&wild, options.level_asked);
+  Patch(&wild, options.exit_picture);
   Patch(&wild, options.user.country);
   SeedProfile("out_of_range", wild);
 

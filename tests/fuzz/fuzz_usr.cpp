@@ -1,22 +1,24 @@
 // Fuzz harness of the ".usr" user-file load with its sanitising pass.
 // Input: the default record with patches, in the form of fuzz_options_input.h
-// (a user file is the whole profile record, like "Options.dat"), stored as
-// "Users/Fuzz.usr" in the preferences folder and loaded by UserLoad.
+// (a user file is the whole profile record, like "Options.dat"), taken by
+// UserLoadFromMemory: the checks, the pass and the taking of UserLoad without
+// the file (the file itself, never changed by loading and copied aside whole
+// when it is not taken as it was, and the other files of the Users folder,
+// untouched, are the unit tests').
 // Properties:
 // - a file is taken exactly when it is a whole record whose version check is
 //   2.1; a refused file leaves the record in memory as it was byte for byte,
-//   leaves no user set, gives a reason that ends within its 512 bytes and is
-//   kept aside whole as "Fuzz.usr.bad";
-// - the file on disk is never changed by loading it, and no other file of the
-//   Users folder appears or changes (the league file stays as it was);
+//   leaves no user set and gives a reason that ends within its 512 bytes;
 // - after a load, the machine block (bytes 8..103) is the one from before,
-//   every field that a table or a loop is indexed by lies inside its table and
-//   every text ends within its field (fuzz_options_fields.h), and the setting
-//   that an old file left at 0 is 60;
+//   every field of the profile's range list (game/options_ranges.h, the list
+//   the pass reads) lies inside its range, so that a second sanitising pass
+//   changes nothing (a pass changes exactly the fields that the list finds
+//   outside their ranges, as tests/game/record_checks_test.cpp shows), and
+//   the setting that an old file left at 0 is 60;
 // - a record that was already in range is taken unchanged, apart from the
 //   machine block and that setting;
-// - a file that the pass changed is kept aside whole; one taken unchanged is not;
-// - a second sanitising pass changes nothing.
+// - the load says the pass changed the file (so that it is kept aside)
+//   exactly when the record was out of range.
 #include "core/com_pref.h"
 #include "game/options.h"
 #include "game/user.h"
@@ -24,7 +26,6 @@
 #include "tests/fuzz/fuzz_profile.h"
 #include "tests/fuzz/fuzz_support.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -33,31 +34,18 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
-#include <unistd.h>
-
 namespace {
 
 std::unique_ptr<_Options> defaults, before;
 std::vector<FuzzOptionsSpan> fields;
+std::unique_ptr<FuzzOptionsFile> file;
+std::string path;
 
 constexpr size_t kMachineStart = 8, kMachineEnd = 104;
 
 void ResetGlobals() {
   FuzzProfileResetGlobals();
   UserReset();
-}
-
-// The names of the Users folder, sorted.
-std::vector<std::string> Listing(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* d = opendir(folder.c_str())) {
-    while (struct dirent* e = readdir(d))
-      if (e->d_name[0] != '.') names.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace
@@ -75,40 +63,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::snprintf(before->user.first_name, sizeof before->user.first_name, "Before");
     before->board_type = 3;
     fields = FuzzOptionsFieldSpans(*defaults);
+    file = std::make_unique<FuzzOptionsFile>(*defaults);
+    path = std::string(PrefFolderGetSubFolder("Users")) + "/Fuzz.usr";
     return true;
   }();
   (void)ready;
 
-  const std::string file = FuzzOptionsFile(data, size, *defaults, fields);
-  const std::string users = PrefFolderGetSubFolder("Users");
-  const std::string path = users + "/Fuzz.usr", bad = path + ".bad", league = users + "/Fuzz_League.dat";
-  std::remove(bad.c_str());
-  FuzzWritePath(path, file.data(), file.size());
-  FuzzWritePath(league, "league", 6);
-  const std::vector<std::string> listed = Listing(users);
+  file->Make(data, size, fields);
   ResetGlobals();
-  options = *before;
+  const bool whole = file->size() == sizeof(_Options);
+  float version = 0;
+  if (whole) std::memcpy(&version, file->data() + offsetof(_Options, version_check), sizeof version);
+  const bool acceptable = whole && version == OPTIONS_VERSION;
+  // The record before the load; one taken replaces every byte but the machine
+  // block's, compared with the file below.
+  if (acceptable)
+    std::memcpy(reinterpret_cast<uint8_t*>(&options) + kMachineStart,
+                reinterpret_cast<const uint8_t*>(before.get()) + kMachineStart, kMachineEnd - kMachineStart);
+  else
+    options = *before;
 
   char reason[512];
   std::memset(reason, 'r', sizeof reason);
-  char taken = UserLoad("Fuzz", nullptr, reason);
+  const char taken = UserLoadFromMemory(file->data(), file->size(), path.c_str(), reason);
 
-  FUZZ_CHECK(FuzzReadFile(path) == file, "loading changed the file");
-  FUZZ_CHECK(FuzzReadFile(league) == "league", "loading changed the league file");
-  auto input = std::make_unique<_Options>();
-  const bool whole = file.size() == sizeof(_Options);
-  if (whole) std::memcpy(input.get(), file.data(), sizeof *input);
-  const bool acceptable = whole && input->version_check == OPTIONS_VERSION;
-  FUZZ_CHECK(taken == acceptable, "load gave %d for a file of %zu bytes", taken, file.size());
-  FUZZ_CHECK(UserIsSet() == taken, "user set %d after a load that gave %d", UserIsSet(), taken);
-  std::vector<std::string> now = Listing(users);
+  FUZZ_CHECK((taken != OPTIONS_FILE_REFUSED) == acceptable, "load gave %d for a file of %zu bytes", taken,
+             file->size());
+  FUZZ_CHECK(UserIsSet() == (taken != OPTIONS_FILE_REFUSED), "user set %d after a load that gave %d", UserIsSet(),
+             taken);
   if (!acceptable) {
-    long at = FirstDifference(options, *before);
+    long at = FirstDifference(&options, before.get());
     FUZZ_CHECK(at < 0, "a refused file changed the record, at byte %ld", at);
     FUZZ_CHECK(std::memchr(reason, 0, sizeof reason) && reason[0], "no reason, or one without an end");
-    FUZZ_CHECK(FuzzReadFile(bad) == file, "the refused file was not kept aside whole");
-    now.erase(std::remove(now.begin(), now.end(), "Fuzz.usr.bad"), now.end());
-    FUZZ_CHECK(now == listed, "a refused load left other files in the Users folder");
     return 0;
   }
   FUZZ_CHECK(reason[0] == 'r', "a load that succeeded wrote a reason");
@@ -120,20 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Ranges after = InRange(options);
   FUZZ_CHECK(after.ok(), "out of range after loading: %s", after.first);
 
-  // Compare with the file, apart from the machine block and the setting set to 60.
+  // The record against the file, apart from the machine block and the setting
+  // set to 60; the file as the pass left it (options_copy, the machine block
+  // too) against the file.
   const size_t spare = offsetof(_Options, music_spare);
   const long changed_at =
-      FirstDifference(options, *input, kMachineStart, kMachineEnd, spare, sizeof input->music_spare);
-  if (InRange(*input).ok()) FUZZ_CHECK(changed_at < 0, "a record in range was changed at byte %ld", changed_at);
-  auto passed = std::make_unique<_Options>(*input);
-  if (OptionsSanitise(passed.get()) > 0)
-    FUZZ_CHECK(FuzzReadFile(bad) == file, "a file the pass changed was not kept aside whole");
-  else
-    FUZZ_CHECK(access(bad.c_str(), F_OK) != 0, "a file taken unchanged was copied aside");
-  auto again = std::make_unique<_Options>(options);
-  int changed = OptionsSanitise(again.get());
-  FUZZ_CHECK(changed == 0, "a second pass changed %d fields", changed);
-  now.erase(std::remove(now.begin(), now.end(), "Fuzz.usr.bad"), now.end());
-  FUZZ_CHECK(now == listed, "the load left other files in the Users folder");
+      FirstDifference(&options, file->data(), kMachineStart, kMachineEnd, spare, sizeof options.music_spare);
+  const long mended_at = FirstDifference(&options_copy, file->data());
+  if (mended_at < 0) {
+    FUZZ_CHECK(changed_at < 0, "the record differs from a file the pass left alone, at byte %ld", changed_at);
+    FUZZ_CHECK(taken == OPTIONS_FILE_TAKEN, "load gave %d for a record it did not change", taken);
+    return 0;
+  }
+  const Ranges given = InRange(file->record(), true);
+  FUZZ_CHECK(!given.ok(), "a record in range was changed at byte %ld", mended_at);
+  FUZZ_CHECK(taken == OPTIONS_FILE_MENDED, "load gave %d for a record it changed", taken);
   return 0;
 }

@@ -1,7 +1,8 @@
 // The game's callbacks, the status bar and the player pictures in a real
 // context: the bar's strip at the top and the bottom read back at pixels; the
 // opponents' pictures and the photos each side is shown with; the music and
-// viewport on leaving the menus; the help page through the opener's seam.
+// viewport on leaving the menus; the help page through the opener's seams,
+// shown or not.
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
@@ -298,6 +299,62 @@ TEST_F(CallbacksGl, TheHelpPageOfTheLanguage) {
   LangSetCurrentLanguage(0);
   run_windowed = 1;
   std::memcpy(mac_resource_path, kept_path, sizeof kept_path);
+  cmw_open_document = kept_opener;
+}
+
+
+char FailToOpen(const char* uri) {
+  opened.push_back(uri);
+  return 0;
+}
+// The opener's failures reported on a later frame: the pages in `failing`, once.
+std::vector<std::string> failing;
+char ReportFailure(char* target, int size) {
+  if (failing.empty()) return 0;
+  std::snprintf(target, static_cast<size_t>(size), "%s", failing.back().c_str());
+  failing.pop_back();
+  return 1;
+}
+
+// The page cannot be shown, because no opener could be started or because the
+// one started reported an error later: the failure is logged and an alert
+// names the page's file, so that the player can open it by hand.
+TEST_F(CallbacksGl, AHelpPageThatCannotBeShownIsLoggedAndNamedInAnAlert) {
+  char (*kept_opener)(const char*) = cmw_open_document;
+  char (*kept_failed)(char*, int) = cmw_open_document_failed;
+  cmw_open_document_failed = ReportFailure;
+  char kept_path[sizeof mac_resource_path];
+  std::memcpy(kept_path, mac_resource_path, sizeof kept_path);
+  std::snprintf(mac_resource_path, sizeof mac_resource_path, "/opt/Quill mere/resources");
+  run_windowed = 1;
+  LangSetCurrentLanguage(1);
+  const std::string uri = "file:///opt/Quill%20mere/resources/Help_G.html";
+
+  for (bool started : {false, true}) {
+    SCOPED_TRACE(started ? "failed later" : "not started");
+    LogCapture log;
+    cmw_open_document = started ? RecordOpen : FailToOpen;
+    opened.clear();
+    TestTakeAlerts();
+    MiscOpenHelp();
+    EXPECT_EQ(opened, std::vector<std::string>{uri});
+    if (started) {
+      ComWinPopupRunDeferred();
+      EXPECT_TRUE(TestTakeAlerts().empty()) << "nothing to report while the opener runs";
+      failing = {uri};
+      ComWinPopupRunDeferred();
+      EXPECT_TRUE(failing.empty());
+    }
+    EXPECT_TRUE(log.Has("ComWinOpenDocument", "Could not open <" + uri + ">")) << log.Text();
+    const std::vector<TestAlert> alerts = TestTakeAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts[0].text.find("/opt/Quill mere/resources/Help_G.html"), std::string::npos) << alerts[0].text;
+    EXPECT_EQ(alerts[0].text.find("%20"), std::string::npos) << "the path, not the URI: " << alerts[0].text;
+  }
+
+  LangSetCurrentLanguage(0);
+  std::memcpy(mac_resource_path, kept_path, sizeof kept_path);
+  cmw_open_document_failed = kept_failed;
   cmw_open_document = kept_opener;
 }
 

@@ -121,6 +121,39 @@ TEST_F(OptionsFileTest, AValidFileIsTakenUnchangedAndApplied) {
   EXPECT_FALSE(std::filesystem::exists(path_ + ".bad"));
 }
 
+// Loading never changes the file; a copy of it whole appears beside it exactly
+// when it was not taken as it was.
+TEST_F(OptionsFileTest, LoadingChangesNoFileAndKeepsAsideWhatItDidNotTakeAsItWas) {
+  auto r = ValidRecord();
+  const std::vector<char> good(reinterpret_cast<char*>(r.get()), reinterpret_cast<char*>(r.get()) + sizeof *r);
+  std::vector<char> mended = good, old_version = good;
+  reinterpret_cast<_Options*>(mended.data())->level_asked = 5;
+  reinterpret_cast<_Options*>(old_version.data())->version_check = 2.0f;
+  const struct {
+    const char* what;
+    std::vector<char> bytes;
+    char taken;
+    bool kept_aside;
+  } cases[] = {
+      {"as it was", good, 1, false},
+      {"empty", {}, 1, false},
+      {"mended", mended, 1, true},
+      {"another version", old_version, 0, true},
+      {"cut short", std::vector<char>(good.begin(), good.begin() + 100), 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path_ + ".bad");
+    WriteFile(path_, c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(OptionsLoad(), c.taken);
+    EXPECT_TRUE(ReadFile(path_) == c.bytes);
+    EXPECT_EQ(std::filesystem::exists(path_ + ".bad"), c.kept_aside);
+    if (c.kept_aside) {
+      EXPECT_TRUE(ReadFile(path_ + ".bad") == c.bytes);
+    }
+  }
+}
+
 TEST_F(OptionsFileTest, NoFileGivesTheDefaultsWithoutTouchingTheWindow) {
   options.board_type = 4;
   EXPECT_EQ(OptionsLoad(), 0);

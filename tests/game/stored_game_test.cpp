@@ -181,6 +181,17 @@ TEST_F(StoredGameTest, EachFieldOutsideItsRangeIsBroughtBack) {
       {"last move pass flag", [](_StoredGame& g) { g.last_move.pass = 7; }, [](_StoredGame& g) { g.last_move.pass = 1; }},
       {"thinking indicator", [](_StoredGame& g) { g.show_thinking = 2; }, [](_StoredGame& g) { g.show_thinking = 1; }},
       {"flip type", [](_StoredGame& g) { g.flip_type = 5; }, [](_StoredGame& g) { g.flip_type = 0; }},
+      {"first square", [](_StoredGame& g) { g.board[0] = 2; }, [](_StoredGame& g) { g.board[0] = -1; }},
+      {"last square", [](_StoredGame& g) { g.board[99] = -128; }, [](_StoredGame& g) { g.board[99] = -1; }},
+      {"holder slot", [](_StoredGame& g) { g.holders[95] = 3; }, [](_StoredGame& g) { g.holders[95] = -1; }},
+      {"snapshot holder slot", [](_StoredGame& g) { g.undo[100].holders[97] = 0x7F; },
+       [](_StoredGame& g) { g.undo[100].holders[97] = -1; }},
+      {"turning cell half set",
+       [](_StoredGame& g) {
+         g.flip.now[4][0] = 3;
+         g.flip.now[4][1] = -1;
+       },
+       [](_StoredGame& g) { g.flip.now[4][0] = g.flip.now[4][1] = -1; }},
   };
   auto valid = std::make_unique<_StoredGame>();
   MiscFillStoredGame(valid.get());

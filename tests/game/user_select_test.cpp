@@ -18,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -362,6 +364,67 @@ TEST_F(UserSelect, AUserWhoseProfileFailsToLoadCanBeDeleted) {
   EXPECT_EQ(asked[0].text.rfind("Could not load user file for user Bad.\n\nReason: [", 0), 0u) << asked[0].text;
   EXPECT_NE(asked[0].text.find("]\n\nDo you want to delete this user file ?"), std::string::npos);
   EXPECT_EQ(asked[1].text, "Are you sure you wish to delete user Bad  ?");
+}
+
+// A file is listed only when the names it parses into name that very file, so
+// that loading or deleting its entry reaches it and no other user's file.
+TEST_F(UserSelect, OnlyFilesThatTheirNamesNameAreListedAndDeletingOneRemovesIt) {
+  MakeUser("Ann", "");
+  std::vector<char> profile;
+  {
+    std::ifstream in(users_ + "/Ann.usr", std::ios::binary);
+    profile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string fourteen(14, 'F'), fifteen(15, 'G');
+  const struct {
+    std::string file, item;  // item "": not listed
+  } files[] = {
+      {"Ann.usr", "Ann"},
+      {"Bob.usr", "Bob"},
+      {"Ann#Lee.usr", "Ann Lee"},
+      {"Ann#Lee#X.usr", "Ann Lee#X"},
+      {fourteen + "#Lee.usr", fourteen + " Lee"},
+      {"Zo\xC3\xA9.usr", "Zo\xC3\xA9"},
+      {"Bob#.usr", ""},  // parses as Bob, whose file is Bob.usr
+      {"#.usr", ""},
+      {"#Lee.usr", ""},
+      {fifteen + "#Lee.usr", ""},
+      {"Cy#" + fifteen + ".usr", ""},
+      {".Dee.usr", ""},
+  };
+  std::vector<std::string> listed;
+  std::set<std::string> on_disk;
+  for (const auto& f : files) {
+    std::ofstream(users_ + "/" + f.file, std::ios::binary)
+        .write(profile.data(), static_cast<std::streamsize>(profile.size()));
+    on_disk.insert(f.file);
+    if (!f.item.empty()) listed.push_back(f.item);
+  }
+  auto files_now = [&] {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(users_)) names.insert(e.path().filename().string());
+    return names;
+  };
+  TestSetOkCancelAnswer(1);
+  Main([&](FakeWindow& w) {
+    std::vector<std::string> items = FakeGui::Items(w, "USER_17");
+    std::sort(items.begin(), items.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(items, listed);
+    for (const auto& f : files) {
+      if (f.item.empty()) continue;
+      SCOPED_TRACE(f.file);
+      const int at = IndexOf(w, f.item);
+      if (at < 0) continue;
+      FakeGui::Pick(w, "USER_17", at, "USER");
+      FakeGui::Send(w, "UDEL");
+      on_disk.erase(f.file);
+      EXPECT_EQ(files_now(), on_disk);
+    }
+    EXPECT_TRUE(FakeGui::Items(w, "USER_17").empty());
+  }, "DONE");
+  EXPECT_EQ(UserSelectDoDialog(), -1);
+  TestTakeAlerts();
 }
 
 TEST_F(UserSelect, LoadingFailureKeptOnCancelAndAGoneLastUserLeavesStartOff) {

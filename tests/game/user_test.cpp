@@ -13,11 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -332,6 +334,53 @@ TEST_F(Users, OutOfRangeIndexesInAFileAreBroughtBackIntoRange) {
   EXPECT_EQ(strnlen(options.user.country, sizeof options.user.country), sizeof options.user.country - 1);
   // The file as it was is kept aside, since the next save replaces it.
   EXPECT_EQ(ReadFile(Path("Ann#Lee.usr.bad")).size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
+}
+
+// What loading does to the Users folder, for a file taken as it was, one the
+// pass mended and refused ones: the file itself never changes, a copy of it
+// whole appears beside it exactly when it was not taken as it was, and no
+// other file appears or changes.
+TEST_F(Users, LoadingChangesNoFileAndKeepsAsideWhatItDidNotTakeAsItWas) {
+  SaveAnn();
+  const std::vector<char> good = ReadFile(Path("Ann#Lee.usr"));
+  std::vector<char> mended = good, old_version = good;
+  reinterpret_cast<_Options*>(mended.data())->board_type = 99;
+  const float two = 2.0f;
+  memcpy(old_version.data() + 4, &two, 4);
+  const struct {
+    const char* what;
+    std::vector<char> bytes;
+    char taken;
+    bool kept_aside;
+  } cases[] = {
+      {"as it was", good, 1, false},
+      {"mended", mended, 1, true},
+      {"another version", old_version, 0, true},
+      {"cut short", std::vector<char>(good.begin(), good.begin() + 100), 0, true},
+      {"empty", {}, 0, true},
+  };
+  WriteFile(Path("Ann#Lee_League.dat"), "league", 6);
+  WriteFile(Path("Bob.usr"), good.data(), good.size());
+  auto listing = [&] {
+    std::vector<std::pair<std::string, std::vector<char>>> files;
+    for (const auto& e : fs::directory_iterator(users_))
+      files.emplace_back(e.path().filename().string(), ReadFile(e.path().string()));
+    std::sort(files.begin(), files.end());
+    return files;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(Path("Ann#Lee.usr.bad"));
+    WriteFile(Path("Ann#Lee.usr"), c.bytes.data(), c.bytes.size());
+    auto before = listing();
+    UserReset();
+    EXPECT_EQ(UserLoad("Ann", "Lee", nullptr), c.taken);
+    if (c.kept_aside) {
+      before.emplace_back("Ann#Lee.usr.bad", c.bytes);
+      std::sort(before.begin(), before.end());
+    }
+    EXPECT_TRUE(listing() == before);
+  }
 }
 
 TEST_F(Users, NamesThatDifferOnlyInCaseAreTheSameUser) {

@@ -1,7 +1,7 @@
 // The colour picker with synthetic input: the bars' geometry, clicks and drags on
 // the three bars to the bound colour (in its own units), Shift moving all three,
 // setting and reading the colour, and the mended faults (an id above 127, a track
-// of no length).
+// of no length, a bound component that is not finite).
 #include "mui/mui_colour.h"
 
 #include <cmath>
@@ -150,6 +150,18 @@ TEST_F(ColourTest, SettingAndReadingTheColour) {
   _MuiColourBar bar;
   MuiColourBarGeometry(id, 0, &bar);
   EXPECT_GT(bar.knob_x + mui_std_dim.knob_w, bar.x + bar.w);  // beyond the end of its track
+  // A component that is no number or infinite is the bar's minimum, written back.
+  col = {NAN, INFINITY, -INFINITY};
+  MuiColourUpdateFromFloatVar(id, 0);
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(mui_colour[id].rgb[i], 0.0f) << i;
+    EXPECT_EQ(mui_colour[id].bar[i].pos, 0.0) << i;
+    MuiColourBarGeometry(id, i, &bar);
+    EXPECT_EQ(bar.knob_x, bar.x + mouse_box[id].margin[2]) << i;
+  }
+  EXPECT_EQ(col.r, 0.0f);
+  EXPECT_EQ(col.g, 0.0f);
+  EXPECT_EQ(col.b, 0.0f);
 
   // A scale and an offset: variable = component x mult + offset.
   col = {100, 150, 200};

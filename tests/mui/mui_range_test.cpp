@@ -1,11 +1,13 @@
 // The range slider with synthetic input: setting and widening the interval, the
 // reported ends, the texts, drags of the handles and the middle and the keys to
 // the two bound floats, the drawn pieces, and the mended faults (an id above 127,
-// a track of no length).
+// a track of no length, values and limits that are not finite).
 #include "mui/mui_range.h"
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 #include "tests/mui/mui_fixture.h"
 
@@ -52,6 +54,11 @@ TEST_F(RangeTest, TheIntervalIsHeldInsideTheLimitsAndWidened) {
       {0.2f, 0.8f, 0.2f, 0.8f, 0.2f, 0.8f},
       {-1.0f, 2.0f, 0.0f, 1.0f, 0.0f, 1.0f},
       {0.8f, 0.3f, 0.25f, 0.35f, 0.3f, 0.3f},  // a > b: hi is b, then widened
+      // A value that is no number or infinite is the lower limit.
+      {NAN, 0.5f, 0.0f, 0.5f, 0.0f, 0.5f},
+      {-INFINITY, 0.5f, 0.0f, 0.5f, 0.0f, 0.5f},
+      {0.2f, INFINITY, 0.0f, 0.1f, 0.0f, 0.0f},
+      {NAN, NAN, 0.0f, 0.1f, 0.0f, 0.0f},
   };
   for (const auto& c : cases) {
     MuiRangeSetRange(id, c.a, c.b, 0, 0);
@@ -67,9 +74,15 @@ TEST_F(RangeTest, TheIntervalIsHeldInsideTheLimitsAndWidened) {
   MuiRangeSetRange(id, 0.2f, 0.8f, 0, 1);
   EXPECT_EQ(Callbacks(), (Seq{"A 0"}));
 
-  MuiRangeSetLimits(id, 0, 1, 1);
-  EXPECT_TRUE(log_.Has("MuiRangeSetLimits", "Bad parameters"));
-  EXPECT_FLOAT_EQ(mui_range[id].min_width, 0.1f);
+  // Refused: a width not below the span, limits that are not finite.
+  for (auto [min, max, width] : {std::tuple{0.0f, 1.0f, 1.0f}, {-INFINITY, 1.0f, 0.1f}, {0.0f, INFINITY, 0.1f}}) {
+    const int logged = log_.Count("Bad parameters");
+    MuiRangeSetLimits(id, min, max, width);
+    EXPECT_EQ(log_.Count("Bad parameters"), logged + 1) << min << ".." << max;
+    EXPECT_EQ(mui_range[id].limit_min, 0.0f);
+    EXPECT_EQ(mui_range[id].limit_max, 1.0f);
+    EXPECT_FLOAT_EQ(mui_range[id].min_width, 0.1f);
+  }
   MuiRangeSetLimits(id, 0, 2, 0);
   EXPECT_FLOAT_EQ(mui_range[id].min_width, 0.2f);
   int plain = Box(0, 0, 50, 20);
@@ -135,6 +148,13 @@ TEST_F(RangeTest, DragsAndKeysReachTheBoundFloats) {
     EXPECT_NEAR(a, c.a, 1e-4) << c.name;
     EXPECT_NEAR(b, c.b, 1e-4) << c.name;
   }
+  // Bound floats that hold no number go to the lower limit and are written back.
+  a = NAN;
+  b = INFINITY;
+  MuiRangeRegisterTwoFloatVariables(id, &a, &b, 0.1f, 0);
+  EXPECT_EQ(Reported(id), std::make_pair(0.0f, 0.0f));
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(b, 0.0f);
   MuiRangeSetRange(id, 0.1f, 0.3f, 0, 0);
   Key(CME_KEY_DOWN);
   EXPECT_NEAR(mui_range[id].lo, 0.4f, 1e-6);

@@ -1,7 +1,8 @@
 // The sliders with synthetic pointer and key input: geometry, clicks, arrows,
 // drags and keys to the bound variables, the press repeat, the set-up forms, the
 // value text, and the mended faults (a slider with an id above 127, a track of
-// no length, a float binding that holds no number, the vertical slider's -1).
+// no length, a float binding that holds no number, a step that is not finite,
+// the vertical slider's -1).
 #include "mui/mui_scrollbar.h"
 
 #include <cmath>
@@ -373,6 +374,29 @@ TEST_F(SliderTest, ANonFiniteFloatBindingClampsToTheMinimum) {
     EXPECT_EQ(mui_scrollbar[h].min, 10.0);
     EXPECT_EQ(mui_scrollbar[h].max, 90.0);
     EXPECT_EQ(mui_vscrollbar[v].min, 10.0);
+
+    // A step that is not finite: the horizontal forms take the default steps,
+    // so the keys and the jumps still move; the vertical forms, which have no
+    // default steps, are refused.
+    for (bool as_double : {true, false}) {
+      SCOPED_TRACE(as_double ? "double" : "float");
+      if (as_double)
+        MuiScrollbarSetValuesDouble(h, 10, 90, row.value, row.value);
+      else
+        MuiScrollbarSetValuesFloat(h, 10, 90, row.value, row.value);
+      EXPECT_FLOAT_EQ(static_cast<float>(mui_scrollbar[h].page_step), 8.0f);
+      EXPECT_FLOAT_EQ(static_cast<float>(mui_scrollbar[h].arrow_step), 0.8f);
+      Move(150, 110);
+      Key(CME_KEY_RIGHT);
+      EXPECT_FLOAT_EQ(static_cast<float>(MuiScrollbarGetPosDouble(h)), 10.8f);
+      Click(180, 110);  // the track right of the knob
+      EXPECT_FLOAT_EQ(static_cast<float>(MuiScrollbarGetPosDouble(h)), 18.8f);
+    }
+    MuiVScrollbarSetValuesDouble(v, 0, 50, row.value, 1);
+    MuiVScrollbarSetValuesFloat(v, 0, 50, 10, row.value);
+    EXPECT_EQ(mui_vscrollbar[v].max, 90.0);
+    EXPECT_EQ(mui_vscrollbar[v].page_step, 10.0);
+    EXPECT_EQ(mui_vscrollbar[v].arrow_step, 1.0);
   }
 }
 

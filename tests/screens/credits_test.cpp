@@ -103,11 +103,11 @@ TEST_F(CreditsTest, TheScrollByTimeAndKeys) {
   Run(2000);
   EXPECT_NEAR(p, 70, 0.5f);
   key_down[CME_KEY_UP] = 0;
-  key_down[' '] = 2;
+  key_down[CME_KEY_SPACE] = 2;
   const float held = p;
   Run(3000);
   EXPECT_FLOAT_EQ(p, held);
-  key_down[' '] = 0;
+  key_down[CME_KEY_SPACE] = 0;
   // Up past the start goes to the end; reaching the end goes to the start.
   p = -9.5f;
   key_down[CME_KEY_UP] = 2;

@@ -1,7 +1,7 @@
 // The in-game menu headless: when Undo is offered, what it takes back by the
 // game type, a move whose flips are still turning (also with a frame time of
-// 0), the computer's search, flight and clock stopped, a position whose mover
-// must pass, and Escape resuming play.
+// 0), the computer's search, flight and clock stopped, repeated Undo over a
+// pass, and Escape resuming play.
 #include "core/com_frame_clock.h"
 #include "engine/calc.h"
 #include "game/game_input.h"
@@ -14,6 +14,7 @@
 #include "tests/screens/players_screen_fixture.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,50 +166,91 @@ TEST_F(InGameMenu, UndoStopsTheComputersSearchAndFlight) {
   EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
 }
 
-// The user passes, the computer moves, the user presses Undo: the snapshot
-// restored is the one in which the user had to pass, so the user passes again
-// at once and the game goes on to the user's next turn.
-TEST_F(InGameMenu, UndoToAPositionWhereTheUserMustPassPassesAndPlayGoesOn) {
-  Game(GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 0);
+// Exact games from a position built here, with a pass in them; Undo is pressed
+// again and again, each time once the local player is to move with a legal
+// square. Each press takes the game back to the latest position in which a
+// move was chosen (Singles: by the user), never to one where the chooser had to
+// pass, so each press goes further back until the start.
+TEST_F(InGameMenu, RepeatedUndoOverAPassGoesBackToEachChoiceOfTheMove) {
+  constexpr uint32_t L = PLAYER_TYPE_LOCAL, C = PLAYER_TYPE_COMPUTER;
+  struct Back {
+    uint32_t moves;  // the position after that many moves of the game played
+    int8_t chooser;  // to move there, after any pass
+  };
+  struct Case {
+    const char* what;
+    uint32_t type, type1;
+    std::vector<std::pair<int, int8_t>> squares;  // index column x 10 + row, colour
+    uint32_t moves;                               // played before the first Undo
+    std::vector<Back> backs;                      // after each Undo, until none is offered
+  } cases[] = {
+      // The user (black) moves, the computer replies, twice; the user must pass
+      // after 4 moves and the computer moves again.
+      {"singles, the user passed", GAME_TYPE_SINGLE, C, {{1, 0}, {12, 1}, {21, 1}, {32, 0}}, 5, {{2, 0}, {0, 0}}},
+      // The computer must pass after the user's first move; the user moves
+      // again, then the computer.
+      {"singles, the computer passed",
+       GAME_TYPE_SINGLE,
+       C,
+       {{0, 0}, {11, 1}, {22, 0}, {31, 1}, {33, 1}},
+       3,
+       {{1, 0}, {0, 0}}},
+      // Black, white, then black must pass after 2 moves and white moves again.
+      {"two players, black passed",
+       GAME_TYPE_TWO_PLAYERS,
+       L,
+       {{1, 0}, {20, 0}, {21, 1}, {30, 1}},
+       3,
+       {{2, 1}, {1, 1}, {0, 0}}},
+  };
   n3d_per_second = 0.016f;
-  // After the computer's move 10: black, the user, has no legal square; white's
-  // reply gives black moves again.
-  for (int8_t& s : board_slot) s = SQUARE_EMPTY;
-  board_slot[1 * 10 + 0] = 1;
-  board_slot[1 * 10 + 1] = 0;
-  board_slot[2 * 10 + 1] = 0;
-  moves_played = 10;
-  player = 0;
-  ReversiAddMoveToUndoList();
-  const _UndoState passed = undo_states[10];
-  game_state = GAME_STATE_TURN_PAUSE;
-  short_pause_time = n3d_current_time;
-  short_pause_amount = 0;
-  // Until the user is to move and can: false when that never comes.
-  auto user_to_move = [] {
-    for (int i = 0; i < 2000; i++) {
-      if (game_state == GAME_STATE_TO_PLAY && player == 0 && ReversiCanMove()) return true;
+  // Plays on until the local player is to move with a legal square after the
+  // given number of moves; the local players play their first legal square.
+  auto play_to = [](uint32_t moves) {
+    for (int i = 0; i < 5000; i++) {
+      if (game_state == GAME_STATE_TO_PLAY && ReversiIsLocalPlayer(player) && ReversiCanMove()) {
+        if (moves_played >= moves) return true;
+        bool moved = false;
+        for (int x = 0; x < BOARD_SIZE && !moved; x++)
+          for (int y = 0; y < BOARD_SIZE && !moved; y++) moved = ReversiHumanMoved(x, y) == 1;
+      }
       n3d_current_time += 16;
       ReversiTick();
     }
     return false;
   };
-  ASSERT_TRUE(user_to_move());
-  ASSERT_EQ(moves_played, 11u);
-
-  MenusOn();
-  InGameUndoCB(0);
-  EXPECT_EQ(MuiIsOn(), 0) << "play resumed";
-  EXPECT_EQ(memcmp(board_slot, passed.board, sizeof board_slot), 0);
-  EXPECT_EQ(moves_played, 10u);
-  // The pass, at once: the computer is to move, with the pass message.
-  EXPECT_EQ(player, 1);
-  EXPECT_EQ(last_move.pass, 1);
-  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE);
-  EXPECT_STREQ(message_str, "You Cannot Play");
-  EXPECT_TRUE(user_to_move());
-  EXPECT_EQ(moves_played, 11u);
-  EXPECT_EQ(board_slot[1 * 10 + 2], 1);  // the computer's reply again
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game(c.type, L, c.type1, 0);
+    for (int8_t& s : board_slot) s = SQUARE_EMPTY;
+    for (auto [square, colour] : c.squares) board_slot[square] = colour;
+    ReversiAddMoveToUndoList();
+    game_in_progress = 1;
+    ReversiBeginTurnNext();
+    ASSERT_TRUE(play_to(c.moves));
+    ASSERT_EQ(moves_played, c.moves);
+    std::vector<_UndoState> played(undo_states, undo_states + c.moves + 1);
+    for (const Back& b : c.backs) {
+      SCOPED_TRACE(b.moves);
+      if (!InGameUndoPossible()) {
+        ADD_FAILURE() << "Undo not offered";
+        break;
+      }
+      MenusOn();
+      InGameUndoCB(0);
+      EXPECT_EQ(MuiIsOn(), 0) << "play resumed";
+      // At once and once play has gone on to the local player's turn.
+      for (int pass = 0; pass < 2; pass++) {
+        EXPECT_EQ(moves_played, b.moves);
+        EXPECT_EQ(memcmp(board_slot, played[b.moves].board, sizeof board_slot), 0);
+        EXPECT_EQ(player, b.chooser);
+        if (pass == 0) {
+          EXPECT_TRUE(play_to(0));
+        }
+      }
+    }
+    EXPECT_EQ(InGameUndoPossible(), 0) << "back at the start";
+  }
 }
 
 TEST_F(InGameMenu, EscapeResumesTheGame) {

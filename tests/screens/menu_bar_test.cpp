@@ -286,6 +286,20 @@ TEST_F(MenuBarTest, TheLogoQuestionInFullScreenEndsTheProgramFirst) {
   EXPECT_EQ(opened, (std::vector<std::string>{"http://" QM_SERVER_HOST "/"}));
 }
 
+// The site that no opener could be started for is named in an alert.
+TEST_F(MenuBarTest, TheSiteThatCannotBeShownIsNamedInAnAlert) {
+  cmw_open_document = [](const char* url) {
+    opened.push_back(url);
+    return char(0);
+  };
+  TestTakeAlerts();
+  MenuLogoGoOnline();
+  EXPECT_EQ(opened, (std::vector<std::string>{"http://" QM_SERVER_HOST "/"}));
+  const std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_NE(alerts[0].text.find("http://" QM_SERVER_HOST "/"), std::string::npos) << alerts[0].text;
+}
+
 TEST_F(MenuBarTest, TheLogoQuestionCancelledOrTheLogoOff) {
   ScreensStartScreen(screen_main);
   AnimStopLogo(1);

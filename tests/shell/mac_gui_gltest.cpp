@@ -1,10 +1,12 @@
 // The dialog layer over GTK against a small interface file (test_dialog.ui),
 // under Xvfb: loading and its failures, controls by (signature, id), popups with
 // 1-based values, texts into short buffers, check boxes and radio groups,
-// pictures, modal and event-loop runs ended by the handler, and the message
-// dialogs shown while a window exists.
+// pictures, modal and event-loop runs ended by the handler or a quit signal,
+// and the message dialogs shown while a window exists.
 #include "platform/plat_dialogs.h"
 #include "platform/plat_gui.h"
+#include "platform/plat_signals.h"
+#include "shell/com_events.h"
 #include "shell/com_mac_gui.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,13 @@ int Handler(void* window, uint32_t command) {
       ComMacGuiQuitApplicationEventLoop();
   }
   return command == ComMacGuiCode("POPU") ? COM_GUI_EVENT_NOT_HANDLED : 0;
+}
+
+// The user's click on the test window's button, which the handler ends the run on.
+void ClickButton(void* window) {
+  void* button = nullptr;
+  ComMacGuiGetControl(window, ComMacGuiCode("BUTN"), 7, &button);
+  PlatGuiClick(button, 0);
 }
 
 class MacGui : public testing::Test {
@@ -268,9 +278,7 @@ TEST_F(MacGui, ModalRunEndsWhenTheHandlerQuitsIt) {
     void* again = running;
     void* again_ref = &again;  // any non-null handler record
     inner_result = ComMacGuiDoDialog(&again_ref, &again, 1, 0);
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    ClickButton(running);
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 1), 1);
   EXPECT_EQ(inner_result, 0);
@@ -278,6 +286,55 @@ TEST_F(MacGui, ModalRunEndsWhenTheHandlerQuitsIt) {
   EXPECT_EQ(commands, (std::vector<uint32_t>{ComMacGuiCode("BUTN")}));
   EXPECT_EQ(window_, nullptr);
   EXPECT_EQ(ref_, nullptr);
+}
+
+// A run that fails with destroy set destroys the dialog all the same.
+TEST_F(MacGui, AFailedRunWithDestroySetStillDestroysTheDialog) {
+  quit_on_button = window_;
+  static void** ref_at;
+  static void** window_at;
+  static char inner_result;
+  static bool gone;
+  ref_at = &ref_;
+  window_at = &window_;
+  inner_result = -1;
+  gone = false;
+  plat_gui_shown_hook = [](void* running) {
+    inner_result = ComMacGuiDoDialog(ref_at, window_at, 1, 1);  // it runs already
+    gone = *window_at == nullptr && *ref_at == nullptr;
+    if (!gone) ClickButton(running);  // else its destruction ends the outer run
+  };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(inner_result, 0);
+  EXPECT_TRUE(log_.Has("ComMacGuiDoDialog", "Dialog in wrong state"));
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(window_, nullptr);
+  EXPECT_EQ(ref_, nullptr);
+  EXPECT_FALSE(PlatGuiWindowExists());
+}
+
+// The shown hook belongs to its run: a run that ends, and a window freed, before
+// the hook's time never has it called for them later.
+TEST_F(MacGui, ARunThatEndsEarlyHasNoShownHookLater) {
+  static std::vector<void*> shown;
+  static void* running;
+  static unsigned timer;
+  shown.clear();
+  plat_gui_shown_hook = [](void* w) { shown.push_back(w); };
+  const auto end_run = [](void*) {
+    PlatGuiRemoveTimer(timer);
+    ComMacGuiQuitAppModalLoopForWindow(running);
+  };
+  running = window_;
+  timer = PlatGuiAddTimer(10, 1000, end_run, nullptr);
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 1), 1);  // ended at once, destroyed
+  EXPECT_EQ(window_, nullptr);
+  // A second window runs past the first one's hook time.
+  ASSERT_TRUE(ComMacGuiLoadDialogFromNib(TestUi().c_str(), "Test", Handler, 0, &ref_, &window_));
+  running = window_;
+  timer = PlatGuiAddTimer(400, 1000, end_run, nullptr);
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(shown, (std::vector<void*>{window_})) << "the hook ran for another run";
 }
 
 TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
@@ -289,9 +346,7 @@ TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
     void* popup = nullptr;
     ComMacGuiGetControl(running, ComMacGuiCode("POPU"), 3, &popup);
     PlatGuiClick(popup, 2);  // not handled: nothing happens
-    void* button = nullptr;
-    ComMacGuiGetControl(running, ComMacGuiCode("BUTN"), 7, &button);
-    PlatGuiClick(button, 0);
+    ClickButton(running);
   };
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 0, 0), 1);
   quit_modal = 1;
@@ -318,6 +373,51 @@ TEST_F(MacGui, MessageBoxesAreMessageDialogsWhileAWindowExists) {
   EXPECT_TRUE(PlatMessageBox(PLAT_BOX_CAUTION, "Create New User", "Enter a First Name"));
   EXPECT_EQ(shown, (std::vector<std::string>{"Confirm User Deletion|Are you sure?", "Only a text|",
                                              "Create New User|Enter a First Name"}));
+}
+
+
+// A quit signal (the entry's handlers) while a message dialog is up over a
+// running window: the dialog is answered Cancel, the window's run ends, the
+// shell takes the signal as the quit command; afterwards no run or dialog
+// starts. A timer ends what the signal did not, so that a fault fails fast.
+TEST_F(MacGui, AQuitSignalEndsTheRunningLoopsAndTheMessageDialog) {
+  ComMacEventsReset();
+  ASSERT_EQ(PlatSignalsInstall(), 1);
+  static void* running;
+  static int box_answer;
+  static bool ended_by_timer;
+  static unsigned timer;
+  running = window_;
+  box_answer = -2;
+  ended_by_timer = false;
+  plat_gui_box_hook = [](void* box, const char*, const char*) {
+    static void* open_box;
+    open_box = box;
+    timer = PlatGuiAddTimer(3000, 1000, [](void*) {
+      PlatGuiRemoveTimer(timer);
+      timer = 0;
+      ended_by_timer = true;
+      PlatGuiAnswerBox(open_box, 1);
+      PlatGuiQuitWindow(running);
+    }, nullptr);
+    std::raise(SIGTERM);
+  };
+  plat_gui_shown_hook = [](void*) { box_answer = PlatOkCancelBox(PLAT_BOX_PLAIN, "Sure?", "Delete it?", 0); };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  if (timer) PlatGuiRemoveTimer(timer);
+  EXPECT_FALSE(ended_by_timer) << "the signal did not end the loops";
+  EXPECT_EQ(box_answer, 0) << "answered Cancel";
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(cme_quit_main_loop, 1);
+  EXPECT_EQ(ComMacEventsTakeSignal(), 1);
+
+  // Once quitting: a run ends before it begins, a dialog is not shown.
+  plat_gui_shown_hook = [](void*) { ADD_FAILURE() << "a window was shown"; };
+  plat_gui_box_hook = [](void*, const char*, const char*) { ADD_FAILURE() << "a dialog was shown"; };
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  EXPECT_EQ(PlatOkCancelBox(PLAT_BOX_PLAIN, "Sure?", "Again?", 0), 0);
+  PlatSignalsRemove();
+  ComMacEventsReset();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Standard alerts: length rules, the replacement seam, alerts from other threads.
+// Standard alerts: length rules, the replacement seam, alerts from other
+// threads, and the opener's failures reported.
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -92,6 +94,58 @@ TEST_F(Popup, LogOfferHandsTheViewerTheLogsOwnPath) {
   EXPECT_EQ(TestTakeAlerts().size(), 1u);
   EXPECT_EQ(opened, log);
   EXPECT_TRUE(std::ifstream(opened).good());
+}
+
+// An opener that cannot be started, and one that reports a failure on a later
+// frame: each is logged and named in an alert as the player can use it (a
+// file: URI by its path, a web address as it is), once.
+TEST_F(Popup, AnOpenerThatFailsIsLoggedAndNamedForThePlayer) {
+  static std::vector<std::string> failing;
+  char (*saved)(const char*) = cmw_open_document;
+  char (*saved_failed)(char*, int) = cmw_open_document_failed;
+  cmw_open_document_failed = [](char* target, int size) {
+    if (failing.empty()) return char{0};
+    std::snprintf(target, static_cast<size_t>(size), "%s", failing.back().c_str());
+    failing.pop_back();
+    return char{1};
+  };
+  struct Case {
+    const char* target;
+    char started;
+    const char* named;
+  } cases[] = {
+      {"https://example.org/a%20b", 0, "https://example.org/a%20b"},
+      {"file:///home/jos%C3%A9/Help%20E.html", 0, "/home/jos\xC3\xA9/Help E.html"},
+      {"https://example.org/later", 1, "https://example.org/later"},
+      {"file:///opt/q/Help_F.html%2", 1, "/opt/q/Help_F.html%2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    cmw_open_document = c.started ? [](const char*) { return char{1}; } : [](const char*) { return char{0}; };
+    EXPECT_EQ(ComWinOpenDocument(c.target), c.started);
+    if (c.started) {
+      ComWinPopupRunDeferred();
+      EXPECT_TRUE(TestTakeAlerts().empty());
+      failing = {c.target};
+      ComWinPopupRunDeferred();
+    }
+    ComWinPopupRunDeferred();  // reported once
+    std::vector<TestAlert> alerts = TestTakeAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, CMW_OPEN_FAILED_TITLE);
+    EXPECT_EQ(alerts[0].text, std::string(CMW_OPEN_FAILED_TEXT) + c.named);
+    const std::string line = "( ComWinOpenDocument )    Could not open <" + std::string(c.target) + ">";
+    EXPECT_NE(Log().find(line), std::string::npos);
+  }
+  // The log offer goes the same way: its path is named.
+  cmw_open_document = [](const char*) { return char{0}; };
+  TestSetOkCancelAnswer(1);
+  ComMacWinPopupLogfileWindow();
+  std::vector<TestAlert> alerts = TestTakeAlerts();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[1].text, std::string(CMW_OPEN_FAILED_TEXT) + path_);
+  cmw_open_document = saved;
+  cmw_open_document_failed = saved_failed;
 }
 
 TEST_F(Popup, AlertsFromOtherThreadsWaitForTheMainThread) {
