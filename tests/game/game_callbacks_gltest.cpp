@@ -208,6 +208,27 @@ TEST_F(CallbacksGl, PicturesOfTheOpponentsAndThePhotosOfEachSide) {
   game_type = GAME_TYPE_NONE;
 }
 
+// With the callbacks' upward table empty the slots run on the game alone: the
+// level question and the menus' end are skipped, the menus count as showing an
+// ordinary screen, and the frame behind them is the game's.
+TEST_F(CallbacksGl, AnEmptyTableRunsTheSlotsOnTheGameAlone) {
+  ASSERT_TRUE(GameFrameCreateGraphics());
+  GameFrameSetPosition();
+  GameSetCalls(nullptr);
+  options.level_asked = 0;
+  options.statsbar_mode = 0;
+  GameAfterIntro();
+  GamePostResolutionChangeCB();
+  EXPECT_EQ(GameTickMuiOff(), 1);
+  EXPECT_EQ(GameTickMuiOn(), 1);
+  ClearBlue();
+  GameRenderMuiOn();
+  GameRenderMuiOnPostMui();
+  EXPECT_GT(Drawn(TestGlReadWindow(), 0, kW, 0, kH), kW * kH / 4) << "the board behind the menus";
+  GameLeaveMenus();
+  GameFrameDestroyGraphics();
+}
+
 // What leaving the menus does: the menus end, the bar is redrawn, the game's
 // viewport, and the music's volume by game type.
 TEST_F(CallbacksGl, LeavingTheMenus) {

@@ -257,6 +257,17 @@ TEST_F(Music, StepsThroughTheSongsBothWaysFromTheirBeginnings) {
   EXPECT_EQ(fake.credits_updates, 1);
 }
 
+// With the screens' upward table empty the songs still step; no screen is told.
+TEST_F(Music, AnEmptyScreensTableStillStepsTheSongs) {
+  MusicSetScreenCalls(nullptr, nullptr);
+  ASSERT_EQ(MusicInit(0), 1);
+  ASSERT_EQ(MusicNextSong(), 1);
+  EXPECT_EQ(options.music_song, 1);
+  ASSERT_EQ(MusicPrevSong(), 1);
+  EXPECT_EQ(options.music_song, 0);
+  EXPECT_EQ(fake.song_name_updates + fake.credits_updates, 0);
+}
+
 TEST_F(Music, TurningOffKeepsThePositionAndExitFreesThePlayer) {
   ASSERT_EQ(MusicInit(0), 1);
   fake.position = 5;

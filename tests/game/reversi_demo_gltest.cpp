@@ -261,6 +261,22 @@ TEST_F(DemoGl, NeverOverTheCreditsTheOtherScreensOrWithTheMenusOff) {
   EXPECT_EQ(demo_state.demo_last_stop_time, n3d_current_time);
 }
 
+// With the demo's upward table empty no screen allows a demo: it never starts,
+// and the game in progress stays as it was.
+TEST_F(DemoGl, AnEmptyTableStartsNoDemo) {
+  DemoSetCalls(nullptr);
+  ComScreenGoto(kOptions);
+  script = {1};
+  Idle(61000);
+  EXPECT_EQ(DemoIsOn(), 0);
+  DemoTurnOn();
+  EXPECT_EQ(DemoIsOn(), 0);
+  DemoStop(0);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_SINGLE);
+  EXPECT_EQ(std::memcmp(board_before_, board_slot, sizeof board_before_), 0);
+  EXPECT_EQ(ComScreenGetCurrent(), kOptions);
+}
+
 TEST_F(DemoGl, OneTimeInEightTheCreditsPlay) {
   DemoTick();
   n3d_current_time += 60001;

@@ -407,6 +407,29 @@ TEST_F(MovesTest, InPlayEscapeAndReleasesLeaveOrGoToTheKeyTable) {
   EXPECT_EQ(cameras_state.camera_need_to_catchup, 1);
 }
 
+// With the input's upward table empty Escape opens no screen yet still ends
+// the camera's glide and brings a demo back from the rotating camera, and the
+// menus get every press (no key-assignment screen is shown).
+TEST_F(MovesTest, AnEmptyInputTableOpensNothingAndLeavesPressesToTheMenus) {
+  for (uint32_t type : {GAME_TYPE_LEAGUE, GAME_TYPE_LADDER, GAME_TYPE_DEMO}) {
+    SetUp();
+    GameSetInputCalls(nullptr);
+    game_type = type;
+    options.demo.demo_rotate_view = 1;
+    options.demo.demo_camera = 3;
+    CamerasSetDesired(5);
+    EXPECT_EQ(GameKeyUp(27), 1);
+    EXPECT_EQ(cameras_state.camera_need_to_catchup, 0);
+    EXPECT_EQ(options.current_camera, type == GAME_TYPE_DEMO ? 3 : 5) << type;
+  }
+  mouseui_on = 1;
+  EXPECT_EQ(GameMouseButtonPressed(1, 1), 0);
+  EXPECT_EQ(GameKeyDown('K'), 0);
+  EXPECT_TRUE(rec.screens.empty());
+  EXPECT_EQ(rec.league_paused + rec.ladder_saves, 0);
+  EXPECT_TRUE(rec.controls_codes.empty());
+}
+
 TEST_F(MovesTest, WithTheMenusOnInputIsActivityAndTheKeyAssignmentScreenComesFirst) {
   mouseui_on = 1;
   // Movements of more than 3 pixels stop the demo; the re-centring echo does not.

@@ -531,6 +531,16 @@ TEST_F(UserSelect, DisplayLanguageAndSoundChoicesGoIntoTheProfile) {
   EXPECT_EQ(u.link2_id, 2);
 }
 
+// With the dialog's upward table empty the new-version button checks nothing,
+// and the dialog goes on to the start.
+TEST_F(UserSelect, AnEmptyTableMakesTheNewVersionButtonDoNothing) {
+  UserSelectSetCalls(nullptr);
+  MakeUser("Ann", "Lee");
+  Main([&](FakeWindow& w) { FakeGui::Send(w, "NEWV"); });
+  EXPECT_EQ(UserSelectDoDialog(), 1);
+  EXPECT_TRUE(updater_calls.empty());
+}
+
 TEST_F(UserSelect, WindowModeStartsWithTheDisplayPopupsOffAndNoModesAreSaid) {
   options.windowed = 1;
   MakeUser("Ann", "");

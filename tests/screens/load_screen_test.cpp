@@ -265,6 +265,13 @@ TEST_F(LoadScreenTest, NetworkGamesContinueOnlyFromTheLobby) {
   ASSERT_NE(offered_game, nullptr);
   EXPECT_EQ(offered_game, &load_cur_game->game);
   EXPECT_EQ(offered_game->game_type, (uint32_t)GAME_TYPE_NETWORK);
+
+  // With the upward table empty the lobby opens again and no game is offered.
+  LoadSetScreenCalls(nullptr);
+  offered_name.clear();
+  LoadContinueGameCB(0);
+  EXPECT_TRUE(offered_name.empty());
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NETWORK);
 }
 
 TEST_F(LoadScreenTest, ViewHandsTheGameToTheReplayPlayer) {

@@ -364,4 +364,31 @@ TEST_F(MenuBarTest, OtherGamesPictureNames) {
   }
 }
 
+// With the upward table empty the screens above the menus have the empty
+// layout, and the bar's calls into them do nothing: Back on their screens stays,
+// the ladder's Back goes to the main menu without a save, Exit shows no other
+// game and the other games have no pictures.
+TEST_F(MenuBarTest, AnEmptyUpperTableLeavesTheBarsCallsAboveUndone) {
+  ScreensExit();
+  ScreensSetUpperCalls(nullptr);
+  ScreensInit();
+  ScreensStartScreen(screen_main);
+  for (int* screen : {&screen_mp, &screen_mp_pregame, &screen_league_select}) {
+    ScreensGoto(*screen);
+    ClickBox(muiMenuBack);
+    EXPECT_EQ(ScreensGetCurrent(), *screen);
+  }
+  ClickBox(muiMenuOptions);
+  EXPECT_EQ(ScreensGetCurrent(), screen_league_select);
+  game_type = GAME_TYPE_LADDER;
+  ScreensGoto(screen_ladder);
+  ClickBox(muiMenuBack);
+  EXPECT_EQ(ScreensGetCurrent(), screen_main);
+  options.exit_picture = 3;
+  MenuExitGameCB(0);
+  EXPECT_EQ(options.exit_picture, 3);
+  EXPECT_EQ(MenuGetGameAdsPicFilenameCB(0, 0), nullptr);
+  EXPECT_TRUE(Calls().empty());
+}
+
 }  // namespace

@@ -435,7 +435,10 @@ TEST_F(PlayersScreen, ScoresShowAndResetWithANewGame) {
 
 // A game left on one board type comes back when the type is chosen again, with
 // the victories of its store; the other type starts anew.
+// The upward table (the ladder's part of the list) is empty: the Players
+// screen's own list applies.
 TEST_F(PlayersScreen, TheBoardTypeListStoresAndResumesEachTypesGame) {
+  PlayersSetScreenCalls(nullptr);
   options.board_type = 3;
   MiscCalcBoardType();
   ReversiNewGame(0, 0);
