@@ -321,7 +321,7 @@ static void ReversiShowPassMessage(int8_t passer) {
   ReversiShowCannotPlayMessage(0, ms, text);
 }
 
-// Neither colour can move. True when the demo's wait (state 14) began.
+// Neither colour can move. True when the demo's wait (GAME_STATE_DEMO_WAIT) began.
 static bool ReversiEndOfGame() {
   ReversiCalcWinner();
   if (ComCall(reversi_seams.demo_is_on)) {
@@ -384,7 +384,7 @@ static void ReversiThrobGameOverText() {
   }
 }
 
-// One state's step. True when it entered state 14.
+// One state's step. True when it entered GAME_STATE_DEMO_WAIT.
 static bool ReversiStep(bool from_flight) {
   switch (game_state) {
     case GAME_STATE_NEW:

@@ -29,7 +29,8 @@ extern uint8_t viewing_board;
 extern uint8_t replay_on;
 
 // The network opponent's move and cursor: the network layer writes them when its
-// messages arrive; state 6 takes the move and clears the flag.
+// messages arrive; GAME_STATE_AWAIT_NET_MOVE takes the move and clears the
+// flag.
 extern uint8_t mp_got_move_from_opponent;  // a valid move message waits
 extern int8_t mp_opp_move_x, mp_opp_move_y;
 extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
@@ -38,7 +39,8 @@ extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
 // the set-up screen and the network. The executable fills it
 // (app/app_tables.cpp); tests fill it with recorders. An empty entry is skipped.
 struct _ReversiGameCalls {
-  // The end of a league game (game types 6 and 7): the league takes the result.
+  // The end of a league game (GAME_TYPE_LEAGUE_COMPUTER and GAME_TYPE_LEAGUE):
+  // the league takes the result.
   void (*league_game_over)() = nullptr;
   // The end of a ladder game: the ladder takes the result.
   void (*ladder_game_over)() = nullptr;
@@ -98,27 +100,28 @@ void ReversiMpOpponentMove();
 // Plays (x, y) for the mover: the captures go to the flips, the square takes
 // the mover's colour and becomes the last move. (x, y) must be legal.
 void ReversiPlaceMoverPiece(int x, int y);
-// The common end of every move: clocks, counters, sound, state 8.
+// The common end of every move: clocks, counters, sound, GAME_STATE_FLIPPING.
 void ReversiMoveTaken();
-// In state 2 of a network game with the local network player to move, sends
-// the cursor's point (cursor_pos, game/reversi_board.h) at most once per
-// 1000 ms (mp_cursor_send_time).
+// In GAME_STATE_TO_PLAY of a network game with the local network player to
+// move, sends the cursor's point (cursor_pos, game/reversi_board.h) at most
+// once per 1000 ms (mp_cursor_send_time).
 void ReversiSendCursorPos();
 // The flips have ended: the turn passes.
 void ReversiAfterFlip();
 // The mover's turn begins at once, as after the turn-change pause: the mover's
-// clock starts; a mover with a legal square plays (state 2, a local mover's
-// piece leaves its holder), one without passes with its message, and when
-// neither colour can move the game ends.
+// clock starts; a mover with a legal square plays (GAME_STATE_TO_PLAY, a local
+// mover's piece leaves its holder), one without passes with its message, and
+// when neither colour can move the game ends.
 void ReversiBeginTurn();
-// The next step begins the mover's turn (state 10 without a pause).
+// The next step begins the mover's turn (GAME_STATE_TURN_PAUSE without a pause).
 void ReversiBeginTurnNext();
 void ReversiChangePlayer();
-// Starts the mover's clock in states 2 and 6 (play begun or resumed).
+// Starts the mover's clock in GAME_STATE_TO_PLAY and GAME_STATE_AWAIT_NET_MOVE
+// (play begun or resumed).
 void ReversiStartPlayerTimer();
-// Shows text at message position pos for ms milliseconds (state 11).
+// Shows text at message position pos for ms milliseconds (GAME_STATE_MESSAGE).
 void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text);
-// In state 14 returns to the state in which the demo game ended.
+// In GAME_STATE_DEMO_WAIT returns to the state in which the demo game ended.
 void ReversiRestoreGameStateAfterDemoWait();
 // Stops the engine's thinking task.
 void ReversiExit();

@@ -99,7 +99,7 @@ char MpChatIncomingChatText(const _MpMsgChatText* msg) {
       MpChatUpdatePanel(muiMpPregameChatPanel, -1, -1);
     else if (current == screen_mp_paused)
       MpChatUpdatePanel(muiMpPausedChatPanel, -1, -1);
-  } else if (game_type == 4 && options.mp_details.allow_chat) {
+  } else if (game_type == GAME_TYPE_NETWORK && options.mp_details.allow_chat) {
     // A player who does not allow chat during the game is not interrupted:
     // the line waits in the history for the next menu.
     MpChatInformPlayerOfIncomingChatMessage(mp_chat_texts[mp_num_chat_texts - 1]);

@@ -131,7 +131,7 @@ void MpStartingCB() {
   MuiTextEntrySetText(muiMpPort, port);
   MuiTextEntrySetLength(muiMpPort, 4);
   ComCall(MpUi().restore_menu_camera);
-  game_type = 4;
+  game_type = GAME_TYPE_NETWORK;
   AnimStopLogo(0);
   _MpPlayerDetails& d = options.mp_details;
   d.first_name[kNameChars] = d.last_name[kNameChars] = 0;
@@ -188,7 +188,7 @@ void MpSearchCB(signed char) {
 
 void MpQuitCB(signed char) {
   MpSystemMainExit();
-  game_type = 0;
+  game_type = GAME_TYPE_NONE;
   ReversiNewGame(1, 1);
   ComCall(MpUi().screens_goto, screen_main);
 }

@@ -146,7 +146,7 @@ void MpPausedAfterQuitMsg(char result) {
 
 void MpPausedTickCB() {
   ComCall(MpUi().game_tick_mui_off);
-  if (game_state == 11 || game_state == 12) ComCall(MpUi().game_leave_menus);
+  if (game_state == GAME_STATE_MESSAGE || game_state == GAME_STATE_GAME_OVER) ComCall(MpUi().game_leave_menus);
 }
 
 void MpPausedChatLineCB(signed char value) {

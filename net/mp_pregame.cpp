@@ -166,7 +166,7 @@ void MpPregameStartCB(signed char value) {
   mp_colours[1] = static_cast<uint8_t>(opp_side);
   mp_got_move_from_opponent = 0;
   ReversiNewGame(1, 0);
-  game_type = 4;
+  game_type = GAME_TYPE_NETWORK;
   ComCall(MpUi().game_begin_game);
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;
   mp_load_stage = 0;

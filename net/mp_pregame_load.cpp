@@ -88,7 +88,7 @@ void MpPregameLoadGame(const char* name, const _StoredGame* game) {
   ReversiCopyName(g.last_name[side], own.last_name, sizeof own.last_name);
   ReversiCopyName(g.first_name[1 - side], mp_opp_details.first_name, sizeof mp_opp_details.first_name);
   ReversiCopyName(g.last_name[1 - side], mp_opp_details.last_name, sizeof mp_opp_details.last_name);
-  g.game_state = 2;
+  g.game_state = GAME_STATE_TO_PLAY;
   _MpMsgWantToLoad msg = {};
   msg.number = MP_MSG_WANT_TO_LOAD;
   std::snprintf(msg.name, sizeof msg.name, "%s", name ? name : "");
@@ -205,8 +205,8 @@ void MpPregameStartLoadedGame() {
   MiscSetFromStoredGame(&g);
   player_type[local] = PLAYER_TYPE_NET_LOCAL;
   player_type[1 - local] = PLAYER_TYPE_NET_OPPONENT;
-  game_type = 4;
-  game_state = player == local ? 2 : 6;
+  game_type = GAME_TYPE_NETWORK;
+  game_state = player == local ? GAME_STATE_TO_PLAY : GAME_STATE_AWAIT_NET_MOVE;
   mp_got_move_from_opponent = 0;
   ComCall(MpUi().game_begin_game);
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;

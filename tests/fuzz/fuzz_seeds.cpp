@@ -293,7 +293,7 @@ void GameOf(int t, uint32_t type, int moves) {
   MiscCalcBoardType();
   ReversiNewGame(0, 0);
   game_type = type;
-  player_type[0] = 0;
+  player_type[0] = PLAYER_TYPE_LOCAL;
   player_type[1] = type == GAME_TYPE_TWO_PLAYERS ? 0 : 1;
   for (int i = 0; i < moves; i++) TestPlayFirstLegal();
 }

@@ -111,7 +111,7 @@ TEST_F(SetupBlockTest, ANewBoardTypeStartsANewGameOfItsSizeAndRules) {
     ReversiNewGame(0, 0);
     board_slot[0] = 1;
     moves_played = 7;
-    game_state = 8;
+    game_state = GAME_STATE_FLIPPING;
     game_in_progress = 1;
     options.board_type = (int8_t)c.to;
     PlayersNewBoardType();
@@ -119,7 +119,7 @@ TEST_F(SetupBlockTest, ANewBoardTypeStartsANewGameOfItsSizeAndRules) {
     EXPECT_EQ(calc_anti, c.to >= 5 ? 1 : 0);
     EXPECT_EQ(space_in_holder, (c.size * c.size + 1) / 2);
     EXPECT_EQ(moves_played, 0u);
-    EXPECT_EQ(game_state, 1u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_NEW);
     EXPECT_EQ(game_in_progress, 0);
     EXPECT_EQ(board_slot[0], SQUARE_EMPTY);
     int pieces = 0;

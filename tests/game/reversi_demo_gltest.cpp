@@ -297,7 +297,7 @@ TEST_F(DemoGl, OneTimeInEightTheCreditsPlay) {
 
 TEST_F(DemoGl, ADemoGameThatEndsStopsTenSecondsLaterAndTheNextComesSooner) {
   StartDemoGame();
-  // The game has just ended: the machine waits in state 14.
+  // The game has just ended: the machine waits in GAME_STATE_DEMO_WAIT.
   pre_demo_wait_game_state = GAME_STATE_TURN_PAUSE;
   game_state = GAME_STATE_DEMO_WAIT;
   demo_wait_time = n3d_current_time;

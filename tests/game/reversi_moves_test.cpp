@@ -319,7 +319,7 @@ TEST_F(MovesTest, CursorMessagesGoAtMostOncePerSecond) {
   n3d_current_time += 1;
   ReversiUpdateCursor(1);
   EXPECT_EQ(rec.cursor_messages, 2);
-  // Not while the opponent is to move, nor outside state 2.
+  // Not while the opponent is to move, nor outside GAME_STATE_TO_PLAY.
   player = 1;
   n3d_current_time += 5000;
   ReversiKeyUp(CME_KEY_UP);

@@ -170,7 +170,7 @@ TEST_F(SceneGl, TheCursorTheThinkingIndicatorAndTheMarkersFollowTheStateAndTheGa
     bool drawn;  // the frame differs from the plain one
   } cases[] = {
       {"local mover: piece, cursor and markers", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 0, 0, 0, nullptr, true},
-      {"computer mover in state 2", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 1, 0, 0, nullptr, false},
+      {"computer mover, to play", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 1, 0, 0, nullptr, false},
       {"thinking in a single game", GAME_STATE_THINKING, GAME_TYPE_SINGLE, 1, 0, 0, nullptr, true},
       {"thinking in a demo game", GAME_STATE_THINKING, GAME_TYPE_DEMO, 1, 0, 0, nullptr, false},
       {"thinking in a league computer game", GAME_STATE_THINKING, GAME_TYPE_LEAGUE_COMPUTER, 1, 0, 0, nullptr, false},
@@ -203,7 +203,7 @@ TEST_F(SceneGl, TheCursorTheThinkingIndicatorAndTheMarkersFollowTheStateAndTheGa
   player_type[1] = PLAYER_TYPE_COMPUTER;
   RenderSetCalls(nullptr);
 
-  // In state 2 the markers are the legal squares; without them the frame changes.
+  // In GAME_STATE_TO_PLAY the markers are the legal squares; without them the frame changes.
   player = 0;
   game_state = GAME_STATE_TO_PLAY;
   const std::vector<uint8_t> with_markers = Frame();

@@ -167,13 +167,13 @@ TEST_F(StoredGameTest, EachFieldOutsideItsRangeIsBroughtBack) {
       {"randomness", [](_StoredGame& g) { g.ai_randomness[1] = 9; }, [](_StoredGame& g) { g.ai_randomness[1] = 0; }},
       {"negative randomness", [](_StoredGame& g) { g.ai_randomness[0] = 0x80000000u; },
        [](_StoredGame& g) { g.ai_randomness[0] = 0; }},
-      {"game state", [](_StoredGame& g) { g.game_state = 15; }, [](_StoredGame& g) { g.game_state = 2; }},
-      {"flight returning to a flight", [](_StoredGame& g) { g.pre_anim_game_state = 9; },
-       [](_StoredGame& g) { g.pre_anim_game_state = 2; }},
-      {"message returning to a message", [](_StoredGame& g) { g.pre_msg_game_state = 11; },
-       [](_StoredGame& g) { g.pre_msg_game_state = 2; }},
+      {"game state", [](_StoredGame& g) { g.game_state = 15; }, [](_StoredGame& g) { g.game_state = GAME_STATE_TO_PLAY; }},
+      {"flight returning to a flight", [](_StoredGame& g) { g.pre_anim_game_state = GAME_STATE_FLYING; },
+       [](_StoredGame& g) { g.pre_anim_game_state = GAME_STATE_TO_PLAY; }},
+      {"message returning to a message", [](_StoredGame& g) { g.pre_msg_game_state = GAME_STATE_MESSAGE; },
+       [](_StoredGame& g) { g.pre_msg_game_state = GAME_STATE_TO_PLAY; }},
       {"state after a flight", [](_StoredGame& g) { g.pre_anim_game_state = 1000; },
-       [](_StoredGame& g) { g.pre_anim_game_state = 2; }},
+       [](_StoredGame& g) { g.pre_anim_game_state = GAME_STATE_TO_PLAY; }},
       {"answer column", [](_StoredGame& g) { g.calc_move_x = 10; }, [](_StoredGame& g) { g.calc_move_x = -1; }},
       {"answer row", [](_StoredGame& g) { g.calc_move_y = -100; }, [](_StoredGame& g) { g.calc_move_y = -1; }},
       {"answer pass flag", [](_StoredGame& g) { g.calc_move_pass = 2; }, [](_StoredGame& g) { g.calc_move_pass = 1; }},
@@ -240,13 +240,12 @@ TEST_F(StoredGameTest, ARestoreNeverWaitsForAThoughtAFlightOrAMessage) {
     const char* name;
     uint32_t state, pre_msg, pre_anim, resumed;
   } cases[] = {
-      {"computer thinking", GAME_STATE_THINKING, 2, 2, GAME_STATE_TO_PLAY},
-      {"computer's piece flying", GAME_STATE_FLYING, 2, GAME_STATE_ANSWER_PAUSE, GAME_STATE_ANSWER_PAUSE},
-      {"network opponent's piece flying", GAME_STATE_FLYING, 2, GAME_STATE_NET_MOVE, GAME_STATE_NET_MOVE},
-      {"pass message after a local flight began", GAME_STATE_MESSAGE, GAME_STATE_FLYING, GAME_STATE_TO_PLAY,
-       GAME_STATE_TO_PLAY},
+      {"computer thinking", GAME_STATE_THINKING, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY},
+      {"computer's piece flying", GAME_STATE_FLYING, GAME_STATE_TO_PLAY, GAME_STATE_ANSWER_PAUSE, GAME_STATE_ANSWER_PAUSE},
+      {"network opponent's piece flying", GAME_STATE_FLYING, GAME_STATE_TO_PLAY, GAME_STATE_NET_MOVE, GAME_STATE_NET_MOVE},
+      {"pass message after a local flight began", GAME_STATE_MESSAGE, GAME_STATE_FLYING, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY},
       {"pass message", GAME_STATE_MESSAGE, GAME_STATE_TO_PLAY, GAME_STATE_ANSWER_PAUSE, GAME_STATE_TO_PLAY},
-      {"turn pause", GAME_STATE_TURN_PAUSE, 2, 2, GAME_STATE_TURN_PAUSE},
+      {"turn pause", GAME_STATE_TURN_PAUSE, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY, GAME_STATE_TURN_PAUSE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -202,7 +202,7 @@ TEST_F(LoadScreenTest, LeagueAndLadderGamesContinueAsSingles) {
     CreateLoadMuiBoxes();
     remove((Folder() + "/saved.rep").c_str());
     player_type[0] = c.black;
-    player_type[1] = 1 - c.black;
+    player_type[1] = c.black == PLAYER_TYPE_LOCAL ? PLAYER_TYPE_COMPUTER : PLAYER_TYPE_LOCAL;
     game_type = c.type;
     ReversiNewGame(0, 0);
     board_slot[0] = 1;  // a mark of the saved position

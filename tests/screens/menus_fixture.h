@@ -25,7 +25,7 @@ class MenusTest : public MuiTest {
   void SetUp() override {
     MuiTest::SetUp();
     OptionsSetDefaults(2);
-    game_type = 0;
+    game_type = GAME_TYPE_NONE;
     viewing_board = 0;
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
