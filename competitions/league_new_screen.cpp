@@ -5,7 +5,6 @@
 #include "competitions/league_new_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
 #include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_screens.h"
@@ -18,6 +17,7 @@
 #include "mui/mui_list.h"
 #include "mui/mui_multisel.h"
 #include "mui/mui_text_entry.h"
+#include "screens/players_screen.h"
 #include "screens/screens.h"
 
 #include <cstdio>

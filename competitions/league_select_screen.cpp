@@ -4,7 +4,6 @@
 #include "competitions/league_select_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
 #include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "core/com_calls.h"

@@ -5,7 +5,6 @@
 #include "competitions/league_usergame_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
 #include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_schedule_screen.h"
@@ -20,6 +19,7 @@
 #include "game/saved_game.h"
 #include "game/user.h"
 #include "mui/mui_statsbar.h"
+#include "screens/players_screen.h"
 #include "screens/screens.h"
 
 #include <algorithm>

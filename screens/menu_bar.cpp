@@ -21,7 +21,6 @@
 #include "qm_config.h"
 #include "game/players_options.h"
 #include "screens/screens.h"
-#include "screens/screens_callbacks.h"
 
 #include <cstdio>
 

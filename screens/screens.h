@@ -92,21 +92,3 @@ char ScreensIsMultiplayerScreen(int id, char include_first);
 char ScreensIsMatchupScreen(int id);
 // 1 for a screen that gets no Menu bar.
 char ScreensHasNoMenuBar(int id);
-
-// Refreshers of screens that the game calls while they are shown.
-void CamerasDoStartingCB();
-void GraphicsDoStartingCB();
-void CreditsRender();
-void CreditsUpdateCurrentSong();
-void MusicControlUpdateSongName();
-
-// Replay player.
-struct _ComGlDxTexture;
-void ReplayInit();
-void ReplayExit();
-void ReplayRender();
-_ComGlDxTexture* ReplayGetPlayerPic(char colour);
-
-// Misc options: applies the processing-power setting (0..4) as the main
-// loop's pause after each frame; another setting changes nothing.
-void MiscPowerCB(char);
