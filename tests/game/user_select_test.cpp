@@ -225,6 +225,19 @@ TEST_F(UserSelect, WithoutUsersOnlyCreatingIsOffered) {
   EXPECT_EQ(gui().pictures_released, gui().pictures_made);
 }
 
+// Quitting before any user exists saves the profile alone: the log holds no
+// error line (there is no user's file to write).
+TEST_F(UserSelect, QuittingBeforeAnyUserExistsLogsNoError) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(TestResourceDir());  // the dialog's pictures
+  Main([](FakeWindow&) {}, "DONE");
+  const char result = UserSelectDoDialog();
+  std::filesystem::current_path(here);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(OptionsFile().size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
+  EXPECT_FALSE(log_.HasText("<ERROR>")) << log_.Text();
+}
+
 TEST_F(UserSelect, UsersAreCreatedPickedAndDeleted) {
   TestSetOkCancelAnswer(1);
   NewUser("Ann", "Lee", CountryItem("FR"));
