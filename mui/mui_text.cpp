@@ -3,6 +3,7 @@
 #include "mui/mui_text.h"
 
 #include <cstring>
+#include <functional>
 
 #include "core/com_debug.h"
 #include "graphics/com_freetype.h"
@@ -35,6 +36,8 @@ struct TextState {
   uint8_t mt_prepared_freetype = 0;
   float saved_sx = 1.0f, saved_sy = 1.0f;
   bool scale_saved = false;
+  int bracket_box = -1;  // the box of the preparation
+  int drawing_box = -1;  // the box whose texts MuiDrawText draws
 };
 TextState text_state;
 
@@ -270,6 +273,11 @@ void MuiDrawText(int id) {
   if (!HasFont() || id < 0 || id >= MUI_MAX_BOXES) return;
   const _MouseBox& b = mouse_box[id];
   if (!b.text[0][0] && !b.text[1][0]) return;
+  struct Drawing {
+    int kept;
+    explicit Drawing(int id) : kept(text_state.drawing_box) { text_state.drawing_box = id; }
+    ~Drawing() { text_state.drawing_box = kept; }
+  } drawing(id);
   const float* c0 = b.colour0;
   const float* c1 = b.colour1;
   if (!b.active && mui_use_disabld_text_colour) c0 = c1 = mui_disabled_text_col;
@@ -312,6 +320,9 @@ void MuiTextPrepareToDrawTexts(const _MouseBox* box) {
   if (F().prepare) F().prepare(1);
   text_state.mt_prepared_freetype = 1;
   text_state.mdt_prepared = 1;
+  const std::less<const _MouseBox*> before;
+  const bool in_table = !before(box, mouse_box) && before(box, mouse_box + MUI_MAX_BOXES);
+  text_state.bracket_box = in_table ? static_cast<int>(box - mouse_box) : -1;
 }
 
 void MuiTextRestoreAfterDrawingTexts(const _MouseBox*) {
@@ -323,6 +334,13 @@ void MuiTextRestoreAfterDrawingTexts(const _MouseBox*) {
   if (text_state.mt_prepared_freetype && F().restore) F().restore();
   text_state.mt_prepared_freetype = 0;
   text_state.mdt_prepared = 0;
+  text_state.bracket_box = -1;
+}
+
+int MuiTextDrawingBox(int* owner) {
+  const int bracket = text_state.mdt_prepared ? text_state.bracket_box : -1;
+  if (owner) *owner = bracket;
+  return bracket < 0 ? -1 : (text_state.drawing_box >= 0 ? text_state.drawing_box : bracket);
 }
 
 void MuiTextSetOrRestoreScale(char set, float sx, float sy) {

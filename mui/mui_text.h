@@ -17,6 +17,10 @@ struct _ComFreeTypeFont;
 struct _MouseBox;
 
 #define MUI_WRAP_MAX_LINES 20
+// The smallest text size (as a box's text_h: 10 draws the font at its own
+// size) to which a text that does not fit is scaled down; a text that needs
+// less is cut instead. A box whose own size is smaller keeps its size.
+#define MUI_TEXT_MIN_SIZE 5
 #define MUI_WRAP_LINE_SIZE 512
 
 // What the text drawing needs of a font.
@@ -71,6 +75,11 @@ void MuiTextDrawButtonsMultilinedText(int id, float r0, float g0, float b0, floa
 void MuiTextSetOrRestoreScale(char set, float sx, float sy);
 float MuiTextGetStringWidth(int id, const char* text);
 float MuiTextGetTextBoxStringsHeight(int id, char resize);
+
+// While texts are drawn: the box whose texts they are (the scratch record for a
+// choice's segment) and, in owner when given, the box of the bracket, whose
+// scale is in use; -1 for both outside a bracket.
+int MuiTextDrawingBox(int* owner);
 
 // The module back to its start (tests; MuiResetAll).
 void MuiTextReset();
