@@ -1,10 +1,12 @@
 // Every label of every screen, drawn by the whole program under the X server in
 // English, German and French at 640x480 and 1024x768: each screen of the
-// screen table and each popup with a fixed text is opened, every line of text
-// is measured as the toolkit hands it to the font, and the run fails on a text
-// outside its box, scaled below the toolkit's minimum, squeezed in one
-// direction, cut short, or crossed by the line of the frame round it (a button
-// too). The offenders are printed; each screen is saved as a screenshot.
+// screen table and each popup with a fixed text is opened (labels_visits.h),
+// every line of text is measured as the toolkit hands it to the font, and the
+// run fails on a text outside its box, scaled below the toolkit's smallest
+// size, squeezed in one direction, or crossed by the line of the frame round it
+// (a control too), and on a screen's own title bar over the 3D title. The
+// offenders are printed; so are the texts cut short at the smallest size, which
+// the log must report once each. Each visit is saved as a screenshot.
 #include "tests/app/program_fixture.h"
 #include "tests/app/labels_visits.h"
 #include "tests/net/stand_in.h"
@@ -107,6 +109,8 @@ const _MuiFontCalls recording_calls = {
     .prepare = ComFreeTypePrepareForDrawing,
     .restore = ComFreeTypeRestoreAfterDrawing,
     .set_colour = ComFreeTypeSetColour,
+    .string_ink = [](_ComFreeTypeFont* f, const char* t, float* top,
+                     float* bottom) { ComFreeTypeGetStringInk(f, t, top, bottom); },
     .draw_string_align =
         [](_ComFreeTypeFont* f, float x, float y, int halign, int valign, const char* t, char prepare) {
           if (recorder.on) RecordLine(f, x, y, halign, valign, t);
@@ -120,6 +124,11 @@ struct Rect {
   float x1, y1, x2, y2;
   bool Meets(const Rect& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
   bool Holds(const Rect& o) const { return x1 <= o.x1 && y1 <= o.y1 && x2 >= o.x2 && y2 >= o.y2; }
+  // What is inside a frame: its middle is.
+  bool HoldsCentreOf(const Rect& o) const {
+    const float cx = (o.x1 + o.x2) / 2, cy = (o.y1 + o.y2) / 2;
+    return cx > x1 && cx < x2 && cy > y1 && cy < y2;
+  }
 };
 
 Rect BoxRect(int id) {
@@ -174,11 +183,10 @@ std::vector<Rect> LineBands(int id, const _PanelArt& art) {
 
 // ---------------------------------------------------------------- offenders
 
-enum Kind { OUTSIDE, SMALL, SQUEEZED, CUT, CROSSED, BUTTON_ON_LINE, UNDER_3D_TITLE, NUM_KINDS };
+enum Kind { OUTSIDE, SMALL, SQUEEZED, CROSSED, BUTTON_ON_LINE, UNDER_3D_TITLE, NUM_KINDS };
 const char* const kKindNames[NUM_KINDS] = {"outside its box",
                                            "below the minimum size",
                                            "squeezed",
-                                           "cut short",
                                            "crossed by the frame's line",
                                            "button on the frame's line",
                                            "title bar over the 3D title"};
@@ -191,6 +199,13 @@ struct Offender {
 std::vector<Offender> offenders;
 // What was found already, so that a screen under several popups counts once.
 std::set<std::string> offences;
+
+// A text that even at the smallest size does not fit, drawn cut short: not an
+// offence, but listed, and the log must report it once (the line it gives).
+struct CutText {
+  std::string where, what, logged;
+};
+std::vector<CutText> cuts;
 
 std::string Printable(const std::string& text) {
   std::string out;
@@ -244,12 +259,19 @@ void Check(const std::string& where, const std::vector<Line>& lines, bool title_
       add(OUTSIDE, Describe(l));
     if (l.nominal_x > 0 && l.nominal_y > 0) {
       if (std::fabs((l.sx / l.sy) / (l.nominal_x / l.nominal_y) - 1.0f) > 0.01f) add(SQUEEZED, Describe(l));
-      const float floor = std::min(l.nominal_y, MUI_TEXT_MIN_SIZE / 10.0f);
+      const float floor = std::min(l.nominal_y, MuiTextMinimumScale());
       if (l.sy < floor - 0.001f) add(SMALL, Describe(l));
     }
     if (!l.text.empty() && l.text.back() == '\x85' && l.box < MUI_MAX_BOXES) {
       const _MouseBox& b = mouse_box[l.box];
-      if (!std::strstr(b.text[0], l.text.c_str()) && !std::strstr(b.text[1], l.text.c_str())) add(CUT, Describe(l));
+      const std::string start = l.text.substr(0, l.text.size() - 1);
+      if (!std::strstr(b.text[0], l.text.c_str()) && !std::strstr(b.text[1], l.text.c_str())) {
+        const char* whole = std::strstr(b.text[0], start.c_str()) ? b.text[0] : b.text[1];
+        char logged[MUI_TEXT_SIZE + 100];
+        std::snprintf(logged, sizeof logged, "Text cut to fit: screen %d, box %d, language %s: %s",
+                      ScreensGetCurrent(), l.owner, LangGetCurrentShortName(), whole);
+        if (offences.insert(logged).second) cuts.push_back({where, Describe(l), logged});
+      }
     }
   }
   const int bar = OwnTitleBar();
@@ -266,7 +288,7 @@ void Check(const std::string& where, const std::vector<Line>& lines, bool title_
     for (const Line& l : lines) {
       if (l.box < 0 || l.box == f || !HasInk(l) || LayerOf(l) != Layer(f)) continue;
       const Rect ink = {l.left, l.top, l.right, l.bottom};
-      if (!fr.Meets(ink)) continue;
+      if (!fr.HoldsCentreOf(ink)) continue;
       for (const Rect& band : bands)
         if (band.Meets(ink)) {
           add(CROSSED, Describe(l) + frame);
@@ -279,7 +301,7 @@ void Check(const std::string& where, const std::vector<Line>& lines, bool title_
       const bool control = mouse_box[b].callback || mouse_box[b].type != MUI_TYPE_BUTTON;
       if (b == f || !control || !mouse_box[b].shown || !mui_bitmap[b].state_tex[0] || Layer(b) != Layer(f)) continue;
       const Rect br = BoxRect(b);
-      if (!fr.Meets(br) || br.Holds(fr)) continue;
+      if (!fr.HoldsCentreOf(br) || br.Holds(fr)) continue;
       for (const Rect& band : bands)
         if (band.Meets(br)) {
           char what[160];
@@ -419,6 +441,7 @@ TEST_P(Labels, EveryTextFitsItsBoxAndClearsItsFrame) {
   walk.visits = labels_visits::Visits();
   offenders.clear();
   offences.clear();
+  cuts.clear();
   EXPECT_EQ(RunProgram(LabelsSetup), 0);
   MuiSetFontCalls(nullptr);
   graphics_tests_calls = graphics_tests_calls_default;
@@ -431,6 +454,15 @@ TEST_P(Labels, EveryTextFitsItsBoxAndClearsItsFrame) {
   for (const Offender& o : offenders)
     std::printf("  [%s] %s: %s\n", kKindNames[o.kind], o.where.c_str(), o.what.c_str());
   EXPECT_TRUE(offenders.empty());
+  // The texts cut short at the smallest size, each logged once.
+  std::printf("  %-28s %zu\n", "cut short (logged)", cuts.size());
+  const std::vector<std::string> log = LogLines();
+  for (const CutText& cut : cuts) {
+    std::printf("  [cut short] %s: %s\n", cut.where.c_str(), cut.what.c_str());
+    const long n = std::count_if(log.begin(), log.end(),
+                                 [&](const std::string& line) { return line.find(cut.logged) != std::string::npos; });
+    EXPECT_EQ(n, 1) << Printable(cut.logged);
+  }
   GameCallbacksReset();
   UserReset();
 }
