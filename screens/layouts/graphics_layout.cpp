@@ -17,14 +17,15 @@ void DoCreateGraphicsMuiBoxes() {
   constexpr std::array<float, 3> Y = kOptionYellow, U = {183 / 255.0f, 167 / 255.0f, 159 / 255.0f};
   const _OptionRow rows[] = {
       {&muiGraphicsFrame2, 172, 366, 373, 417, B, "bmp_back", -1, " ", nullptr, 9, 7, M, F},
-      {&muiGraphicsFrame3, 172, 153, 373, 264, B, "bmp_back", -1, " ", nullptr, 9, 7, M, F},
+      // The panels start above their titles, so that the titles clear the line along the top.
+      {&muiGraphicsFrame3, 172, 151, 373, 264, B, "bmp_back", -1, " ", nullptr, 9, 7, M, F},
       {&muiGraphicsBackgroundText, 206, 152, 340, 168, B, "bmp_none", 25, nullptr, nullptr, 9, 7, M, L},
       {&muiGraphicsBackground, 185, 166, 362, 184, C, "bmp_option", -1, "unset", nullptr, 9, 7, M, A},
       {&muiGraphicsHoldersText, 206, 190, 340, 206, B, "bmp_none", 322, nullptr, nullptr, 9, 7, M, L},
       {&muiGraphicsHolders, 185, 204, 362, 222, C, "bmp_option", -1, "unset", nullptr, 9, 7, M, A},
       {&muiGraphicsPieceResText, 206, 228, 340, 244, B, "bmp_none", 316, nullptr, nullptr, 9, 7, M, L},
       {&muiGraphicsPieceRes, 185, 242, 362, 260, C, "bmp_option", -1, "unset", GraphicsPieceResCB, 9, 7, M, A},
-      {&muiGraphicsFrame4, 172, 270, 373, 344, B, "bmp_back", -1, " ", nullptr, 9, 7, M, F},
+      {&muiGraphicsFrame4, 172, 268, 373, 344, B, "bmp_back", -1, " ", nullptr, 9, 7, M, F},
       {&muiGraphicsTransparentMenusText, 206, 270, 340, 286, B, "bmp_none", 453, nullptr, nullptr, 9, 7, M, L},
       {&muiGraphicsTransparentMenus, 185, 284, 362, 302, C, "bmp_option", -1, "unset", GraphicsTransparentMenusCB, 9, 7,
        M, A},
