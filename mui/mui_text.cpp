@@ -12,9 +12,9 @@
 #include "core/com_text.h"
 #include "graphics/com_freetype.h"
 #include "graphics/com_gl_display.h"
+#include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
-#include "mui/com_screen.h"
 #include "mui/mui_choice.h"
 
 char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
@@ -38,9 +38,8 @@ const _MuiFontCalls sheet_calls = {
         },
 };
 
-// Room left round a fitted text: across, the text area's own margins; down,
-// this inside the box.
-constexpr float kMarginX = 0.0f;
+// The room a fitted text leaves inside its box above and below; across, the
+// text area's own margins keep it clear of the edges.
 constexpr float kMarginY = 0.5f;
 // The space between the lines of a block, as a share of a line's ink.
 constexpr float kLineGap = 0.1f;
@@ -143,8 +142,8 @@ void Anchor(float x1, float x2, int draw_type, float* x, int* halign) {
   }
 }
 
-// Draws a line at the current scale; y is the line's centre as the Part
-// places it (the pen half a line height below).
+// Draws a line at the current scale; y is the line's centre (the pen goes half
+// a line height below it).
 void Put(float x1, float x2, float y, int draw_type, float r, float g, float b, const char* text) {
   if (!HasFont() || !F().draw_string_align) return;
   float x = 0.0f;
@@ -222,12 +221,12 @@ Fit FitLine(const char* text, const Room& room, float y) {
   const Ink ink = StringInk(text);
   if (ink.Height() <= 0.0f) return fit;
   const float w = StringWidth(text), lh = LineHeight();
-  const float across = room.x2 - room.x1 - 2 * kMarginX;
+  const float across = room.x2 - room.x1;
   if (w > across) fit.f = across > 0.0f ? across / w : 0.0f;
   bool centred = false;
   if (room.has_height) {
     const float top = room.top + kMarginY, bottom = room.bottom - kMarginY;
-    // The ink's ends from y, as the Part places the pen.
+    // The ink's ends from y, with the pen half a line height below it.
     const float above = lh / 2 - ink.top, below = lh / 2 - ink.bottom;
     if (y + above < top || y + below > bottom) {
       if (room.recentre && bottom > top) {
@@ -267,7 +266,7 @@ void DrawFitted(const Room& room, float y, int draw_type, float r, float g, floa
     return;
   }
   char cut[MUI_WRAP_LINE_SIZE];
-  Cut(text, room.x2 - room.x1 - 2 * kMarginX, cut, sizeof cut);
+  Cut(text, room.x2 - room.x1, cut, sizeof cut);
   LogCut(text);
   Put(fit.x1, fit.x2, fit.y, draw_type, r, g, b, cut);
 }
@@ -391,7 +390,7 @@ struct BlockFit {
 };
 
 BlockFit FitBlock(const char* text, float x1, float x2, float top, float bottom) {
-  const float across = x2 - x1 - 2 * kMarginX, down = bottom - top - 2 * kMarginY;
+  const float across = x2 - x1, down = bottom - top - 2 * kMarginY;
   const float least = FloorFactor();
   BlockFit fit;
   for (int step = 0; step < 40; step++) {
@@ -417,7 +416,7 @@ BlockFit FitBlock(const char* text, float x1, float x2, float top, float bottom)
 void DrawFittedBlock(const char* text, float x1, float x2, float top, float bottom, int draw_type, float r,
                      float g, float b) {
   ScaledBy scaled(FitBlock(text, x1, x2, top, bottom).f);
-  Block k = Lay(text, x2 - x1 - 2 * kMarginX);
+  Block k = Lay(text, x2 - x1);
   const float down = bottom - top - 2 * kMarginY;
   bool cut = k.dropped;
   while (k.lines > 1 && k.Height() > down) {
@@ -428,7 +427,7 @@ void DrawFittedBlock(const char* text, float x1, float x2, float top, float bott
   if (cut) {
     char last[MUI_WRAP_LINE_SIZE];
     std::snprintf(last, sizeof last, "%s ", muigl_wrapped_text[k.lines - 1]);
-    Cut(last, x2 - x1 - 2 * kMarginX, muigl_wrapped_text[k.lines - 1], MUI_WRAP_LINE_SIZE);
+    Cut(last, x2 - x1, muigl_wrapped_text[k.lines - 1], MUI_WRAP_LINE_SIZE);
     LogCut(text);
   }
   PutBlock(k, x1, x2, top, bottom, draw_type, r, g, b);
@@ -464,7 +463,7 @@ void DrawLabel(float x1, float y1, float x2, float y2, int draw_type, float r, f
   const Room room = RoomOf(x1, y1, x2, y2);
   const float y = y1 + (y2 - y1) * 0.5f;
   const Fit line = FitLine(text, room, y);
-  if (line.f < 1.0f && std::strchr(text, ' ') && StringWidth(text) * line.f >= x2 - x1 - 2 * kMarginX - 0.01f) {
+  if (line.f < 1.0f && std::strchr(text, ' ') && StringWidth(text) * line.f >= x2 - x1 - 0.01f) {
     const BlockFit block = FitBlock(text, x1, x2, y1, y2);
     if (block.lines > 1 && block.whole && (line.cut || block.f > line.f * kWrapGain)) {
       DrawFittedBlock(text, x1, x2, y1, y2, draw_type, r, g, b);
@@ -477,6 +476,8 @@ void DrawLabel(float x1, float y1, float x2, float y2, int draw_type, float r, f
 }  // namespace
 
 void MuiSetFontCalls(const _MuiFontCalls* calls) { text_state.font = calls ? *calls : sheet_calls; }
+
+const _MuiFontCalls& MuiGetFontCalls() { return text_state.font; }
 
 void MuiGetButtonTextXLimits(int id, int* xl, int* xr) {
   if (id < 0 || id >= MUI_MAX_BOXES || !xl || !xr) return;
@@ -531,11 +532,11 @@ char MuiTextDrawMultilinedString(float x1, float y1, float x2, float y2, int dra
   if (height) *height = 0.0f;
   float lh = LineHeight();
   if (!text || !*text || !HasFont() || lh <= 0.0f) return 0;
-  const Block k = Lay(text, x2 - x1 - 2 * kMarginX);
+  const Block k = Lay(text, x2 - x1);
   if (lines) *lines = k.lines;
   if (reserved) *reserved = 0;
   if (line_height) *line_height = lh;
-  if (width) *width = std::ceil(k.widest + 2 * kMarginX);
+  if (width) *width = std::ceil(k.widest);
   if (draw)
     PutBlock(k, x1, x2, y1, y2, draw_type, r, g, b);
   else if (height)
@@ -578,7 +579,7 @@ void MuiTextDrawButtonsMultilinedText(int id, float r0, float g0, float b0, floa
   if (draw) {
     DrawFittedBlock(body, left, right, top, y2, type, r, g, bl);
   } else if (height) {
-    const Block k = Lay(body, right - left - 2 * kMarginX);
+    const Block k = Lay(body, right - left);
     *height = (top - y1) + std::ceil(k.Height() + 2 * kMarginY);
   }
 }

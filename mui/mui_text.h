@@ -54,6 +54,8 @@ struct _MuiFontCalls {
 
 // Copies the table; null puts the text sheets' functions back.
 void MuiSetFontCalls(const _MuiFontCalls* calls);
+// The table in use.
+const _MuiFontCalls& MuiGetFontCalls();
 
 // The lines of the last wrap.
 extern char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
@@ -77,8 +79,8 @@ void MuiDrawTextStringInt(int x1, int y1, int x2, int y2, float r, float g, floa
 int MuiWrapText(const char* text, int ignored, float max_width, float* widest);
 // A wrapped block centred between y1 and y2, its lines spaced by the font's
 // ink; 1 on success, 0 when there is nothing to lay out. Each out-pointer may
-// be null; width and height, measured without drawing, include the margins that
-// a box fitted to them keeps round the text.
+// be null; width and height (measured without drawing) are rounded up, and the
+// height includes the margin that a box fitted to it keeps above and below.
 char MuiTextDrawMultilinedString(float x1, float y1, float x2, float y2, int draw_type, float r, float g, float b,
                                  const char* text, char draw, int* lines, int* reserved, float* line_height,
                                  float* width, float* height);

@@ -99,24 +99,21 @@ void RecordLine(_ComFreeTypeFont* f, float x, float y, int halign, int valign, c
   recorder.lines.push_back(l);
 }
 
-// The text sheets' functions, with every string recorded while the recorder is on.
-const _MuiFontCalls recording_calls = {
-    .get_scale = [](_ComFreeTypeFont* f, float* sx, float* sy) { ComFreeTypeGetScale(f, sx, sy); },
-    .set_scale = ComFreeTypeSetScale,
-    .string_width = [](_ComFreeTypeFont* f, const char* t) { return ComFreeTypeGetStringWidth(f, t); },
-    .font_height = [](_ComFreeTypeFont* f, char use_scale) { return ComFreeTypeGetFontHeight(f, use_scale); },
-    .is_ready = ComFreeTypeIsReadyForDrawing,
-    .prepare = ComFreeTypePrepareForDrawing,
-    .restore = ComFreeTypeRestoreAfterDrawing,
-    .set_colour = ComFreeTypeSetColour,
-    .string_ink = [](_ComFreeTypeFont* f, const char* t, float* top,
-                     float* bottom) { ComFreeTypeGetStringInk(f, t, top, bottom); },
-    .draw_string_align =
-        [](_ComFreeTypeFont* f, float x, float y, int halign, int valign, const char* t, char prepare) {
-          if (recorder.on) RecordLine(f, x, y, halign, valign, t);
-          ComFreeTypeDrawStringAlign(f, x, y, static_cast<char>(halign), static_cast<char>(valign), t, prepare);
-        },
-};
+// The font's drawing of a string, which the recording passes each string on to.
+void (*draw_string)(_ComFreeTypeFont* f, float x, float y, int halign, int valign, const char* text,
+                    char prepare) = nullptr;
+
+// The toolkit's font table with every string recorded while the recorder is on.
+_MuiFontCalls RecordingCalls() {
+  _MuiFontCalls calls = MuiGetFontCalls();
+  draw_string = calls.draw_string_align;
+  calls.draw_string_align = [](_ComFreeTypeFont* f, float x, float y, int halign, int valign, const char* t,
+                               char prepare) {
+    if (recorder.on) RecordLine(f, x, y, halign, valign, t);
+    draw_string(f, x, y, halign, valign, t, prepare);
+  };
+  return calls;
+}
 
 // ---------------------------------------------------------------- frames
 
@@ -400,13 +397,11 @@ void RenderMuiOnPostFullViewport() {
 
 char LabelsSetup(int argc, char** argv) {
   const char r = AppSetup(argc, argv);
-  game_tick_mui_on = cmw_tick_mui_on_cb;
-  cmw_tick_mui_on_cb = TickMuiOn;
-  game_render_mui_on_pre = cmw_render_mui_on_pre_mui_cb;
-  cmw_render_mui_on_pre_mui_cb = RenderMuiOnPre;
-  game_render_mui_on_post_full_vp = cmw_render_mui_on_post_mui_full_vp_cb;
-  cmw_render_mui_on_post_mui_full_vp_cb = RenderMuiOnPostFullViewport;
-  MuiSetFontCalls(&recording_calls);
+  TakeSlot(cmw_tick_mui_on_cb, TickMuiOn, game_tick_mui_on);
+  TakeSlot(cmw_render_mui_on_pre_mui_cb, RenderMuiOnPre, game_render_mui_on_pre);
+  TakeSlot(cmw_render_mui_on_post_mui_full_vp_cb, RenderMuiOnPostFullViewport, game_render_mui_on_post_full_vp);
+  const _MuiFontCalls recording = RecordingCalls();
+  MuiSetFontCalls(&recording);
   // The graphics tests measure every combination alike.
   graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
   return r;
