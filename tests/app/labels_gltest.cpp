@@ -413,6 +413,8 @@ struct Case {
   int language;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.size << " " << kLanguageNames[c.language]; }
+
 class Labels : public testing::TestWithParam<Case> {};
 
 TEST_P(Labels, EveryTextFitsItsBoxAndClearsItsFrame) {
