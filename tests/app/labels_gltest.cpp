@@ -17,12 +17,10 @@
 #include "core/com_text.h"
 #include "game/options.h"
 #include "game/panel_art.h"
-#include "game/reversi_font.h"
 #include "game/title.h"
 #include "graphics/com_freetype.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_splash.h"
-#include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
@@ -40,9 +38,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -332,7 +328,6 @@ void (*game_render_mui_on_post_full_vp)() = nullptr;
 
 const char* const kLanguageNames[] = {"English", "German", "French"};
 
-
 void StartVisit() {
   if (MuiPopupIsOn()) MuiPopupClose(0);
   walk.visits[walk.next].open();
@@ -357,7 +352,7 @@ char TickMuiOn() {
     return r;
   }
   if (walk.frames < walk.visits[walk.next].frames) return r;
-  // The last frame of the visit is on the front buffer and in the recorder.
+  // The visit's last frame was recorded (and saved) while it was drawn.
   const Visit& v = walk.visits[walk.next];
   const std::string where = std::string(walk.size) + " " + kLanguageNames[walk.language] + " " + std::string(v.name);
   // The title's zoom, started again before the frame, moved on only if the title was drawn.
