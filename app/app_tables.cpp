@@ -168,7 +168,8 @@ int ScreenKind() {
   if (s == screen_statsbar) return GAME_MENU_SCREEN_STATSBAR;
   if (s == screen_visuals) return GAME_MENU_SCREEN_VISUALS;
   if (s == screen_graphics) return GAME_MENU_SCREEN_GRAPHICS;
-  if (screen_mp >= 0 && s >= screen_mp) return GAME_MENU_SCREEN_NETWORK;
+  // The matchup screens have a title bar of their own, as the network's screens.
+  if (ScreensIsMatchupScreen(s) || (screen_mp >= 0 && s >= screen_mp)) return GAME_MENU_SCREEN_NETWORK;
   return GAME_MENU_SCREEN_OTHER;
 }
 

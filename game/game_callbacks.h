@@ -26,7 +26,7 @@ enum {
   GAME_MENU_SCREEN_STATSBAR,
   GAME_MENU_SCREEN_VISUALS,
   GAME_MENU_SCREEN_GRAPHICS,
-  GAME_MENU_SCREEN_NETWORK,  // a screen of the network game
+  GAME_MENU_SCREEN_NETWORK,  // a screen of the network game or of the matchup, with a title bar of its own
 };
 
 // What the callbacks need of the menus, the competitions and the network game

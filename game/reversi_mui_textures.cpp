@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "game/panel_art.h"
 #include "mui/mui.h"
 #include "mui/mui_textures.h"
 
@@ -94,6 +95,13 @@ void SizeOf(StdSize size, int* w, int* h) {
 
 bool Is(const char* a, const char* b) { return a && std::strcmp(a, b) == 0; }
 
+// 1 for the panels, which are drawn in nine parts.
+bool IsPanel(const char* name) {
+  for (const _PanelArt& art : kPanelArt)
+    if (Is(name, art.name)) return true;
+  return false;
+}
+
 }  // namespace
 
 void ReversiMuiTexturesPre3dInit() {
@@ -118,7 +126,11 @@ void ReversiLoadStandardMuiButtons() {
 }
 
 void ReversiLoadNormalMuiButtons() {
-  for (const NormalTexture& t : normal_textures) MuiTexturesAddButton(t.id, t.name, t.file, t.state, 0, 0, 0);
+  for (const NormalTexture& t : normal_textures) {
+    MuiTexturesSetupSegmentedDrawing(IsPanel(t.name) ? 1 : 0, kPanelCorner, kPanelCornerShare);
+    MuiTexturesAddButton(t.id, t.name, t.file, t.state, 0, 0, 0);
+  }
+  MuiTexturesSetupSegmentedDrawing(0, 0, 0.0f);
 }
 
 char ReversiMuiTexturesOverwriteTextureCB(const char* name, char state, _ComGlDxTexture** texture, char* segmented) {

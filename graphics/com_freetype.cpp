@@ -283,6 +283,10 @@ int ParseLetter(Creation& c, int code) {
   c.placed++;
   c.font->sheet_of_char[code] = cell.sheet;
   c.font->advance[code] = letter.advance * c.xs;
+  if (letter.has_coverage) {
+    c.font->ink_top[code] = letter.top * c.ys + c.yoff;
+    c.font->ink_bottom[code] = (letter.top - letter.coverage.rows) * c.ys + c.yoff;
+  }
   return 1;
 }
 
@@ -452,6 +456,25 @@ float ComFreeTypeGetStringWidth(const _ComFreeTypeFont* font, const char* text) 
 float ComFreeTypeGetFontHeight(const _ComFreeTypeFont* font, char use_scale) {
   if (!font || !font->ok) return 0.0f;
   return use_scale && font->scaled ? font->font_height * font->scale_y : font->font_height;
+}
+
+void ComFreeTypeGetStringInk(const _ComFreeTypeFont* font, const char* text, float* top, float* bottom) {
+  float hi = 0.0f, lo = 0.0f;
+  bool any = false;
+  if (font && font->ok && text) {
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; p++) {
+      if (font->ink_top[*p] == font->ink_bottom[*p]) continue;
+      hi = any ? std::max(hi, font->ink_top[*p]) : font->ink_top[*p];
+      lo = any ? std::min(lo, font->ink_bottom[*p]) : font->ink_bottom[*p];
+      any = true;
+    }
+    if (font->scaled) {
+      hi *= font->scale_y;
+      lo *= font->scale_y;
+    }
+  }
+  if (top) *top = hi;
+  if (bottom) *bottom = lo;
 }
 
 float ComFreeTypeGetCharWidth(const _ComFreeTypeFont* font, unsigned char ch) {

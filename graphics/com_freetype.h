@@ -32,6 +32,9 @@ struct _ComFreeTypeFont {
   uint32_t gl_format;      // GL_RGBA once a glyph has been placed
   float line_gap;          // top-to-top distance of wrapped lines; 0: the font height
   float advance[256];      // pen advance of each code in drawing units; 0 without a glyph
+  // Each code's ink above the pen's line and its lowest point (y up, negative
+  // below the line), in drawing units; 0, 0 without ink.
+  float ink_top[256], ink_bottom[256];
 };
 
 // Applied to every font created after ComFreeTypeSetCreationEffects. Distances
@@ -91,6 +94,9 @@ void ComFreeTypeSetMultilineYgap(_ComFreeTypeFont* font, float gap);
 // In drawing units, times the scale when it applies; 0 for a null text.
 float ComFreeTypeGetStringWidth(const _ComFreeTypeFont* font, const char* text);
 float ComFreeTypeGetFontHeight(const _ComFreeTypeFont* font, char use_scale);
+// The highest and the lowest ink of a string's glyphs from the pen's line (y
+// up), times the vertical scale when it applies; 0, 0 for a string without ink.
+void ComFreeTypeGetStringInk(const _ComFreeTypeFont* font, const char* text, float* top, float* bottom);
 float ComFreeTypeGetCharWidth(const _ComFreeTypeFont* font, unsigned char ch);
 float ComFreeTypeGetScaledCharWidth(const _ComFreeTypeFont* font, unsigned char ch);
 char ComFreeTypeIsCharWhitespace(char ch);  // a space or a tab

@@ -1,6 +1,7 @@
 // The choice; see the header. State: mui_choice.
 #include "mui/mui_choice.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/com_debug.h"
@@ -16,6 +17,9 @@ namespace {
 // Which state texture MuiBitmapPlaceOnBitmapsSurfaceWH draws.
 enum { SURFACE_NORMAL = 0, SURFACE_HIGHLIGHTED = 1, SURFACE_DISABLED = 3 };
 
+// The segments drawn: every entry, up to MUI_CHOICE_MAX_SEGMENTS.
+int Segments(const _MuiChoice& c) { return c.count < MUI_CHOICE_MAX_SEGMENTS ? c.count : MUI_CHOICE_MAX_SEGMENTS; }
+
 const char* EntryText(int id, int i) {
   const _MuiChoice& c = mui_choice[id];
   const char* text = nullptr;
@@ -26,11 +30,15 @@ const char* EntryText(int id, int i) {
   return text ? text : "";
 }
 
-// The segment width, or 0 (logged under function) when it is below 1.
-int SegmentWidthOrLog(int id, const char* function) {
-  int sw = MuiChoiceSegmentWidth(id);
-  if (sw < 1) DebugError(function, "No Width (ID =  %d)", id);
-  return sw < 1 ? 0 : sw;
+// The segments' edges, or false (logged under function) when a segment would
+// be narrower than 1.
+bool SegmentsOrLog(int id, const char* function, int* edges) {
+  if (MuiChoiceSegmentWidth(id) < 1) {
+    DebugError(function, "No Width (ID =  %d)", id);
+    return false;
+  }
+  MuiChoiceSegmentEdges(id, edges);
+  return true;
 }
 
 // SetStrings and SetValues: the entries, entry 0 selected, once the count and
@@ -134,6 +142,35 @@ int MuiChoiceSegmentWidth(int id) {
   return mouse_box[id].w / mui_choice[id].count;
 }
 
+void MuiChoiceSegmentEdges(int id, int* edges) {
+  if (!MuiIsValidId(id) || !edges) return;
+  const _MuiChoice& c = mui_choice[id];
+  const _MouseBox& b = mouse_box[id];
+  const int n = Segments(c);
+  const int sw = MuiChoiceSegmentWidth(id);
+  for (int i = 0; i <= n; i++) edges[i] = b.x1 + i * sw;
+  if (n <= 0 || sw < 1) return;
+  // What each entry needs: its text at the box's size inside a segment's margins.
+  _MouseBox segment = b;
+  segment.w = sw;
+  MuiCalcBoxMargins(&segment);
+  float need[MUI_CHOICE_MAX_SEGMENTS], total = 0.0f;
+  bool all_fit = true;
+  for (int i = 0; i < n; i++) {
+    need[i] = MuiTextGetStringWidth(id, EntryText(id, i)) + 2.0f * static_cast<float>(segment.margin[0]);
+    all_fit = all_fit && need[i] <= static_cast<float>(sw);
+    total += need[i];
+  }
+  if (all_fit || total <= 0.0f) return;
+  // Too narrow for some entry: each takes a share of the box by what it needs.
+  float sum = 0.0f;
+  for (int i = 1; i < n; i++) {
+    sum += need[i - 1];
+    edges[i] = b.x1 + static_cast<int>(std::lround(static_cast<float>(b.w) * sum / total));
+  }
+  edges[n] = b.x1 + b.w;
+}
+
 void MuiChoiceDraw(int id) {
   if (!MuiIsValidId(id)) return;
   const _MuiChoice& c = mui_choice[id];
@@ -142,12 +179,12 @@ void MuiChoiceDraw(int id) {
     return;
   }
   if (c.count <= 0) return;
-  int sw = SegmentWidthOrLog(id, "MuiChoiceDraw");
-  if (!sw) return;
+  int edges[MUI_CHOICE_MAX_SEGMENTS + 1];
+  if (!SegmentsOrLog(id, "MuiChoiceDraw", edges)) return;
   const _MouseBox& b = mouse_box[id];
-  for (int i = 0; i < c.count; i++) {
+  for (int i = 0; i < Segments(c); i++) {
     int which = !b.active ? SURFACE_DISABLED : (i == c.sel ? SURFACE_HIGHLIGHTED : SURFACE_NORMAL);
-    MuiBitmapPlaceOnBitmapsSurfaceWH(id, b.x1 + i * sw, b.y1, sw, b.h, which);
+    MuiBitmapPlaceOnBitmapsSurfaceWH(id, edges[i], b.y1, edges[i + 1] - edges[i], b.h, which);
   }
 }
 
@@ -159,26 +196,24 @@ void MuiChoiceDrawTexts(int id) {
     return;
   }
   if (c.count <= 0) return;
-  int sw = SegmentWidthOrLog(id, "MuiChoiceBoxesDrawTexts");
-  if (!sw) return;
+  int edges[MUI_CHOICE_MAX_SEGMENTS + 1];
+  if (!SegmentsOrLog(id, "MuiChoiceBoxesDrawTexts", edges)) return;
   // Each segment is drawn as a box of its own in the scratch record.
   _MouseBox& s = mouse_box[MUI_SCRATCH_BOX];
   s = mouse_box[id];
-  s.w = sw;
-  MuiCalcBoxMargins(&s);
   MuiTextPrepareToDrawTexts(&mouse_box[id]);
-  int start = mouse_box[id].x1;
-  for (int i = 0; i < c.count; i++) {
+  for (int i = 0; i < Segments(c); i++) {
     s.draw_type = i == c.sel ? MUI_DRAW_SELECTED : MUI_DRAW_CENTRED;
-    s.x1 = start;
-    s.x2 = start + sw;
-    s.cx = start + sw / 2;
+    s.x1 = edges[i];
+    s.x2 = edges[i + 1];
+    s.w = s.x2 - s.x1;
+    s.cx = s.x1 + s.w / 2;
+    MuiCalcBoxMargins(&s);
     const char* text = EntryText(id, i);
     size_t n = strnlen(text, MUI_TEXT_SIZE - 1);
     std::memcpy(s.text[0], text, n);
     s.text[0][n] = '\0';
     MuiDrawText(MUI_SCRATCH_BOX);
-    start += sw;
   }
   MuiTextRestoreAfterDrawingTexts(&mouse_box[id]);
 }
@@ -200,10 +235,10 @@ char MuiChoiceHandleMousePress(int id, int x, int y) {
     DebugError("MuiChoiceHandleMousePress", "Empty Choice List (ID =  %d)", id);
     return 0;
   }
-  int sw = SegmentWidthOrLog(id, "MuiChoiceHandleMousePress");
-  if (!sw) return 0;
-  int entry = (x - b.x1) / sw;
-  if (entry < 0) entry = 0;
+  int edges[MUI_CHOICE_MAX_SEGMENTS + 1];
+  if (!SegmentsOrLog(id, "MuiChoiceHandleMousePress", edges)) return 0;
+  int entry = 0;
+  while (entry < Segments(c) - 1 && x >= edges[entry + 1]) entry++;
   if (entry > c.count - 1) entry = c.count - 1;
   MuiChoiceSetSel(id, entry, 1);
   return entry != old ? 1 : 0;

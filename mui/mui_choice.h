@@ -1,8 +1,8 @@
 // The choice (type 9): picks one of n entries, either in arrow mode (the
 // selected entry shown as a box text, arrows on the sides that have a
 // neighbour) or in segment mode (every entry side by side in segments of
-// w / n units, the selected one in the box's highlighted texture). Entry texts
-// come from a value callback or a caller's table; the box callback gets the
+// w / n units, or shared by the entries' widths where a text would not fit,
+// the selected one in the box's highlighted texture). Entry texts come from a value callback or a caller's table; the box callback gets the
 // newly selected entry, and a bound char or int holds it.
 //
 // State: mui_choice, one record per box id. Main thread only.
@@ -11,6 +11,9 @@
 #include <cstdint>
 
 #include "mui/mui_boxes.h"
+
+// Entries shown side by side at most.
+#define MUI_CHOICE_MAX_SEGMENTS 32
 
 // The text of entry i (Windows-1252); null for none.
 typedef const char* (*MuiChoiceValueCallback)(int i);
@@ -58,3 +61,8 @@ void MuiChoiceReset(int id);
 
 // Segment mode's segment width (w / count), 0 without entries.
 int MuiChoiceSegmentWidth(int id);
+// Segment mode's segments: entry i from edges[i] to edges[i + 1] (count + 1
+// values, at most MUI_CHOICE_MAX_SEGMENTS + 1). Equal, w / count wide, while
+// every entry's text fits one at the box's text size; otherwise each entry
+// takes a share of the box by the width of its text, so that all scale alike.
+void MuiChoiceSegmentEdges(int id, int* edges);

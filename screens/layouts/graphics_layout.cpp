@@ -17,14 +17,15 @@ void DoCreateGraphicsMuiBoxes() {
   constexpr std::array<float, 3> W = kLayoutWhite, Y = kLayoutYellow, U = {183 / 255.0f, 167 / 255.0f, 159 / 255.0f};
   const _MuiBoxRow rows[] = {
       {&muiGraphicsFrame2, 172, 366, 373, 417, B, nullptr, "bmp_back", M, 9, 7, W, W, " ", 0, F},
-      {&muiGraphicsFrame3, 172, 153, 373, 264, B, nullptr, "bmp_back", M, 9, 7, W, W, " ", 0, F},
+      // The panels start above their titles, so that the titles clear the line along the top.
+      {&muiGraphicsFrame3, 172, 151, 373, 264, B, nullptr, "bmp_back", M, 9, 7, W, W, " ", 0, F},
       {&muiGraphicsBackgroundText, 206, 152, 340, 168, B, nullptr, "bmp_none", M, 9, 7, W, W, nullptr, 25, L},
       {&muiGraphicsBackground, 185, 166, 362, 184, C, nullptr, "bmp_option", M, 9, 7, W, W, "unset", 0, A},
       {&muiGraphicsHoldersText, 206, 190, 340, 206, B, nullptr, "bmp_none", M, 9, 7, W, W, nullptr, 322, L},
       {&muiGraphicsHolders, 185, 204, 362, 222, C, nullptr, "bmp_option", M, 9, 7, W, W, "unset", 0, A},
       {&muiGraphicsPieceResText, 206, 228, 340, 244, B, nullptr, "bmp_none", M, 9, 7, W, W, nullptr, 316, L},
       {&muiGraphicsPieceRes, 185, 242, 362, 260, C, GraphicsPieceResCB, "bmp_option", M, 9, 7, W, W, "unset", 0, A},
-      {&muiGraphicsFrame4, 172, 270, 373, 344, B, nullptr, "bmp_back", M, 9, 7, W, W, " ", 0, F},
+      {&muiGraphicsFrame4, 172, 268, 373, 344, B, nullptr, "bmp_back", M, 9, 7, W, W, " ", 0, F},
       {&muiGraphicsTransparentMenusText, 206, 270, 340, 286, B, nullptr, "bmp_none", M, 9, 7, W, W, nullptr, 453, L},
       {&muiGraphicsTransparentMenus, 185, 284, 362, 302, C, GraphicsTransparentMenusCB, "bmp_option", M, 9, 7, W, W,
        "unset", 0, A},

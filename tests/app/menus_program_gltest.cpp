@@ -107,10 +107,8 @@ void RenderMuiOnFullViewport() {
 
 char ProgramSetup(int argc, char** argv) {
   const char r = AppSetup(argc, argv);
-  game_tick_mui_on = cmw_tick_mui_on_cb;
-  game_render_mui_on_full_vp = cmw_render_mui_on_post_mui_full_vp_cb;
-  cmw_tick_mui_on_cb = TickMuiOn;
-  cmw_render_mui_on_post_mui_full_vp_cb = RenderMuiOnFullViewport;
+  TakeSlot(cmw_tick_mui_on_cb, TickMuiOn, game_tick_mui_on);
+  TakeSlot(cmw_render_mui_on_post_mui_full_vp_cb, RenderMuiOnFullViewport, game_render_mui_on_full_vp);
   return r;
 }
 

@@ -39,6 +39,14 @@ inline char FakeExePath(char* out, int size) {
   return 1;
 }
 
+// Puts ours into one of the shell's slots, keeping in kept what the game's
+// set-up put there (for ours to call).
+template <typename Slot>
+void TakeSlot(Slot& slot, Slot ours, Slot& kept) {
+  kept = slot;
+  slot = ours;
+}
+
 // Starts a windowed 640x480 profile of "Tess Tester" with the defaults; the
 // caller sets what its run needs, then calls SaveProfile.
 inline void BeginProfile() {

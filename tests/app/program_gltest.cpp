@@ -277,14 +277,10 @@ void RenderMuiOnPost() {
 
 char ProgramSetup(int argc, char** argv) {
   const char r = AppSetup(argc, argv);
-  game_tick_mui_off = cmw_tick_mui_off_cb;
-  game_tick_mui_on = cmw_tick_mui_on_cb;
-  cmw_tick_mui_on_cb = TickMuiOn;
-  game_render_mui_off = cmw_render_mui_off_cb;
-  cmw_tick_mui_off_cb = TickMuiOff;
-  cmw_render_mui_off_cb = RenderMuiOff;
-  game_render_mui_on_post = cmw_render_mui_on_post_mui_full_vp_cb;
-  cmw_render_mui_on_post_mui_full_vp_cb = RenderMuiOnPost;
+  TakeSlot(cmw_tick_mui_off_cb, TickMuiOff, game_tick_mui_off);
+  TakeSlot(cmw_tick_mui_on_cb, TickMuiOn, game_tick_mui_on);
+  TakeSlot(cmw_render_mui_off_cb, RenderMuiOff, game_render_mui_off);
+  TakeSlot(cmw_render_mui_on_post_mui_full_vp_cb, RenderMuiOnPost, game_render_mui_on_post);
   return r;
 }
 

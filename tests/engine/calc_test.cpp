@@ -1,6 +1,7 @@
 // The thinking task: random first moves, the task's protocol (start, poll, take,
-// close, abort), threaded answers equal to in-line ones and to the oracle, and the
-// bounds on depth and randomness.
+// close, abort), threaded answers equal to in-line ones and to the oracle, the
+// in-line search when no status block can be had, the low weight's single thread
+// and lower priority, and the bounds on depth and randomness.
 #include "engine/calc.h"
 
 #include "engine/ai_pool.h"
@@ -12,12 +13,32 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
+
+// Set: the next nothrow allocation of the program fails, as when memory runs out.
+static std::atomic<bool> fail_next_nothrow_new{false};
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (fail_next_nothrow_new.exchange(false))
+    return nullptr;
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
 namespace {
 
@@ -55,8 +76,8 @@ Game GameOf(const oracle::Board& b, int player, int moves_played, _PlayMove last
   return g;
 }
 
-void Start(const Game& g) {
-  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 0);
+void Start(const Game& g, char low_weight = 0) {
+  EXPECT_EQ(CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, low_weight), 1);
 }
 
 // Polls as the game does, once per "frame", until the answer is there.
@@ -219,6 +240,21 @@ TEST_F(CalcTest, ThreadedAnswersEqualInLineAnswersAndTheOracle) {
   }
 }
 
+TEST_F(CalcTest, NoMemoryForTheStatusBlockSearchesInLine) {
+  Game g = PositionGame(8);
+  CalcSetLevel(3, 0);
+  fail_next_nothrow_new = true;
+  Start(g);
+  fail_next_nothrow_new = false;
+  EXPECT_EQ(EngineLogCount("CalcStartThinking", "no memory"), 1);
+  EXPECT_EQ(calc_finished, 1);  // delivered before the start returned
+  EXPECT_EQ(calc_task_data, nullptr);
+  oracle::Square o = OracleAnswer(g, 0, 3);
+  EXPECT_EQ(calc_move_x, o.x);
+  EXPECT_EQ(calc_move_y, o.y);
+  EXPECT_EQ(calc_move_pass, 0);
+}
+
 TEST_F(CalcTest, CheckIfDoneDeliversOnceAndReleasesTheTask) {
   Game g = PositionGame(8);
   CalcSetLevel(3, 0);
@@ -374,19 +410,58 @@ TEST_F(CalcTest, ProgressRisesToTheMoveOrderLengthOnEveryThread) {
   EXPECT_EQ(calc_cur_thinking_pos1.load(), 72);
 }
 
-TEST_F(CalcTest, LowWeightThinksOnOneThread) {
-  Game g = PositionGame(8);
-  CalcSetLevel(6, 0);
-  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 1);
+// The highest nice value among the program's threads, from /proc/self/task.
+int HighestThreadNice() {
+  int highest = INT_MIN;
+  DIR* dir = opendir("/proc/self/task");
+  if (!dir)
+    return highest;
+  while (const dirent* e = readdir(dir)) {
+    if (e->d_name[0] == '.')
+      continue;
+    std::string stat = TestReadFile(std::string("/proc/self/task/") + e->d_name + "/stat");
+    // Past the command's closing parenthesis, nice is the 17th field.
+    size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+      continue;
+    int nice = 0;
+    if (std::sscanf(stat.c_str() + close + 1,
+                    "%*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %d",
+                    &nice) == 1)
+      highest = std::max(highest, nice);
+  }
+  closedir(dir);
+  return highest;
+}
+
+// Waits up to 5 s for a thread of the program to reach a nice value of `nice`.
+bool WaitForThreadNice(int nice) {
+  for (int ms = 0; ms < 5000; ms++) {
+    if (HighestThreadNice() >= nice)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST_F(CalcTest, LowWeightThinksOnOneThreadAtALowerPriority) {
+  const int game_nice = getpriority(PRIO_PROCESS, 0);
+  ASSERT_LT(game_nice, 19);
+  Game g = PositionGame(10);
+  CalcSetLevel(12, 0);
+  Start(g, 1);
   EXPECT_EQ(ai_threads, 1);
-  WaitForAnswer();
-  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 0);
+  EXPECT_TRUE(WaitForThreadNice(std::min(game_nice + 10, 19)));
+  CalcCleanup();
+  // At the normal weight every thread of the search thinks at the game's priority.
+  Start(g);
   EXPECT_EQ(ai_threads, 4);
-  WaitForAnswer();
+  WaitForPoolThreads();
+  EXPECT_EQ(HighestThreadNice(), game_nice);
+  CalcCleanup();
   calc_search_threads = 0;
-  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 0);
+  Start(PositionGame(8));
   EXPECT_EQ(ai_threads, AiPoolDefaultWorkers());
-  WaitForAnswer();
 }
 
 TEST_F(CalcTest, DepthIsClampedTo1Through21) {
@@ -579,7 +654,7 @@ TEST_F(CalcTest, SearchUsesOneProgramDrawForItsSeed) {
 TEST_F(CalcTest, LowWeightTaskStillAnswers) {
   Game g = PositionGame(7);
   CalcSetLevel(3, 0);
-  CalcStartThinking(g.board, g.n, g.player, g.moves_played, g.last, 1);
+  Start(g, 1);
   WaitForAnswer();
   oracle::Square o = OracleAnswer(g, 0, 3);
   EXPECT_EQ(calc_move_x, o.x);

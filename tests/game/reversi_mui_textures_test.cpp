@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/panel_art.h"
 #include "mui/mui.h"
 #include "mui/mui_textures.h"
 
@@ -100,6 +101,22 @@ TEST_F(GameTextures, EveryFileIsRegisteredInTableOrder) {
   EXPECT_EQ(mui_tex_std_widths[10], 12);
   EXPECT_EQ(mui_tex_std_widths[4], 64);
   EXPECT_EQ(mui_textures_load_bmp_format, 0);
+}
+
+TEST_F(GameTextures, ThePanelsAloneAreDrawnInNineParts) {
+  // Corners of the art's size, whatever the frame's; every other face stretched whole.
+  for (int id = 26; id < MUI_NUM_TEXTURES; id++) {
+    bool panel = false;
+    for (const _PanelArt& art : kPanelArt) panel = panel || std::string(mui_texture[id].name) == art.name;
+    EXPECT_EQ(mui_texture[id].segmented, panel ? 1 : 0) << mui_texture[id].name;
+  }
+  EXPECT_EQ(mt_segmented_drawing_on, 0) << "registrations after the game's are whole";
+  EXPECT_EQ(mt_segmented_drawing_corner_size, kPanelCorner);
+  EXPECT_FLOAT_EQ(mt_tc1, kPanelCornerShare);
+  char segmented = 0;
+  _ComGlDxTexture* tex = nullptr;
+  ASSERT_EQ(MuiTexturesGetButtonTexturePointer("bmp_back", 0, &tex, &segmented), 1);
+  EXPECT_EQ(segmented, 1);
 }
 
 TEST_F(GameTextures, TheHookAnswersTheNamesTheTableDoesNotHold) {

@@ -337,6 +337,33 @@ TEST_F(GlFreeTypePlain, GlyphWithoutEffectsFillsItsQuad) {
   EXPECT_EQ(top, h);
 }
 
+TEST_F(GlFreeTypePlain, StringInkIsWhereTheGlyphsDraw) {
+  // The rows that "Hg" colours, drawn with its pen line at y 150, and the ink reported.
+  for (float scale : {1.0f, 2.0f}) {
+    ComFreeTypeSetScale(&font_, scale, scale);
+    float top = 0, bottom = 0;
+    ComFreeTypeGetStringInk(&font_, "Hg", &top, &bottom);
+    DrawnIn(CFT_MODE_PIXELS, 100, 150, "Hg");
+    int y0 = 1000, y1 = -1;
+    for (int y = 60; y < 200; y++)
+      for (int x = 95; x < 180; x++)
+        if (At(x, y)[0] > 128) y0 = std::min(y0, y), y1 = std::max(y1, y);
+    EXPECT_NEAR(y0, 150 - top, 1.5f * scale) << scale;
+    EXPECT_NEAR(y1 + 1, 150 - bottom, 1.5f * scale) << scale;
+    EXPECT_LT(bottom, 0) << "the g reaches below the line";
+  }
+  ComFreeTypeSetScale(&font_, 1, 1);
+  float top = 1, bottom = 1;
+  ComFreeTypeGetStringInk(&font_, "   ", &top, &bottom);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(bottom, 0);
+  ComFreeTypeGetStringInk(&font_, "H", &top, &bottom);
+  EXPECT_EQ(bottom, 0) << "capitals stand on the line";
+  float x_top = 0;
+  ComFreeTypeGetStringInk(&font_, "x", &x_top, nullptr);
+  EXPECT_LT(x_top, top);
+}
+
 TEST_F(GlFreeTypePlain, ThreeModesPlaceTheSameText) {
   // Mode 0 in window pixels; mode 1 on the virtual screen (two units a pixel
   // here); mode 2 in the caller's coordinates, y upward.

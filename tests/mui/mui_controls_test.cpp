@@ -237,6 +237,50 @@ TEST_F(ControlsTest, SegmentTextsAreDrawnOnePerSegment) {
   MuiSetFontSeams(nullptr);
 }
 
+TEST_F(ControlsTest, SegmentsShareTheBoxByTheirTextsWhenOneDoesNotFit) {
+  // 300 units in four segments of 75 hold 7 characters each inside their
+  // margins of 2; "Medium sized" needs 12, so each entry takes a share by its
+  // text and its margins, and all draw at the box's size.
+  static const char kPowers[4][MUI_TEXT_SIZE] = {"Full", "Medium sized", "Low", "Lowest"};
+  UseFakeFont();
+  int var = 0;
+  int id = Box(100, 200, 400, 230, CbA, MUI_TYPE_CHOICE);
+  MuiChoiceSetStrings(id, 4, kPowers);
+  MuiChoiceRegisterIntVariable(id, &var, 0);
+  int edges[5];
+  MuiChoiceSegmentEdges(id, edges);
+  const float need[4] = {44, 124, 34, 64}, total = 266;
+  float sum = 0;
+  for (int i = 0; i <= 4; i++) {
+    EXPECT_NEAR(edges[i], 100 + 300 * sum / total, 0.5) << i;
+    if (i < 4) sum += need[i];
+  }
+  FakeFont::Get().drawn.clear();
+  MuiChoiceDrawTexts(id);
+  std::vector<DrawnString>& d = FakeFont::Get().drawn;
+  ASSERT_EQ(d.size(), 4u);
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(d[i].text, kPowers[i]);
+    EXPECT_FLOAT_EQ(d[i].sy, 1.0f) << i;
+    EXPECT_FLOAT_EQ(d[i].x, (edges[i] + edges[i + 1]) / 2.0f) << i;
+  }
+  // A press lands on the entry under it.
+  PointAt(id);
+  Move(edges[1] + 2, 215);
+  Press();
+  Release();
+  EXPECT_EQ(var, 1);
+  Move(edges[3] - 2, 215);
+  Press();
+  Release();
+  EXPECT_EQ(var, 2);
+  // Entries that fit keep their equal segments.
+  MuiChoiceSetStrings(id, 4, kColours);
+  MuiChoiceSegmentEdges(id, edges);
+  for (int i = 0; i <= 4; i++) EXPECT_EQ(edges[i], 100 + 75 * i) << i;
+  MuiSetFontSeams(nullptr);
+}
+
 struct CheckCase {
   const char* what;
   bool char_var;

@@ -1,6 +1,8 @@
 // A font of fixed metrics for the toolkit's tests, handed to Mui in place of a
 // text-sheet font: every character 10 units wide and a line height of 10 at
-// scale 1; the strings drawn are recorded with their place, scale and colour.
+// scale 1, the ink of every character but the blank filling the line above the
+// pen (a "g" reaching 3 units below it); the strings drawn are recorded with
+// their place, scale and colour.
 #pragma once
 
 #include <cstring>
@@ -63,6 +65,11 @@ inline const _MuiFontSeams fake_calls = {
           FakeFont::Get().r = r;
           FakeFont::Get().g = g;
           FakeFont::Get().b = b;
+        },
+    .string_ink =
+        [](_ComFreeTypeFont* f, const char* t, float* top, float* bottom) {
+          *top = std::strspn(t, " ") < std::strlen(t) ? 10.0f * FakeRec(f)->sy : 0.0f;
+          *bottom = std::strchr(t, 'g') ? -3.0f * FakeRec(f)->sy : 0.0f;
         },
     .draw_string_align =
         [](_ComFreeTypeFont* f, float x, float y, int halign, int, const char* t, char) {

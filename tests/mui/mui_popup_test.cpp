@@ -167,10 +167,11 @@ TEST_F(PopupTest, TheBoxGrowsWithTheLinesOfItsMessage) {
     MuiPopupClose(0);
     return h;
   };
-  // A written "\n" breaks the line: 1.2 line heights (12 at this scale) more.
+  // A written "\n" breaks the line: one line's pitch more, 1.1 times the ink of
+  // a line of letters (13 at scale 1, a g reaching below the line; 1.2 here).
   int one = height("one line");
   int two = height("one line\\nand two");
-  EXPECT_NEAR(two - one, 14.4, 1.0);
+  EXPECT_NEAR(two - one, 1.1f * 13 * 1.2f, 1.0);
   // A message wider than the popup's maximum is wrapped at it.
   std::string wide;
   for (int i = 0; i < 20; i++) wide += "word word ";
@@ -185,6 +186,27 @@ TEST_F(PopupTest, TheBoxGrowsWithTheLinesOfItsMessage) {
   EXPECT_GT(B(muiMuiPopupMain).w, 250);
   EXPECT_LE(B(muiMuiPopupMain).w, 300);
   EXPECT_EQ(B(muiMuiPopupText).w, B(muiMuiPopupMain).w - 40);
+}
+
+TEST_F(PopupTest, AWordWiderThanThePopupIsBrokenIntoItsLines) {
+  // 90 letters without a blank: 900 units, at most 560 a line.
+  const std::string word(90, 'w');
+  MuiPopupYesNo("Load Request", ("Resume\\n\\n" + word + "\\n\\n?").c_str(), 0, nullptr);
+  FakeFont::Get().drawn.clear();
+  MuiPrepareAndDrawText(muiMuiPopupText);
+  const _MouseBox& main = B(muiMuiPopupMain);
+  EXPECT_LE(main.w, 600);
+  std::string drawn;
+  for (const DrawnString& d : FakeFont::Get().drawn) {
+    const float w = 10.0f * d.sx * static_cast<float>(d.text.size());
+    EXPECT_GE(d.x - w / 2, static_cast<float>(main.x1)) << d.text;
+    EXPECT_LE(d.x + w / 2, static_cast<float>(main.x2)) << d.text;
+    EXPECT_FLOAT_EQ(d.sx, 1.0f) << "drawn at the popup's size: " << d.text;
+    EXPECT_FLOAT_EQ(d.sy, 1.2f) << d.text;
+    if (d.text[0] == 'w') drawn += d.text;
+  }
+  EXPECT_EQ(drawn, word) << "every letter, on two lines";
+  MuiPopupClose(0);
 }
 
 TEST_F(PopupTest, TheTimerEndsAPopupAndHoldsTheRestOfTheTick) {

@@ -107,15 +107,6 @@ void PaintGold(RasterCanvas& c, const RasterMask& shape, float top, float bottom
               RimLight(state == ButtonState::kPressed), &shape);
 }
 
-// A small domed gold stud.
-void PaintStud(RasterCanvas& c, float cx, float cy, float r, ButtonState state) {
-  RasterMask disc = RasterPathFillMask(RasterPathCircle(cx, cy, r), c.w, c.h);
-  RasterDropShadow(c, disc, 0.6f, 1.0f, r * 0.35f, {0, 0, 0, 0.6f});
-  RasterGradient g = GoldGradient(state);
-  RasterFillMask(c, disc, RasterRadial(cx - r * 0.35f, cy - r * 0.4f, r * 1.4f, r * 1.4f, g));
-  RasterFillCircle(c, cx - r * 0.3f, cy - r * 0.35f, r * 0.28f, {1, 1, 0.9f, 0.7f});
-}
-
 // ---------------------------------------------------------------- faces
 
 struct FaceLook {
@@ -143,9 +134,9 @@ FaceLook LookFor(const ButtonScheme& s, ButtonState state) {
 
 }  // namespace
 
-ButtonScheme ButtonSchemeMain() { return {RasterRgb(0x237552), RasterRgb(0x0b3a25), 0.13f, 0.26f, true}; }
-ButtonScheme ButtonSchemeOption() { return {RasterRgb(0x1d6252), RasterRgb(0x0a3329), 0.12f, 0.24f, false}; }
-ButtonScheme ButtonSchemeStop() { return {RasterRgb(0x84262a), RasterRgb(0x3e0b10), 0.12f, 0.24f, false}; }
+ButtonScheme ButtonSchemeMain() { return {RasterRgb(0x237552), RasterRgb(0x0b3a25), 0.13f, 0.26f}; }
+ButtonScheme ButtonSchemeOption() { return {RasterRgb(0x1d6252), RasterRgb(0x0a3329), 0.12f, 0.24f}; }
+ButtonScheme ButtonSchemeStop() { return {RasterRgb(0x84262a), RasterRgb(0x3e0b10), 0.12f, 0.24f}; }
 
 RasterCanvas ButtonPaintFace(int w, int h, const ButtonScheme& scheme, ButtonState state, uint32_t seed) {
   RasterCanvas c = RasterCanvasMake(w, h);
@@ -193,16 +184,11 @@ RasterCanvas ButtonPaintFace(int w, int h, const ButtonScheme& scheme, ButtonSta
                                          {{0, {warm.r, warm.g, warm.b, 0.3f * look.glow}}, {1, {warm.r, warm.g, warm.b, 0}}}),
                    RasterBlend::kScreen);
   }
-  if (scheme.studs) {
-    float r = H * 0.075f, inset = rim + H * 0.2f;
-    PaintStud(c, inset, H * 0.5f, r, state);
-    PaintStud(c, w - inset, H * 0.5f, r, state);
-  }
   return c;
 }
 
 RasterCanvas ButtonPaintDisabledPlaque(int w, int h, uint32_t seed) {
-  ButtonScheme flat = {RasterRgb(0xaeab9f), RasterRgb(0x8f8c80), 0.06f, 0.2f, false};
+  ButtonScheme flat = {RasterRgb(0xaeab9f), RasterRgb(0x8f8c80), 0.06f, 0.2f};
   return ButtonPaintFace(w, h, flat, ButtonState::kDisabled, seed);
 }
 
@@ -231,65 +217,57 @@ RasterColour WalnutColour(float x, float y, void* user) {
 
 }  // namespace
 
-RasterCanvas ButtonPaintPanel(int w, int h, PanelKind kind, uint32_t seed) {
-  RasterCanvas c = RasterCanvasMake(w, h);
-  const float W = static_cast<float>(w), H = static_cast<float>(h), s = std::min(W, H);
+RasterCanvas ButtonPaintPanel(const _PanelArt& art, PanelKind kind, uint32_t seed) {
+  RasterCanvas c = RasterCanvasMake(art.w, art.h);
+  const float W = static_cast<float>(art.w), H = static_cast<float>(art.h);
+  // Everything that changes across an edge stays inside the corner's share of
+  // the texture, which keeps its size when the panel is drawn; along the edges
+  // and in the middle the panel is stretched.
+  const float corner = std::min(W, H) * kPanelCornerShare;
+  const float r = corner * 0.7f;
+  const _PanelLine& line = art.lines[0];
+  RasterMask outer = RoundRectMask(0, 0, W, H, r, c);
+  auto ring = [&](const _PanelLine& l) {
+    return RingMask(c, l.in, l.in, W - 2 * l.in, H - 2 * l.in, r - l.in, l.width);
+  };
   switch (kind) {
     case PanelKind::kFrame: {
-      // Gold band with a hairline inside it, round a dark glass.
-      float rim = s * 0.075f, r = s * 0.12f;
-      RasterMask outer = RoundRectMask(0, 0, W, H, r, c);
-      RasterMask inner = RoundRectMask(rim + 1, rim + 1, W - 2 * rim - 2, H - 2 * rim - 2, r - rim, c);
+      // A bevelled gold band round dark glass.
+      RasterMask glass = RoundRectMask(line.in + line.width, line.in + line.width, W - 2 * (line.in + line.width),
+                                       H - 2 * (line.in + line.width), r - line.in - line.width, c);
       RasterFillMask(c, outer, RasterSolid(RasterRgb(0x07120c)));
-      PaintGold(c, RasterMaskSubtract(RoundRectMask(1, 1, W - 2, H - 2, r - 1, c), inner), 1, H - 1, rim * 0.7f,
-                ButtonState::kNormal);
-      const RasterMask& glass = inner;
+      PaintGold(c, ring(line), 0, corner, 1.0f, ButtonState::kNormal);
       RasterFillMask(c, glass, RasterSolid({0, 0, 0, 1}), RasterBlend::kErase);
       RasterFillMask(c, glass, RasterLinear(0, 0, 0, H, {{0, RasterRgb(0x0d2a1c, 0.62f)}, {1, RasterRgb(0x04100a, 0.72f)}}));
-      RasterFillMask(c, EdgeBand(glass, rim * 1.5f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.5f);
-      RasterMask line = RingMask(c, rim + 3, rim + 3, W - 2 * rim - 6, H - 2 * rim - 6, r - rim - 2, 1.2f);
-      RasterFillMask(c, line, RasterSolid(RasterRgb(0xd9b25a, 0.55f)));
+      RasterFillMask(c, EdgeBand(glass, corner - line.in - line.width, 2.0f), RasterSolid({0, 0, 0, 1}),
+                     RasterBlend::kOver, 0.5f);
       break;
     }
     case PanelKind::kBack: {
-      float r = s * 0.08f;
-      RasterMask outer = RoundRectMask(0, 0, W, H, r, c);
-      PaintFelt(c, outer, RasterRgb(0x174a32), RasterRgb(0x082016), seed);
-      RasterFillMask(c, EdgeBand(outer, s * 0.12f, 2.2f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.6f);
-      float in = s * 0.045f;
-      RasterMask line = RingMask(c, in, in, W - 2 * in, H - 2 * in, r - in, 2.5f);
-      PaintGold(c, line, in, H - in, 1.5f, ButtonState::kNormal);
-      RasterFillMask(c, RasterMaskSubtract(outer, RoundRectMask(1.5f, 1.5f, W - 3, H - 3, r - 1.5f, c)),
-                     RasterSolid(RasterRgb(0x0c1a10)));
+      PaintFelt(c, outer, RasterRgb(0x174a32), RasterRgb(0x0d2c1e), seed);
+      RasterFillMask(c, EdgeBand(outer, corner * 0.9f, 2.2f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.6f);
+      PaintGold(c, ring(line), 0, corner, 1.0f, ButtonState::kNormal);
       // A little see-through, for menus that blend their panels.
       RasterFillMask(c, outer, RasterSolid({0, 0, 0, 0.1f}), RasterBlend::kErase);
       break;
     }
     case PanelKind::kBack2: {
-      float r = H * 0.3f;
-      RasterMask outer = RoundRectMask(0, 0, W, H, r, c);
       RasterFillMask(c, outer, RasterLinear(0, 0, 0, H, {{0, RasterRgb(0x10291d)}, {0.5f, RasterRgb(0x08170f)},
                                                          {1, RasterRgb(0x0b1f15)}}));
       AddGrain(c, outer, seed, 30.0f, 3.0f, 0.12f);
-      RasterFillMask(c, EdgeBand(outer, H * 0.25f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.5f);
-      float in = H * 0.09f;
-      RasterMask line = RingMask(c, in, in, W - 2 * in, H - 2 * in, r - in, 1.6f);
-      RasterFillMask(c, line, RasterLinear(0, 0, 0, H, GoldGradient(ButtonState::kNormal)), RasterBlend::kOver,
-                     0.8f);
+      RasterFillMask(c, EdgeBand(outer, corner * 0.8f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.5f);
+      RasterFillMask(c, ring(line), RasterLinear(0, 0, 0, corner, GoldGradient(ButtonState::kNormal)),
+                     RasterBlend::kOver, 0.85f);
       RasterFillMask(c, outer, RasterSolid({0, 0, 0, 0.15f}), RasterBlend::kErase);
       break;
     }
     case PanelKind::kBack3: {
-      float r = s * 0.08f;
-      RasterMask outer = RoundRectMask(0, 0, W, H, r, c);
       WoodField wood{RasterNoiseMake(seed), W, H};
       RasterFillMask(c, outer, RasterFunction(WalnutColour, &wood));
       RasterFillMask(c, outer, RasterLinear(0, 0, 0, H, {{0, {1, 1, 1, 0.16f}}, {0.5f, {1, 1, 1, 0}}}),
                      RasterBlend::kScreen);
-      RasterFillMask(c, EdgeBand(outer, s * 0.1f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.55f);
-      float in = s * 0.05f;
-      RasterMask line = RingMask(c, in, in, W - 2 * in, H - 2 * in, r - in, 2.5f);
-      PaintGold(c, line, in, H - in, 1.5f, ButtonState::kNormal);
+      RasterFillMask(c, EdgeBand(outer, corner * 0.8f, 2.0f), RasterSolid({0, 0, 0, 1}), RasterBlend::kOver, 0.55f);
+      PaintGold(c, ring(line), 0, corner, 1.0f, ButtonState::kNormal);
       break;
     }
   }

@@ -9,6 +9,7 @@
 // nothing), so they are light shapes on black.
 #pragma once
 
+#include "game/panel_art.h"
 #include "tools/common/raster.h"
 
 // How a face looks in one state.
@@ -19,7 +20,6 @@ struct ButtonScheme {
   RasterColour face_top, face_bottom;  // lacquer, top and bottom of the face
   float rim;                           // frame width as a fraction of the height
   float radius;                        // corner radius as a fraction of the height
-  bool studs;                          // small gold studs at both ends
 };
 
 // The schemes of the game's buttons.
@@ -30,11 +30,12 @@ ButtonScheme ButtonSchemeStop();
 // A w x h button face of the scheme in the state.
 RasterCanvas ButtonPaintFace(int w, int h, const ButtonScheme& scheme, ButtonState state, uint32_t seed);
 
-// Panels. kFrame: a gold frame round a dark, see-through middle; kBack: a
-// felt panel with a fine gold line; kBack2: a dark plaque for labels; kBack3:
-// a walnut panel with a brass line.
+// Panels, at the size of their art and with its line where it says (drawn in
+// nine parts, game/panel_art.h). kFrame: a gold band round a dark,
+// see-through middle; kBack: a felt panel with a fine gold line; kBack2: a
+// dark plaque for labels; kBack3: a walnut panel with a brass line.
 enum class PanelKind { kFrame, kBack, kBack2, kBack3 };
-RasterCanvas ButtonPaintPanel(int w, int h, PanelKind kind, uint32_t seed);
+RasterCanvas ButtonPaintPanel(const _PanelArt& art, PanelKind kind, uint32_t seed);
 
 // The flat, greyed plaque that stands for any disabled box.
 RasterCanvas ButtonPaintDisabledPlaque(int w, int h, uint32_t seed);

@@ -9,6 +9,7 @@
 #include "tools/common/generator_main.h"
 #include "tools/common/image_write.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,13 +22,20 @@ struct Texture {
   std::function<RasterCanvas(int w, int h)> paint;
 };
 
+// The art of the panel texture file (the table has all four).
+const _PanelArt& PanelArt(const char* file) {
+  for (const _PanelArt& art : kPanelArt)
+    if (std::strcmp(art.file, file) == 0) return art;
+  return kPanelArt[0];
+}
+
 std::vector<Texture> Textures() {
   const ButtonScheme main = ButtonSchemeMain(), option = ButtonSchemeOption(), stop = ButtonSchemeStop();
   auto face = [](ButtonScheme scheme, ButtonState state, uint32_t seed) {
     return [=](int w, int h) { return ButtonPaintFace(w, h, scheme, state, seed); };
   };
-  auto panel = [](PanelKind kind, uint32_t seed) {
-    return [=](int w, int h) { return ButtonPaintPanel(w, h, kind, seed); };
+  auto panel = [](const _PanelArt& art, PanelKind kind, uint32_t seed) {
+    return Texture{art.file, art.w, art.h, [=, &art](int, int) { return ButtonPaintPanel(art, kind, seed); }};
   };
   auto glyph = [](GlyphKind kind) { return [=](int w, int h) { return ButtonPaintGlyph(w, h, kind); }; };
   auto list = [](ListPart part) { return [=](int w, int h) { return ButtonPaintListPart(w, h, part, 41); }; };
@@ -48,10 +56,10 @@ std::vector<Texture> Textures() {
       {"disabled_m.tga", 256, 64, face(main, ButtonState::kDisabled, 11)},
       {"disabled_os.tga", 128, 32, face(option, ButtonState::kDisabled, 12)},
       {"disabled_f.tga", 128, 32, [](int w, int h) { return ButtonPaintDisabledPlaque(w, h, 14); }},
-      {"frame.tga", 256, 64, panel(PanelKind::kFrame, 21)},
-      {"back.tga", 256, 128, panel(PanelKind::kBack, 22)},
-      {"back2.tga", 256, 64, panel(PanelKind::kBack2, 23)},
-      {"back3.tga", 256, 128, panel(PanelKind::kBack3, 24)},
+      panel(PanelArt("frame.tga"), PanelKind::kFrame, 21),
+      panel(PanelArt("back.tga"), PanelKind::kBack, 22),
+      panel(PanelArt("back2.tga"), PanelKind::kBack2, 23),
+      panel(PanelArt("back3.tga"), PanelKind::kBack3, 24),
       {"black.tga", 32, 32, [](int w, int h) { return RasterCanvasMake(w, h, {0, 0, 0, 1}); }},
       {"std_left_arrow.tga", 32, 32, glyph(GlyphKind::kArrowLeft)},
       {"std_right_arrow.tga", 32, 32, glyph(GlyphKind::kArrowRight)},

@@ -2,6 +2,7 @@
 // every file of the texture table is there at its size, 32 bits with the
 // alpha its use needs and its colour premultiplied; the faces' states differ
 // the way a player sees them.
+#include "game/panel_art.h"
 #include "graphics/com_gl_load_image.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/tools_test_util.h"
@@ -32,8 +33,8 @@ const Expected kTextures[] = {
     {"stop_l.tga", 128, 32, Alpha::kShaped},          {"stop_p.tga", 128, 32, Alpha::kShaped},
     {"stop_h.tga", 128, 32, Alpha::kShaped},          {"disabled_m.tga", 256, 64, Alpha::kShaped},
     {"disabled_os.tga", 128, 32, Alpha::kShaped},     {"disabled_f.tga", 128, 32, Alpha::kShaped},
-    {"frame.tga", 256, 64, Alpha::kSeeThrough},       {"back.tga", 256, 128, Alpha::kSeeThrough},
-    {"back2.tga", 256, 64, Alpha::kSeeThrough},       {"back3.tga", 256, 128, Alpha::kShaped},
+    {"frame.tga", 128, 128, Alpha::kSeeThrough},      {"back.tga", 128, 128, Alpha::kSeeThrough},
+    {"back2.tga", 128, 128, Alpha::kSeeThrough},      {"back3.tga", 128, 128, Alpha::kShaped},
     {"black.tga", 32, 32, Alpha::kOpaque},            {"std_left_arrow.tga", 32, 32, Alpha::kOpaque},
     {"std_right_arrow.tga", 32, 32, Alpha::kOpaque},  {"std_sb_button.tga", 64, 32, Alpha::kOpaque},
     {"std_list_button.tga", 32, 32, Alpha::kOpaque},  {"std_list_back_top.tga", 128, 32, Alpha::kShaped},
@@ -114,6 +115,38 @@ TEST(ButtonTextures, EveryFileHasItsSizeAlphaAndPremultipliedColour) {
         EXPECT_LT(middle, 255);
         EXPECT_EQ(clear_corners, 4);
         break;
+    }
+  }
+}
+
+TEST(ButtonTextures, PanelLinesRunAlongTheEdgesWhereTheArtSays) {
+  // Across the middle of each edge: gold on the line, none between it and the
+  // end of the corner that keeps its size when a panel is drawn.
+  auto gold = [](const uint8_t* p) { return p[0] > 110 && p[0] > p[2] + 40 && p[1] > p[2]; };
+  for (const _PanelArt& art : kPanelArt) {
+    SCOPED_TRACE(art.file);
+    Texture t(art.file);
+    ASSERT_TRUE(t.ok());
+    ASSERT_EQ(t.image().width, art.w);
+    ASSERT_EQ(t.image().height, art.h);
+    const _PanelLine& line = art.lines[0];
+    const int corner = static_cast<int>(art.h * kPanelCornerShare);
+    EXPECT_LE(line.in + line.width, corner);
+    // Top, bottom, left and right: the pixel at depth d in from that edge.
+    auto at = [&](int edge, int d) {
+      switch (edge) {
+        case 0: return t.At(art.w / 2, d);
+        case 1: return t.At(art.w / 2, art.h - 1 - d);
+        case 2: return t.At(d, art.h / 2);
+        default: return t.At(art.w - 1 - d, art.h / 2);
+      }
+    };
+    for (int edge = 0; edge < 4; edge++) {
+      bool lit = false;  // the bevel lights one side of the line more than the other
+      for (int d = static_cast<int>(line.in); d < line.in + line.width; d++) lit = lit || gold(at(edge, d));
+      EXPECT_TRUE(lit) << "edge " << edge;
+      for (int d = static_cast<int>(line.in + line.width) + 1; d < corner; d++)
+        EXPECT_FALSE(gold(at(edge, d))) << "edge " << edge << " depth " << d;
     }
   }
 }
