@@ -1,7 +1,7 @@
-// The tables between the layers, filled at start-up. Each entry is the function
-// of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (shell/com_win_menus.h, game/reversi_game_state.h,
-// game/stored_game.h, graphics/com_gl_menu.h).
+// The upward tables between the layers, filled at start-up. Each entry is the
+// function of the higher layer that answers the lower layer's need; the
+// contract of each entry stands beside its table, in the header of the lower
+// layer's module that declares it (ARCHITECTURE.md lists the tables).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"

@@ -3,6 +3,7 @@
 // State: the slots, the after-exit functions and popup, the resource path.
 #include "shell/com_entry.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_list.h"
 #include "graphics/com_gl_font.h"
@@ -130,9 +131,9 @@ void shutdown_all() {
   ComMacEventsExit();
   ComWinMenusScreenExit();
   ComWinMenusMuiExit();
-  if (cmw_pre_3d_exit_cb) cmw_pre_3d_exit_cb();
+  ComCall(cmw_pre_3d_exit_cb);
   ComMacWinDeleteGraphics();
-  if (cmw_post_3d_exit_cb) cmw_post_3d_exit_cb();
+  ComCall(cmw_post_3d_exit_cb);
   // Jingles still playing or waiting for the hook are released with the synthesiser.
   ComMacMidiExit();
   // The after-exit items come once the window has gone.
@@ -144,8 +145,8 @@ void shutdown_all() {
     else
       ComWinPopupMessage(cmw_after_exit_popup_title, cmw_after_exit_popup_message, type);
   }
-  if (cmw_after_exit_func) cmw_after_exit_func();
-  if (cmw_after_exit2_func) cmw_after_exit2_func();
+  ComCall(cmw_after_exit_func);
+  ComCall(cmw_after_exit2_func);
   ComLListExit();
   DebugExit();
   ComMacMiscIORestoreMouseScaling();

@@ -13,6 +13,7 @@
 // left out by the pump (see plat_events.h).
 #include "shell/com_events.h"
 
+#include "core/com_calls.h"
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "platform/plat_events.h"
@@ -277,7 +278,7 @@ void ComMacWinKeyDown(int code) {
     return;
   }
   if (stored >= 0 && stored < 256) key_down[stored] = 2;
-  if (cmw_key_down_cb && cmw_key_down_cb(stored)) return;
+  if (ComCall(cmw_key_down_cb, stored)) return;
   if (ComWinMenusMuiIsOn()) {
     char handled = (code < 32 || code == 127 || code > 229) ? ComWinMenusMuiKeyDown(code)
                                                              : ComWinMenusMuiKeyDownChar(code);
@@ -292,7 +293,7 @@ void ComMacWinKeyUp(int code) {
     return;
   }
   if (stored >= 0 && stored < 256) key_down[stored] = 0;
-  if (cmw_key_up_cb && cmw_key_up_cb(stored)) return;
+  if (ComCall(cmw_key_up_cb, stored)) return;
   if (ComWinMenusMuiIsOn()) ComWinMenusMuiKeyUp(code);
 }
 
@@ -305,7 +306,7 @@ void ComMacWinTypedChar(int character) {
 void ComMacWinMousePress(int button, char down, int clicks) {
   if (cmw_process_double_clicks && down && clicks >= 2) {
     if (ComWinMenusMuiIsOn()) {
-      if (cmw_mouse_double_click_cb && cmw_mouse_double_click_cb(static_cast<char>(button))) return;
+      if (ComCall(cmw_mouse_double_click_cb, static_cast<char>(button))) return;
       if (ComWinMenusMuiDoubleClick(button)) ComWinMenusScreenUpdate();
     } else if (cmw_mouse_double_click_cb) {
       cmw_mouse_double_click_cb(static_cast<char>(button));
@@ -318,7 +319,7 @@ void ComMacWinMousePress(int button, char down, int clicks) {
   }
   key_down[CME_KEY_LEFT_BUTTON + button] = down ? 2 : 0;
   if (ComWinMenusMuiIsOn()) {
-    if (cmw_mouse_press_cb && cmw_mouse_press_cb(static_cast<char>(button), down)) return;
+    if (ComCall(cmw_mouse_press_cb, static_cast<char>(button), down)) return;
     if (ComWinMenusMuiPress(button, down)) ComWinMenusScreenUpdate();
   } else if (cmw_mouse_press_cb) {
     cmw_mouse_press_cb(static_cast<char>(button), down);
@@ -333,11 +334,11 @@ void ComMacWinMouseMove(int x, int y) {
   cmw_cursor_x = x;
   cmw_cursor_y = y;
   if (ComWinMenusMuiIsOn()) ComWinMenusMuiMove(x, y, 0);
-  if (cmw_move_mouse_cb) cmw_move_mouse_cb(x, y);
+  ComCall(cmw_move_mouse_cb, x, y);
 }
 
 void ComMacWinMouseWheelInput(int delta) {
-  if (cmw_mouse_wheel_cb && cmw_mouse_wheel_cb(delta)) return;
+  if (ComCall(cmw_mouse_wheel_cb, delta)) return;
   if (ComWinMenusMuiIsOn()) ComWinMenusMuiWheel(delta);
 }
 
@@ -348,11 +349,11 @@ void ComMacWinActiveStateChanged(char active) {
   // The first activation and the first deactivation after start are not reported.
   events.activation_changes++;
   if (events.activation_changes <= 2) return;
-  if (cmw_activate_cb) cmw_activate_cb(static_cast<char>(a));
+  ComCall(cmw_activate_cb, static_cast<char>(a));
 }
 
 void ComMacEventsHandleCommand(unsigned long command) {
-  if (cmw_menu_command_cb && cmw_menu_command_cb(command)) return;
+  if (ComCall(cmw_menu_command_cb, command)) return;
   if (command == quit_command) {
     cme_quit_main_loop = 1;
   } else if (command == 0) {

@@ -3,6 +3,7 @@
 // the last graphics deletion found switched on (screens, a Mui popup).
 #include "shell/com_mac_win.h"
 
+#include "core/com_calls.h"
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "graphics/com_gl_font.h"
@@ -290,7 +291,7 @@ void ComMacWinResizeCB(int width, int height) {
   HEIGHT = height;
   ComWinUpdateWindowSizeVariables();
   if (ComMacWinCreateGraphics()) {
-    if (cmw_post_res_change_cb) cmw_post_res_change_cb();
+    ComCall(cmw_post_res_change_cb);
   } else {
     DebugError("ComMacWinResizeCB", "ComMacWinCreateGraphics failed");
     ComWinPopupMessage("Error", "Internal Error [Resize - Create Graphics - MAC]", 1);

@@ -5,6 +5,7 @@
 // frame clock's values are the core services' (core/com_frame_clock.h).
 #include "shell/com_win_loop.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "graphics/com_gl_dim.h"
 #include "platform/plat_events.h"
@@ -89,15 +90,15 @@ void ComWinTickAndRender(char tick, char render, char swap, char calc_fps) {
   }
   if (do_render) {
     if (ComWinMenusMuiIsOn()) {
-      if (cmw_render_mui_on_pre_mui_cb) cmw_render_mui_on_pre_mui_cb();
+      ComCall(cmw_render_mui_on_pre_mui_cb);
       ComWinMenusMuiRender();
       bool own_viewport = ComWinMenusScreenNeedViewport(1) != 0;
-      if (cmw_render_mui_on_post_mui_cb) cmw_render_mui_on_post_mui_cb();
+      ComCall(cmw_render_mui_on_post_mui_cb);
       if (own_viewport) ComWinMenusViewportFull();
-      if (cmw_render_mui_on_post_mui_full_vp_cb) cmw_render_mui_on_post_mui_full_vp_cb();
+      ComCall(cmw_render_mui_on_post_mui_full_vp_cb);
       ComWinMenusMuiRenderAlwaysOnTop();
     } else {
-      if (cmw_render_mui_off_cb) cmw_render_mui_off_cb();
+      ComCall(cmw_render_mui_off_cb);
     }
     ComGlDimDo();
   }
