@@ -207,7 +207,8 @@ void LeagueSave() {
   _LeagueData& s = ldata[league_save_slot];
   s.in_use = 1;
   // With the menus off a league game is being played.
-  s.resume_screen = static_cast<uint8_t>(ComCall(seams->mui_is_on) ? ComCall(seams->screens_get_current) : screen_league_usergame);
+  s.resume_screen =
+      static_cast<uint8_t>(ComCall(seams->mui_is_on) ? ComCall(seams->screens_get_current) : screen_league_usergame);
   if (game_in_progress && (game_type == GAME_TYPE_LEAGUE_COMPUTER || game_type == GAME_TYPE_LEAGUE)) {
     s.has_stored_game = 1;
     MiscFillStoredGame(&s.stored_game);

@@ -91,7 +91,8 @@ void CreditMatch(_LeagueMatch& m) {
   // Saved once the league has moved on, so that the slot never holds a match
   // credited but still current.
   if (user_played) LeagueSave();
-  if (on_page && lvars.current_match >= top + LEAGUE_SCHEDULE_PAGE) ComCall(CompetitionsGetSeams()->schedule_next_screen, 0);
+  if (on_page && lvars.current_match >= top + LEAGUE_SCHEDULE_PAGE)
+    ComCall(CompetitionsGetSeams()->schedule_next_screen, 0);
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ char FinishPart() { return ComGlXfileParseFillList() ? 2 : 0; }
 
 void RotateAll(const _ComGlDxMatrix* m) {
   _ComGlDxMatrix mm = *m;
-  for (unsigned i = 0; i < xfp.mesh.num_vertices; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp.mesh.vertices[i], &mm);
+  for (unsigned i = 0; i < xfp.mesh.num_vertices; i++)
+    ComGlDxMatricesTransformVectorByMatrix(&xfp.mesh.vertices[i], &mm);
   for (unsigned i = 0; i < xfp.mesh.num_normals; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp.mesh.normals[i], &mm);
 }
 
@@ -264,7 +265,8 @@ void ApplyConversion() {
   if (c.reverse_winding) {
     for (unsigned i = 0; i < xfp.mesh.num_faces; i++) {
       if (xfp.mesh.faces[i].num_points == 3) Swap(&xfp.mesh.faces[i].index[1], &xfp.mesh.faces[i].index[2]);
-      if (xfp.mesh.normal_faces[i].num_points == 3) Swap(&xfp.mesh.normal_faces[i].index[1], &xfp.mesh.normal_faces[i].index[2]);
+      if (xfp.mesh.normal_faces[i].num_points == 3)
+        Swap(&xfp.mesh.normal_faces[i].index[1], &xfp.mesh.normal_faces[i].index[2]);
     }
   }
   if (xfp.mesh.has_tex_coordinates) {
@@ -430,7 +432,8 @@ char ComGlXfileParseLine(const char* raw) {
     }
     case XFP_FACES:
       if (len < 4) return 1;
-      if (!ReadFace(line, &xfp.mesh.faces[xfp.line.cur_face], "Vertices", "<%d> point xfp_faces not supported")) return 0;
+      if (!ReadFace(line, &xfp.mesh.faces[xfp.line.cur_face], "Vertices", "<%d> point xfp_faces not supported"))
+        return 0;
       if (++xfp.line.cur_face >= xfp.mesh.num_faces) xfp.line.state = XFP_SEEK_NORMALS;
       return 1;
     case XFP_SEEK_NORMALS:
@@ -439,7 +442,8 @@ char ComGlXfileParseLine(const char* raw) {
     case XFP_NORMAL_COUNT: {
       if (len < 2) return 1;
       int n;
-      if (StartList(line, &xfp.mesh.num_normals, &xfp.line.cur_normal, XFP_NORMALS, XFP_NORMAL_FACE_COUNT, &n)) return 1;
+      if (StartList(line, &xfp.mesh.num_normals, &xfp.line.cur_normal, XFP_NORMALS, XFP_NORMAL_FACE_COUNT, &n))
+        return 1;
       DebugError(PARSE_LINE, "Too many xfp_normals");
       return 0;
     }
@@ -605,12 +609,14 @@ char ComGlXfileParseDoFillList() {
       quads++;
       continue;
     }
-    if (f.index[0] >= xfp.mesh.num_vertices || f.index[1] >= xfp.mesh.num_vertices || f.index[2] >= xfp.mesh.num_vertices) {
+    if (f.index[0] >= xfp.mesh.num_vertices || f.index[1] >= xfp.mesh.num_vertices ||
+        f.index[2] >= xfp.mesh.num_vertices) {
       DebugError(FILL_LIST, "Bad Vertices (%u %u %u)", f.index[0], f.index[1], f.index[2]);
       gl->end_triangles();
       return 0;
     }
-    if (nf.index[0] >= xfp.mesh.num_normals || nf.index[1] >= xfp.mesh.num_normals || nf.index[2] >= xfp.mesh.num_normals) {
+    if (nf.index[0] >= xfp.mesh.num_normals || nf.index[1] >= xfp.mesh.num_normals ||
+        nf.index[2] >= xfp.mesh.num_normals) {
       DebugError(FILL_LIST, "Bad Normals (%u %u %u)", nf.index[0], nf.index[1], nf.index[2]);
       gl->end_triangles();
       return 0;
@@ -618,7 +624,8 @@ char ComGlXfileParseDoFillList() {
     for (int k = 0; k < 3; k++) {
       const _Vector3d& n = xfp.mesh.normals[nf.index[k]];
       gl->normal(n.x, n.y, n.z);
-      if (xfp.mesh.has_tex_coordinates) gl->tex_coord(xfp.mesh.tex_coords[f.index[k]][0], xfp.mesh.tex_coords[f.index[k]][1]);
+      if (xfp.mesh.has_tex_coordinates)
+        gl->tex_coord(xfp.mesh.tex_coords[f.index[k]][0], xfp.mesh.tex_coords[f.index[k]][1]);
       const _Vector3d& v = xfp.mesh.vertices[f.index[k]];
       gl->vertex(v.x, v.y, v.z);
     }

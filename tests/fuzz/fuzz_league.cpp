@@ -111,7 +111,8 @@ bool SlotHolds(const _LeagueData& s) {
   }
   if (s.has_stored_game > 1) return false;
   if (s.has_stored_game) {
-    if (s.stored_game.game_type != GAME_TYPE_LEAGUE_COMPUTER && s.stored_game.game_type != GAME_TYPE_LEAGUE) return false;
+    if (s.stored_game.game_type != GAME_TYPE_LEAGUE_COMPUTER && s.stored_game.game_type != GAME_TYPE_LEAGUE)
+      return false;
     if (!StoredGameIsValid(&s.stored_game)) return false;
   }
   return true;

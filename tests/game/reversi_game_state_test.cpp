@@ -416,7 +416,8 @@ TEST_F(GameStateTest, PausesRunTheirFullLengthAcrossAClockWrap) {
   ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
   while (n3d_current_time - answer < 600) {
     Tick(10);
-    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_ANSWER_PAUSE) << "the pause ended " << n3d_current_time - answer << " ms after the answer";
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_ANSWER_PAUSE)
+        << "the pause ended " << n3d_current_time - answer << " ms after the answer";
   }
   Tick(10);
   EXPECT_EQ(game_state, (uint32_t)GAME_STATE_COMPUTER_MOVE);
@@ -574,11 +575,13 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
   } cases[] = {
       {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, "Player 1 Cannot Play", 2000, GAME_STATE_FLYING},
       {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, "Player 1 Cannot Play", 1000, GAME_STATE_TO_PLAY},
-      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, "Player 1 Cannot Play", 1000, GAME_STATE_TO_PLAY},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, "Player 1 Cannot Play", 1000,
+       GAME_STATE_TO_PLAY},
       {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, "You Cannot Play", 2000, GAME_STATE_TO_PLAY},
       {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, "Computer Cannot Play", 2000, GAME_STATE_FLYING},
       {GAME_TYPE_LADDER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, "Computer Cannot Play", 2000, GAME_STATE_FLYING},
-      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, "Your Opponent Cannot Play", 2000, GAME_STATE_FLYING},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, "Your Opponent Cannot Play", 2000,
+       GAME_STATE_FLYING},
       {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, "You Cannot Play", 2000, GAME_STATE_TO_PLAY},
   };
   for (const Case& c : cases) {
@@ -907,11 +910,15 @@ TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
     uint8_t option, anti;
     const char* file;  // null: none
   } cases[] = {
-      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0, "GameOverLose.mid"},  // white, the computer, wins
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0,
+       "GameOverLose.mid"},  // white, the computer, wins
       {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 1, 0, "GameOverWin.mid"},  // white, the user, wins
-      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 1, "GameOverWin.mid"},  // Anti-Reversi: black, the user, wins
-      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, 1, 0, "GameOverWin.mid"},  // two players: always a local winner
-      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, 1, 0, "GameOverLose.mid"},  // the network opponent wins
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 1,
+       "GameOverWin.mid"},  // Anti-Reversi: black, the user, wins
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, 1, 0,
+       "GameOverWin.mid"},  // two players: always a local winner
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, 1, 0,
+       "GameOverLose.mid"},  // the network opponent wins
       {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, 1, 0, "GameOverWin.mid"},
       {GAME_TYPE_LADDER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 1, 0, "GameOverWin.mid"},
       {GAME_TYPE_LEAGUE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0, "GameOverLose.mid"},

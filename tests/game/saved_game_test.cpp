@@ -92,8 +92,10 @@ class SavedGameTest : public testing::Test {
     snprintf(player_last_name[1], 15, "Hoshikawa");
     snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", "");
     ui = Ui();
-    const _SavedGameSeams fakes = {
-        .mui_is_on = FakeMuiIsOn, .popup_message = FakeMessage, .popup_get_text = FakeGetText, .alloc_zeroed = FakeAlloc};
+    const _SavedGameSeams fakes = {.mui_is_on = FakeMuiIsOn,
+                                   .popup_message = FakeMessage,
+                                   .popup_get_text = FakeGetText,
+                                   .alloc_zeroed = FakeAlloc};
     SavedGameSetSeams(&fakes);
     for (const std::string& n : FolderNames()) remove((Folder() + "/" + n).c_str());
   }

@@ -33,12 +33,29 @@ void Note(const std::string& s) { seen.push_back(s); }
 
 const _ComWinMenuCalls fake_menus = {
     .mui_is_on = [] { return static_cast<char>(mui_on); },
-    .mui_key_down = [](int c) { Note("MuiKeyDown " + std::to_string(c)); return mui_result; },
-    .mui_key_down_char = [](int c) { Note("MuiKeyDownChar " + std::to_string(c)); return mui_result; },
+    .mui_key_down =
+        [](int c) {
+          Note("MuiKeyDown " + std::to_string(c));
+          return mui_result;
+        },
+    .mui_key_down_char =
+        [](int c) {
+          Note("MuiKeyDownChar " + std::to_string(c));
+          return mui_result;
+        },
     .mui_key_up = [](int c) { Note("MuiKeyUp " + std::to_string(c)); },
-    .mui_press = [](int b, char d) { Note("MuiPress " + std::to_string(b) + " " + std::to_string(d)); return mui_result; },
-    .mui_move = [](int x, int y, int m) { Note("MuiMove " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(m)); },
-    .mui_wheel = [](int d) { Note("MuiWheel " + std::to_string(d)); return static_cast<char>(0); },
+    .mui_press =
+        [](int b, char d) {
+          Note("MuiPress " + std::to_string(b) + " " + std::to_string(d));
+          return mui_result;
+        },
+    .mui_move = [](int x, int y,
+                   int m) { Note("MuiMove " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(m)); },
+    .mui_wheel =
+        [](int d) {
+          Note("MuiWheel " + std::to_string(d));
+          return static_cast<char>(0);
+        },
     .screen_update = [] { screen_updates++; },
 };
 
