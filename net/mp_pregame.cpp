@@ -278,12 +278,22 @@ char MpPregameIncomingOppDetails(const _MpMsgOppDetails* msg) {
 }
 
 char MpPregameIncomingPhoto(const _MpMsgPhoto* msg) {
+  // One photo is read at a time: the file being read stays as it is.
+  if (MpUi().photo_loading()) {
+    DebugWarning("MpPregameIncomingLargeMessage", "Photo ignored: the last one is still loading");
+    return 1;
+  }
   char name[sizeof mp_opp_pic_file];
   char ext[sizeof msg->extension];
   std::memcpy(ext, msg->extension, sizeof ext);
   ext[sizeof ext - 1] = 0;
   std::snprintf(name, sizeof name, "%s%sMpOpponentPic_%s%s", PrefFolderGetMainFolder(), "/",
                 MpSystemMainIsServer() != 0 ? "server" : "client", ext);
+  // A photo of another type leaves no file of the old one behind.
+  if (mp_opp_pic_file[0] && std::strcmp(mp_opp_pic_file, name) != 0) {
+    ComFileDelete(mp_opp_pic_file);
+    mp_opp_pic_file[0] = 0;
+  }
   ComFileDelete(name);
   void* file = ComFileCreateForWriting(name);
   if (!file) {

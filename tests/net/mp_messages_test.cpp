@@ -251,7 +251,7 @@ std::vector<Malformed> MalformedCases() {
                      return m;
                    },
                    "MpMessageIncomingLargeMessage", large});
-  for (const char* ext : {"jpg", ".jp", ".j/g", ".exe", ".jpg.", "..jp"})
+  for (const char* ext : {"jpg", ".jp", ".j/g", ".j g", ".jpg.", "..jp", ""})
     cases.push_back({"photo extension", [ext] { return Photo(10, ext); }, "MpMessageIncomingLargeMessage", large});
   cases.push_back({"photo over 500,000 bytes", [] { return Photo(499977, ".bmp"); }, "MpMessageIncomingLargeMessage",
                    large, true});

@@ -140,7 +140,9 @@ struct UiRecord {
   int current = -1;      // the current screen, moved by goto, start and back
   std::vector<int> previous;
   char popup_on = 0;     // set by every popup, cleared by popup_close
-  char photo_ok = 0;
+  char photo_ok = 0;       // the user's photo is loaded
+  char opp_photo_ok = 0;   // the opponent's
+  char photo_loading = 0;  // the opponent's is being read
   bool Has(const std::string& call) const {
     for (const std::string& c : calls)
       if (c == call) return true;
@@ -227,11 +229,12 @@ inline void InstallUiRecorder() {
           [](char n, int box) { Ui().calls.push_back("photo " + std::to_string(n) + " " + std::to_string(box)); },
       .reload_photo =
           [](char n, char k) { Ui().calls.push_back("reload " + std::to_string(n) + " " + std::to_string(k)); },
-      .photo_ok = [](char) -> char { return Ui().photo_ok; },
+      .photo_ok = [](char n) -> char { return n == 1 ? Ui().opp_photo_ok : Ui().photo_ok; },
       .new_board_type = [] { Ui().calls.push_back("new board"); },
       .random_board_style = [] { Ui().calls.push_back("random board"); },
       .restore_menu_camera = [] { Ui().calls.push_back("camera"); },
       .set_after_exit2 = [](void (*f)()) { Ui().after_exit2 = f; },
+      .photo_loading = []() -> char { return Ui().photo_loading; },
   };
   MpUiSetCalls(&recorder);
 }
