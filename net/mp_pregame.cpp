@@ -166,6 +166,7 @@ void MpPregameStartCB(signed char value) {
   mp_got_move_from_opponent = 0;
   ReversiNewGame(1, 0);
   game_type = 4;
+  mp_game_in_play = 1;
   MpUi().game_begin_game();
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;
   mp_load_stage = 0;
@@ -324,6 +325,7 @@ char MpPregameIncomingStartMessage() {
 
 void MpPregameResetSession() {
   mp_wins[0] = mp_wins[1] = 0;
+  mp_game_in_play = 0;
   mp_need_to_send_photo = 1;
   if (mp_opp_pic_file[0]) ComFileDelete(mp_opp_pic_file);
   mp_opp_pic_file[0] = 0;

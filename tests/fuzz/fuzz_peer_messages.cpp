@@ -1,7 +1,8 @@
 // Fuzz harness of the receive path of the sixteen peer messages: the
 // dispatcher (MpMessageIncomingLargeMessage, as the transport calls it) with
 // recording handlers and a recording menu.
-// Input: byte 0 picks the board size (6..10); the rest is one received message.
+// Input: byte 0 picks the board size (6..10); the rest is one received message,
+// received in a network game with the opponent to move.
 // Properties:
 // - an empty message does nothing; any other ends in exactly one of: one
 //   handler takes it, it is dropped (over 65,535 bytes, not a photo or a saved
@@ -191,6 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game_in_progress = 0;
   MpMainReset();
   mp_is_server = 1;
+  // A network game in play with the opponent to move: a move on the board is in turn.
+  mp_game_in_play = 1;
+  player_type[0] = PLAYER_TYPE_NET_LOCAL;
+  player_type[1] = PLAYER_TYPE_NET_OPPONENT;
+  player = 1;
+  game_state = GAME_STATE_AWAIT_NET_MOVE;
   handled = handled_number = lost_popups = screen_calls = 0;
   // The transport hands up an allocated copy of the packet.
   std::vector<uint8_t> message(data + 1, data + size);
