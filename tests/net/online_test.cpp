@@ -140,6 +140,11 @@ TEST(MatchupReplies, CheckReplies) {
                       "latest version.");
   EXPECT_EQ(MpSystemParseCheckReply(" XService down", 14, &list, &check, error), 0);
   EXPECT_STREQ(error, "Problem returned from internet site: Service down");
+  // The reply ends at its first NUL, whatever the download's length says.
+  EXPECT_EQ(MpSystemParseCheckReply(std::string("\0X\0", 3).c_str(), 3, &list, &check, error), 0);
+  EXPECT_STREQ(error, "Unexpected problem returned from internet site: ");
+  EXPECT_EQ(MpSystemParseCheckReply(std::string(" X\0gone", 7).c_str(), 7, &list, &check, error), 0);
+  EXPECT_STREQ(error, "Unexpected problem returned from internet site:  X");
   const std::string huge = " X" + std::string(2000, 'e');
   EXPECT_EQ(MpSystemParseCheckReply(huge.c_str(), huge.size(), &list, &check, error), 0);
   EXPECT_EQ(std::strlen(error), std::strlen("Problem returned from internet site: ") + 460);
