@@ -1,6 +1,7 @@
 // The online services against a stand-in web server on 127.0.0.1: the address
-// lookup, the matchup client (requests, every reply form, broken answers and a
+// lookup and the machine's own addresses, the matchup client (requests, every reply form, broken answers and a
 // time-out), the string code, and the web links.
+#include "net/com_sockets.h"
 #include "net/mp_address.h"
 #include "net/mp_matchup.h"
 #include "net/mp_ui.h"
@@ -87,6 +88,38 @@ TEST_F(AddressLookup, AFailedDownloadLeavesItsReasonAndTheMachineDecides) {
   EXPECT_STREQ(net, "198.51.100.4");
   EXPECT_NE(std::strlen(error), 0u);
   EXPECT_STREQ(name, "quillbox");
+}
+
+// The machine's own addresses from its interfaces: never a loopback one, each
+// a dotted address; listed whole, as many as fit, the one shown elsewhere left out.
+TEST(MachineAddresses, TheInterfacesAddressesListedWhole) {
+  char found[8][16];
+  const int n = ComSocketsGetInterfaceAddresses(found, 8);
+  ASSERT_GE(n, 0);
+  for (int i = 0; i < n; i++) {
+    in_addr a = {};
+    EXPECT_EQ(inet_pton(AF_INET, found[i], &a), 1) << found[i];
+    EXPECT_NE(ntohl(a.s_addr) >> 24, 127u) << found[i];
+  }
+  EXPECT_EQ(ComSocketsGetInterfaceAddresses(found, 0), 0);
+
+  static const char* kFive[] = {"255.255.255.251", "255.255.255.252", "10.0.0.1", "255.255.255.254",
+                                "255.255.255.255"};
+  MpSystemSetInterfaceAddressSource([](char (*out)[16], int max) {
+    int k = 0;
+    for (const char* a : kFive)
+      if (k < max) std::snprintf(out[k++], 16, "%s", a);
+    return k;
+  });
+  char list[64];
+  MpSystemListMachineAddresses(list, sizeof list, "10.0.0.1");
+  EXPECT_STREQ(list, "255.255.255.251, 255.255.255.252, 255.255.255.254");
+  MpSystemListMachineAddresses(list, 20, nullptr);
+  EXPECT_STREQ(list, "255.255.255.251");
+  MpSystemSetInterfaceAddressSource([](char (*)[16], int) { return 0; });
+  MpSystemListMachineAddresses(list, sizeof list, nullptr);
+  EXPECT_STREQ(list, "");
+  MpSystemSetInterfaceAddressSource(nullptr);
 }
 
 _MpSystemPlayerList Own() {
