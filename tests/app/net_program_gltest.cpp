@@ -23,6 +23,7 @@
 #include "graphics/com_splash.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
+#include "mui/mui_input.h"
 #include "mui/mui_text_entry.h"
 #include "net/mp_menu_screens.h"
 #include "net/mp_messages.h"
@@ -142,14 +143,21 @@ void Key(const char* name) {
   PlatEventsPushKey(name, 0, 0, 0);
 }
 
-// Adds the steps of a click on a box of a screen: the pointer over it (again
-// a few frames later, where a box has moved, as the lobby's Start button does
-// when the opponent has pressed it), then in a frame of its own the press and
-// release. Screens and boxes are named by their ids' globals, which the
+// Adds the steps of a click on a box of a screen: the pointer over it, moved
+// again until the box is highlighted (a box may move, as the lobby's Start
+// button does once the opponent has pressed it, and the X server's own pointer
+// events reach both programs' windows), then in a frame of its own the press
+// and release. Screens and boxes are named by their ids' globals, which the
 // program fills as it starts.
 void Click(const int* screen, const int* box) {
-  for (int i = 0; i < 2; i++) run.steps.push_back({[=] { return On(*screen, *box); }, [=] { PointAt(*box); }});
-  run.steps.push_back({[=] { return On(*screen, *box); }, [] { Press(); }});
+  run.steps.push_back({[=] { return On(*screen, *box); }, [=] { PointAt(*box); }});
+  run.steps.push_back({[=] {
+                         if (!On(*screen, *box)) return false;
+                         if (MuiGetHighlighted() == *box) return true;
+                         PointAt(*box);
+                         return false;
+                       },
+                       [] { Press(); }});
 }
 
 // Adds the steps that type text into an entry of a screen as a player does:
