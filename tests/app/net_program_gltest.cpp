@@ -7,6 +7,7 @@
 // meet, both players press Start Game and the game begins on both sides.
 #include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
+#include "tests/net/net_fixture.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"
 
@@ -69,21 +70,6 @@ int FreeMenuPort() {
     if (free) return port;
   }
   return 0;
-}
-
-// A loopback TCP port that nothing listens on: the web server is unreachable.
-int ClosedTcpPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = {};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  int port = 0;
-  if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-    port = ntohs(a.sin_port);
-  if (fd >= 0) close(fd);
-  return port;
 }
 
 // The frame clock moves on at every reading until the multiplayer menu, so
@@ -343,7 +329,7 @@ std::string Get(const std::map<std::string, std::string>& seen, const char* name
 TEST(NetProgram, HostingAndJoiningOverLoopbackWithNoServerReachable) {
   const int port = FreeMenuPort();
   ASSERT_GT(port, 1023);
-  const int web_port = ClosedTcpPort();
+  const int web_port = TestFreeLoopbackPort(SOCK_STREAM);  // nothing listens: no web server
   ASSERT_GT(web_port, 0);
   WebServerSetHost(("127.0.0.1:" + std::to_string(web_port)).c_str());
   const std::string shared = TestMakeTempDir("net-program");

@@ -29,9 +29,10 @@
 #include <thread>
 #include <vector>
 
-// A UDP port on 127.0.0.1 that nothing is bound to right now.
-inline int TestFreeUdpPort() {
-  int fd = socket(AF_INET, SOCK_DGRAM, 0);
+// A port of the socket type (SOCK_DGRAM, SOCK_STREAM) on 127.0.0.1 that
+// nothing is bound to right now.
+inline int TestFreeLoopbackPort(int type) {
+  int fd = socket(AF_INET, type, 0);
   sockaddr_in a = {};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -43,6 +44,7 @@ inline int TestFreeUdpPort() {
   if (fd >= 0) close(fd);
   return port;
 }
+inline int TestFreeUdpPort() { return TestFreeLoopbackPort(SOCK_DGRAM); }
 
 // The other program: connects to (or waits for) the transport and records what
 // arrives. Every call locks the host that its thread services.
