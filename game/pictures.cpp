@@ -64,6 +64,12 @@ struct PhotoRead {
   std::string file;
   _ComGlTextureImage image = {};
   char ok = 0;
+  // A read still running when the program ends is waited for; a picture not
+  // taken over is freed.
+  ~PhotoRead() {
+    if (worker.joinable()) worker.join();
+    ComGlLoadImageReleaseTextureImage(&image);
+  }
 };
 std::unique_ptr<PhotoRead> photo_read;
 
@@ -74,11 +80,8 @@ bool IsOpponentPhoto(int n) { return n == 1 && game_type != GAME_TYPE_TWO_PLAYER
 void EndPhotoRead(bool wait, bool keep) {
   if (!photo_read || (!wait && !photo_read->done.load(std::memory_order_acquire))) return;
   if (photo_read->worker.joinable()) photo_read->worker.join();
-  std::unique_ptr<PhotoRead> r = std::move(photo_read);
-  if (!keep || !r->ok) {
-    ComGlLoadImageReleaseTextureImage(&r->image);
-    return;
-  }
+  const std::unique_ptr<PhotoRead> r = std::move(photo_read);
+  if (!keep || !r->ok) return;
   ForgetPhoto(1);
   if (!ComGlTextureCreateFromImage(&r->image, r->file.c_str(), &S().user_pic[1])) return;
   S().user_pic_loaded_ok[1] = 1;
