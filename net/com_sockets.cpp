@@ -8,6 +8,8 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/select.h>
@@ -547,4 +549,20 @@ char ComSocketsGetServerAddress(char* address, char* name) {
   if (!address) return 1;
   int size = 64;
   return ComSocketsGetLocalIPAddress(address, &size);
+}
+
+int ComSocketsGetInterfaceAddresses(char (*out)[16], int max) {
+  if (!out || max < 1) return 0;
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return 0;
+  int n = 0;
+  for (const ifaddrs* i = all; i && n < max; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK))
+      continue;
+    const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+    if ((ntohl(a.s_addr) >> 24) == 127) continue;
+    if (inet_ntop(AF_INET, &a, out[n], 16)) n++;
+  }
+  freeifaddrs(all);
+  return n;
 }

@@ -44,6 +44,7 @@ struct _MpUiCalls {
   void (*random_board_style)();          // a new random board design
   void (*restore_menu_camera)();         // the menus' camera
   void (*set_after_exit2)(void (*f)());  // the shell's second after-exit function
+  char (*photo_loading)();               // 1 while the opponent's photo is being read
 };
 
 const _MpUiCalls& MpUi();
