@@ -1,6 +1,8 @@
 // Player pictures; see the header.
 //
-// State: pictures_state, pic_file_str, mp_opp_pic_file.
+// State: pictures_state, pic_file_str, mp_opp_pic_file, and the read of the
+// network opponent's photo under way (its worker thread, kept apart from
+// pictures_state, which is reset by assignment).
 #include "game/pictures.h"
 
 #include "core/com_debug.h"
@@ -9,11 +11,17 @@
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
+#include "graphics/com_gl_load_image.h"
 #include "graphics/com_gl_misc.h"
 #include "mui/mui_picture.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
 
 char mp_opp_pic_file[1024];
 _PicturesState pictures_state;
@@ -41,9 +49,78 @@ void ForgetPhoto(int n) {
   S().user_last_paths[n][0] = 0;
 }
 
+// A received picture is stored as ".dat" by older senders: it is read as JPEG.
+char ReadPhoto(const char* file, _ComGlTextureImage* image) {
+  return ComGlLoadImageReadPhoto(file, CM_TEXTURE_FILE_JPEG, COM_GL_MAX_PHOTO_SIDE, image);
+}
+
+PicturesPhotoReader photo_reader = ReadPhoto;
+
+// The network opponent's photo being read: the worker owns image and ok until
+// done is set.
+struct PhotoRead {
+  std::thread worker;
+  std::atomic<bool> done{false};
+  std::string file;
+  _ComGlTextureImage image = {};
+  char ok = 0;
+  // A read still running when the program ends is waited for; a picture not
+  // taken over is freed.
+  ~PhotoRead() {
+    if (worker.joinable()) worker.join();
+    ComGlLoadImageReleaseTextureImage(&image);
+  }
+};
+std::unique_ptr<PhotoRead> photo_read;
+
+bool IsOpponentPhoto(int n) { return n == 1 && game_type != GAME_TYPE_TWO_PLAYERS; }
+
+// Takes the read over once it is done (or, with wait, when it is): with keep
+// its picture becomes photo 1, else it is dropped. Main thread.
+void EndPhotoRead(bool wait, bool keep) {
+  if (!photo_read || (!wait && !photo_read->done.load(std::memory_order_acquire))) return;
+  if (photo_read->worker.joinable()) photo_read->worker.join();
+  const std::unique_ptr<PhotoRead> r = std::move(photo_read);
+  if (!keep || !r->ok) return;
+  ForgetPhoto(1);
+  if (!ComGlTextureCreateFromImage(&r->image, r->file.c_str(), &S().user_pic[1])) return;
+  S().user_pic_loaded_ok[1] = 1;
+  snprintf(S().user_last_paths[1], sizeof S().user_last_paths[1], "%s", r->file.c_str());
+}
+
+// Starts reading the opponent's photo on a worker; where no thread can be
+// started it is read here.
+void StartPhotoRead(const char* file) {
+  auto r = std::make_unique<PhotoRead>();
+  r->file = file;
+  PhotoRead* p = r.get();
+  const PicturesPhotoReader reader = photo_reader;
+  try {
+    r->worker = std::thread([p, reader] {
+      p->ok = reader(p->file.c_str(), &p->image);
+      p->done.store(true, std::memory_order_release);
+    });
+  } catch (const std::system_error&) {
+    DebugError("PicturesReloadUserPhoto", "No thread to read <%s>", file);
+    p->ok = reader(file, &p->image);
+    p->done = true;
+  }
+  photo_read = std::move(r);
+}
+
 }  // namespace
 
-void PicturesInit() { S() = {}; }
+void PicturesSetPhotoReader(PicturesPhotoReader reader) { photo_reader = reader ? reader : ReadPhoto; }
+
+char PicturesPhotoLoading() {
+  EndPhotoRead(false, true);
+  return photo_read ? 1 : 0;
+}
+
+void PicturesInit() {
+  EndPhotoRead(true, false);
+  S() = {};
+}
 
 void PicturesLoadAll() {
   _PicturesState& s = S();
@@ -67,6 +144,7 @@ void PicturesLoadAll() {
 
 void PicturesFreeAll() {
   _PicturesState& s = S();
+  EndPhotoRead(true, false);
   for (_ComGlDxTexture& t : s.comp_opp_pic) ComGlTextureRelease(&t);
   for (int n = 0; n < 2; n++) ForgetPhoto(n);
   ComGlTextureRelease(&s.logo);
@@ -80,10 +158,19 @@ void PicturesReloadUserPhoto(char n, char keep) {
     return;
   }
   _PicturesState& s = S();
+  if (n == 1) {
+    EndPhotoRead(false, true);
+    if (photo_read) {
+      // One read of the opponent's photo at a time: a new one is ignored.
+      if (IsOpponentPhoto(n)) return;
+      EndPhotoRead(true, false);
+    }
+  }
   const char* file = PhotoFile(n);
   if (keep && s.user_pic_loaded_ok[(int)n] && std::strcmp(s.user_last_paths[(int)n], file) == 0) return;
   ForgetPhoto(n);
   if (!Exists(file)) return;
+  if (IsOpponentPhoto(n)) return StartPhotoRead(file);
   // A received picture is stored as ".dat": it is read as JPEG.
   if (!ComGlTextureLoadFromFileUsingExt(file, 0, 0, 0, CM_TEXTURE_FILE_JPEG, &s.user_pic[(int)n])) return;
   s.user_pic_loaded_ok[(int)n] = 1;
@@ -101,6 +188,7 @@ void PicturesLoadCompOpponentToButton(int i, int box) {
 
 void PicturesLoadUserPhotoToButton(char n, int box) {
   if (n < 0 || n > 1) DebugError("PicturesLoadUserPhotoToButton", "Invalid num %d", n);
+  if (n == 1) EndPhotoRead(false, true);
   _ComGlDxTexture* t = PicturesGetUserPic(n);
   if (t)
     MuiPictureAttachTextureToButton(box, t, -1);
@@ -115,11 +203,15 @@ _ComGlDxTexture* PicturesGetCompPic(int i) {
 }
 
 _ComGlDxTexture* PicturesGetUserPic(char n) {
+  if (n == 1) EndPhotoRead(false, true);
   if (n < 0 || n > 1 || !S().user_pic_loaded_ok[(int)n]) return nullptr;
   return &S().user_pic[(int)n];
 }
 
-char PicturesUserPicOk(char n) { return n >= 0 && n <= 1 ? S().user_pic_loaded_ok[(int)n] : 0; }
+char PicturesUserPicOk(char n) {
+  if (n == 1) EndPhotoRead(false, true);
+  return n >= 0 && n <= 1 ? S().user_pic_loaded_ok[(int)n] : 0;
+}
 
 char* PicturesGetPlayerFilename(char side) {
   pic_file_str[0] = 0;
@@ -168,6 +260,7 @@ void PicturesDrawTollbrook(char reset) {
 }
 
 void PicturesReset() {
+  EndPhotoRead(true, false);
   S() = {};
   pic_file_str[0] = 0;
   mp_opp_pic_file[0] = 0;

@@ -6,10 +6,15 @@
 // A picture whose file is missing or unreadable stays empty: boxes then show no
 // picture and the scene skips it.
 //
+// The network opponent's photo comes from outside: it is read at a reduced
+// scale (at most COM_GL_MAX_PHOTO_SIDE a side) on a worker thread, one read at
+// a time, and the main thread uploads it at its next look at photo 1 once read.
+//
 // State: pictures_state (the textures, the photos' flags and paths, the logo's
-// place), pic_file_str (the last name answered) and mp_opp_pic_file, which the
-// network layer writes when the opponent's picture arrives. Textures live with
-// the GL context: loaded by PicturesLoadAll, released with the graphics.
+// place), pic_file_str (the last name answered), mp_opp_pic_file, which the
+// network layer writes when the opponent's picture arrives, and the read under
+// way. Textures live with the GL context: loaded by PicturesLoadAll, released
+// with the graphics.
 #pragma once
 
 #include "graphics/com_gl_texture.h"
@@ -43,12 +48,21 @@ void PicturesFreeAll();
 void PicturesExit();
 // Loads photo n (0 the user's, 1 the second local player's in a Two Players
 // game, else the network opponent's) from its file by extension; with keep a
-// photo already loaded from that file stays as it is.
+// photo already loaded from that file stays as it is. The opponent's photo is
+// only started here (see above); while one is being read a new load of it is
+// ignored.
 void PicturesReloadUserPhoto(char n, char keep);
+// 1 while the network opponent's photo is being read.
+char PicturesPhotoLoading();
+// What reads the opponent's photo on the worker (tests hold it there); null
+// puts back the photo reader.
+using PicturesPhotoReader = char (*)(const char* file, _ComGlTextureImage* image);
+void PicturesSetPhotoReader(PicturesPhotoReader reader);
 // Computer opponent i's picture on a box; -1, or a picture that is not loaded,
 // removes the box's picture.
 void PicturesLoadCompOpponentToButton(int i, int box);
-// Photo n on a box, or no picture when it is not loaded.
+// Photo n on a box, or no picture when it is not loaded. This, PicturesGetUserPic
+// and PicturesUserPicOk take over a finished read of photo 1 first (main thread).
 void PicturesLoadUserPhotoToButton(char n, int box);
 // The picture of computer opponent i (0..23) when it was created, else null.
 _ComGlDxTexture* PicturesGetCompPic(int i);

@@ -397,42 +397,77 @@ char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _C
   return 1;
 }
 
+namespace {
+
+// A picture file's pixels as the resampler takes them, with what holds them.
+struct PictureSource {
+  _ComGlSourcePicture src = {};
+  int alpha_mode = CM_ALPHA_OPAQUE;  // the TGA's own alpha where it has one
+  Buffer data;
+  _LiBmpInfo info = {};
+  ~PictureSource() { ComGlLoadBmpCleanup(&info); }
+};
+
+// Reads a picture by its extension (".dat" names as dat_type); a JPEG is
+// decoded reduced so that neither side passes jpeg_max_side when that is above 0.
+char ReadSource(const char* function, const char* file, int dat_type, int jpeg_max_side, PictureSource* out) {
+  switch (ComGlTextureGetFileExt(file, dat_type)) {
+    case CM_TEXTURE_FILE_BMP:
+      if (!ComGlLoadBmpLoadDataFromFile(file, &out->info)) return 0;
+      out->src = {out->info.pixels, out->info.width, out->info.height,
+                  static_cast<size_t>(out->info.padded_row_bytes), 3, 0, 0, 0};
+      return 1;
+    case CM_TEXTURE_FILE_TGA:
+      out->alpha_mode = CM_ALPHA_AUTO;
+      return TgaReadSource(file, &out->alpha_mode, &out->data, &out->src);
+    case CM_TEXTURE_FILE_JPEG: {
+      int w = 0, h = 0;
+      if (jpeg_max_side > 0) {
+        if (!ComJpegReadFileReduced(file, jpeg_max_side, &w, &h, &out->data.data)) return 0;
+      } else {
+        int components = 0;
+        if (!ComJpegGetFileInfo(file, &w, &h, &components)) return 0;
+        if (components != 3 || w < 1 || h < 1 || w > COM_GL_MAX_IMAGE_SIDE || h > COM_GL_MAX_IMAGE_SIDE) {
+          DebugError(function, "Unsupported JPEG [%d,%d,%d] in <%s>", w, h, components, file);
+          return 0;
+        }
+        const size_t size = static_cast<size_t>(w) * h * 3;
+        out->data.data = Allocate(size);
+        if (!out->data.data || !ComJpegReadFileToBuffer(file, &w, &h, out->data.data, size)) return 0;
+      }
+      out->src = {out->data.data, w, h, static_cast<size_t>(w) * 3, 3, 0, 1, 0};
+      return 1;
+    }
+    default:
+      DebugError(function, "Unknown picture type <%s>", file ? file : "");
+      return 0;
+  }
+}
+
+}  // namespace
+
 char ComGlLoadImageReadPicture(const char* file, _ComGlTextureImage* image) {
   if (!image) return 0;
   ClearImage(image);
-  Buffer data;
-  _ComGlSourcePicture src = {};
-  int alpha_mode = CM_ALPHA_OPAQUE;
-  _LiBmpInfo info = {};
-  BmpInfoGuard guard = {&info};
-  switch (ComGlTextureGetFileExt(file, CM_TEXTURE_FILE_UNKNOWN)) {
-    case CM_TEXTURE_FILE_BMP:
-      if (!ComGlLoadBmpLoadDataFromFile(file, &info)) return 0;
-      src = {info.pixels, info.width, info.height, static_cast<size_t>(info.padded_row_bytes), 3, 0, 0, 0};
-      break;
-    case CM_TEXTURE_FILE_TGA:
-      alpha_mode = CM_ALPHA_AUTO;
-      if (!TgaReadSource(file, &alpha_mode, &data, &src)) return 0;
-      break;
-    case CM_TEXTURE_FILE_JPEG: {
-      int w = 0, h = 0, components = 0;
-      if (!ComJpegGetFileInfo(file, &w, &h, &components)) return 0;
-      if (components != 3 || w < 1 || h < 1 || w > COM_GL_MAX_IMAGE_SIDE || h > COM_GL_MAX_IMAGE_SIDE) {
-        DebugError("ComGlLoadImageReadPicture", "Unsupported JPEG [%d,%d,%d] in <%s>", w, h, components, file);
-        return 0;
-      }
-      const size_t size = static_cast<size_t>(w) * h * 3;
-      data.data = Allocate(size);
-      if (!data.data || !ComJpegReadFileToBuffer(file, &w, &h, data.data, size)) return 0;
-      src = {data.data, w, h, static_cast<size_t>(w) * 3, 3, 0, 1, 0};
-      break;
-    }
-    default:
-      DebugError("ComGlLoadImageReadPicture", "Unknown picture type <%s>", file ? file : "");
-      return 0;
-  }
-  if (!ResampleTo(&src, src.width, src.height, 32, alpha_mode, image)) {
+  PictureSource source;
+  if (!ReadSource("ComGlLoadImageReadPicture", file, CM_TEXTURE_FILE_UNKNOWN, 0, &source)) return 0;
+  if (!ResampleTo(&source.src, source.src.width, source.src.height, 32, source.alpha_mode, image)) {
     DebugError("ComGlLoadImageReadPicture", "No memory for <%s>", file);
+    return 0;
+  }
+  return 1;
+}
+
+char ComGlLoadImageReadPhoto(const char* file, int dat_type, int max_side, _ComGlTextureImage* image) {
+  if (!image) return 0;
+  ClearImage(image);
+  if (max_side < 1) return 0;
+  PictureSource source;
+  if (!ReadSource("ComGlLoadImageReadPhoto", file, dat_type, max_side, &source)) return 0;
+  const int w = std::min(ComGlLoadImageTargetSide(source.src.width), max_side);
+  const int h = std::min(ComGlLoadImageTargetSide(source.src.height), max_side);
+  if (!ResampleTo(&source.src, w, h, 24, CM_ALPHA_OPAQUE, image)) {
+    DebugError("ComGlLoadImageReadPhoto", "No memory for <%s>", file);
     return 0;
   }
   return 1;

@@ -34,6 +34,18 @@ char ComGlLoadImageReadTga(const char* file, char want_alpha, int alpha_mode, _C
 // ComGlLoadImageReleaseTextureImage.
 char ComGlLoadImageReadPicture(const char* file, _ComGlTextureImage* image);
 
+// Largest side of a photo from outside the machine (the network opponent's, a
+// saved game's) as it is read: a power of two.
+constexpr int COM_GL_MAX_PHOTO_SIDE = 1024;
+
+// A photo (BMP, TGA or JPEG by its extension in any case, ".dat" names as
+// dat_type) at 24 bits, bottom row first, with neither side above max_side (a
+// power of two): a JPEG is decoded at a reduced scale, then the picture is
+// resampled to power-of-two sides held to max_side. No GL and no shared state,
+// so it may run on any thread; upload with ComGlLoadImageUpload, free with
+// ComGlLoadImageReleaseTextureImage.
+char ComGlLoadImageReadPhoto(const char* file, int dat_type, int max_side, _ComGlTextureImage* image);
+
 // The BMP reader's work record: the file's palette (4 bytes an entry: blue,
 // green, red, reserved) and its pixel rows, R, G, B after conversion (8 bits:
 // converted from the indexes, rows unpadded; 24 bits: blue and red swapped in

@@ -164,6 +164,41 @@ char ComGlTextureLoadFromJpegFile(const char* file, char colour_key, char want_a
   return LoadWithReader(name, ComGlJpegCreateTextureFromFile, file, want_alpha, alpha_mode, tex);
 }
 
+char ComGlTextureLoadPhotoFromFile(const char* file, int dat_type, _ComGlDxTexture* tex) {
+  const char* name = "ComGlTextureLoadPhotoFromFile";
+  if (!tex) return 0;
+  if (tex->created) {
+    DebugError(name, "Texture already created [filename:%s]", file ? file : "");
+    return 0;
+  }
+  _ComGlTextureImage image = {};
+  if (!ComGlLoadImageReadPhoto(file, dat_type, COM_GL_MAX_PHOTO_SIDE, &image)) {
+    DebugError(name, "Could not load file <%s>", file ? file : "");
+    return 0;
+  }
+  return ComGlTextureCreateFromImage(&image, file, tex);
+}
+
+char ComGlTextureCreateFromImage(_ComGlTextureImage* image, const char* file, _ComGlDxTexture* tex) {
+  const char* name = "ComGlTextureCreateFromImage";
+  if (!image || !tex) return 0;
+  if (tex->created) {
+    DebugError(name, "Texture already created [filename:%s]", file ? file : "");
+    ComGlLoadImageReleaseTextureImage(image);
+    return 0;
+  }
+  *tex = {};
+  if (!ComGlLoadImageUpload(image, name, file)) {
+    ComGlLoadImageReleaseTextureImage(image);
+    return 0;
+  }
+  tex->image = *image;
+  *image = {};
+  tex->created = 1;
+  ComGlTextureUpdateFullTextureCoordinates(tex);
+  return 1;
+}
+
 char ComGlTextureCreateEmptyTexture(int* w, int* h, char alpha, _ComGlDxTexture* tex) {
   if (!w || !h || !tex || *w == 0 || *h == 0) return 0;
   if (tex->created && tex->image.pixels) {

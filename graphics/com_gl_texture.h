@@ -72,6 +72,12 @@ char ComGlTextureLoadFromTgaFile(const char* file, char colour_key, char want_al
                                  _ComGlDxTexture* tex);
 char ComGlTextureLoadFromJpegFile(const char* file, char colour_key, char want_alpha, int alpha_mode,
                                   _ComGlDxTexture* tex);
+// A photo from outside the machine (the network opponent's, a saved game's),
+// read at most COM_GL_MAX_PHOTO_SIDE a side (ComGlLoadImageReadPhoto) and uploaded.
+char ComGlTextureLoadPhotoFromFile(const char* file, int dat_type, _ComGlDxTexture* tex);
+// Uploads an image read without GL (pixels set, not uploaded) as tex, which
+// takes it over; the image is emptied either way. file names it in the log.
+char ComGlTextureCreateFromImage(_ComGlTextureImage* image, const char* file, _ComGlDxTexture* tex);
 // Also returns the (power-of-two) image size; w and h may be null.
 char ComGlTextureLoadFromTgaFileWH(const char* file, char want_alpha, int alpha_mode, int* w, int* h,
                                    _ComGlDxTexture* tex);

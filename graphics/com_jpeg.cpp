@@ -82,14 +82,21 @@ struct JpegDecodeJob {
   // In.
   char header_only;
   char want_rgb;           // refuse pictures without 3 components, decode as RGB
+  int max_side;            // above 0: decode at the largest of 1/1, 1/2, 1/4, 1/8 that fits it
   uint8_t* buffer;         // caller's buffer, or null to allocate
   size_t buffer_size;
   // Out.
-  int width, height, components;
+  int width, height, components;   // the picture's, from the header
+  int out_width, out_height;       // the rows decoded
   char header_read;        // the failure, if any, came after the header
   uint8_t* allocated;      // malloc'd rows when buffer was null
   JpegTrap trap;
 };
+
+// A side decoded at 1/denom: rounded up, as the library does.
+int ScaledSide(int side, unsigned int denom) {
+  return static_cast<int>((static_cast<unsigned int>(side) + denom - 1) / denom);
+}
 
 // The header check of the decoder: 1 to go on.
 char JobAcceptsHeader(const JpegDecodeJob* job) {
@@ -126,10 +133,25 @@ JpegStatus JpegDecode(FILE* f, JpegDecodeJob* job) {
     return JPEG_REFUSED;
   }
   if (job->want_rgb) cinfo.out_color_space = JCS_RGB;
+  if (job->max_side > 0) {
+    // The library scales in its inverse transform, so a reduced picture costs
+    // a fraction of the whole one's rows and time.
+    unsigned int denom = 1;
+    while (denom < 8 &&
+           (ScaledSide(job->width, denom) > job->max_side || ScaledSide(job->height, denom) > job->max_side))
+      denom *= 2;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = denom;
+  }
+  jpeg_calc_output_dimensions(&cinfo);
+  job->out_width = static_cast<int>(cinfo.output_width);
+  job->out_height = static_cast<int>(cinfo.output_height);
   jpeg_start_decompress(&cinfo);
   const size_t row_bytes = static_cast<size_t>(cinfo.output_width) * cinfo.output_components;
   const size_t total = row_bytes * cinfo.output_height;
-  if (static_cast<int>(cinfo.output_width) != job->width || static_cast<int>(cinfo.output_height) != job->height ||
+  if (static_cast<int>(cinfo.output_width) != job->out_width ||
+      static_cast<int>(cinfo.output_height) != job->out_height || job->out_width < 1 || job->out_height < 1 ||
+      (job->max_side <= 0 && (job->out_width != job->width || job->out_height != job->height)) ||
       (job->want_rgb && cinfo.output_components != 3)) {
     jpeg_destroy_decompress(&cinfo);
     return JPEG_REFUSED;
@@ -379,6 +401,53 @@ char ComJpegSaveToFileFromTgaData(const char* file, const _ComTgaData* data, int
   return ComJpegWriteFileFromBuffer(file, quality, dpi, w, h, scratch.get());
 }
 
+namespace {
+
+// Decodes the file as R, G, B rows (reduced to max_side when above 0) into
+// malloc'd rows that the caller frees; each failure is logged as the texture
+// reader's.
+uint8_t* ReadRgbRows(const char* file, int max_side, int* w, int* h) {
+  JpegDecodeJob job = {};
+  job.want_rgb = 1;
+  job.max_side = max_side;
+  JpegStatus status = JPEG_DONE;
+  if (!RunDecode(file, "ComJpegGetFileInfo", &job, &status)) return nullptr;
+  std::unique_ptr<uint8_t, decltype(&std::free)> rows(job.allocated, &std::free);
+  switch (status) {
+    case JPEG_DONE:
+      *w = job.out_width;
+      *h = job.out_height;
+      return rows.release();
+    case JPEG_REFUSED:
+      if (job.components != 3)
+        DebugError(kReaderName, "Invalid JPEG format in <%s>", file);
+      else if (job.width < 1 || job.height < 1)
+        DebugError(kReaderName, "Invalid JPEG size [%d,%d] in <%s>", job.width, job.height, file);
+      else
+        DebugError(kReaderName, "Picture too large [%d,%d] in <%s>", job.width, job.height, file);
+      return nullptr;
+    case JPEG_NO_MEMORY:
+      DebugError(kReaderName, "Out of memory for <%s>", file);
+      return nullptr;
+    default:
+      if (!job.header_read) {
+        ReportDecodeFailure("ComJpegGetFileInfo", file, status, &job);
+        return nullptr;
+      }
+      ReportDecodeFailure("ComJpegReadFileToBuffer", file, status, &job);
+      DebugError(kReaderName, "Could not read picture <%s>", file);
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+char ComJpegReadFileReduced(const char* file, int max_side, int* w, int* h, uint8_t** rows) {
+  if (!file || !w || !h || !rows || max_side < 1) return 0;
+  *rows = ReadRgbRows(file, max_side, w, h);
+  return *rows != nullptr;
+}
+
 char ComGlJpegReadFromFile(const char* file, char want_alpha, int alpha_mode, _ComGlTextureImage* image) {
   if (!file || !image) return 0;
   if (alpha_mode == CM_ALPHA_AUTO) alpha_mode = CM_ALPHA_OPAQUE;
@@ -391,35 +460,10 @@ char ComGlJpegReadFromFile(const char* file, char want_alpha, int alpha_mode, _C
     ComGlLoadImageReleaseTextureImage(image);
   }
   *image = {};
-  JpegDecodeJob job = {};
-  job.want_rgb = 1;
-  JpegStatus status = JPEG_DONE;
-  if (!RunDecode(file, "ComJpegGetFileInfo", &job, &status)) return 0;
-  std::unique_ptr<uint8_t, decltype(&std::free)> rows(job.allocated, &std::free);
-  switch (status) {
-    case JPEG_DONE:
-      break;
-    case JPEG_REFUSED:
-      if (job.components != 3)
-        DebugError(kReaderName, "Invalid JPEG format in <%s>", file);
-      else if (job.width < 1 || job.height < 1)
-        DebugError(kReaderName, "Invalid JPEG size [%d,%d] in <%s>", job.width, job.height, file);
-      else
-        DebugError(kReaderName, "Picture too large [%d,%d] in <%s>", job.width, job.height, file);
-      return 0;
-    case JPEG_NO_MEMORY:
-      DebugError(kReaderName, "Out of memory for <%s>", file);
-      return 0;
-    default:
-      if (!job.header_read) {
-        ReportDecodeFailure("ComJpegGetFileInfo", file, status, &job);
-        return 0;
-      }
-      ReportDecodeFailure("ComJpegReadFileToBuffer", file, status, &job);
-      DebugError(kReaderName, "Could not read picture <%s>", file);
-      return 0;
-  }
-  const _ComGlSourcePicture src = {rows.get(), job.width, job.height, static_cast<size_t>(job.width) * 3, 3, 0, 1, 0};
+  int w = 0, h = 0;
+  std::unique_ptr<uint8_t, decltype(&std::free)> rows(ReadRgbRows(file, 0, &w, &h), &std::free);
+  if (!rows) return 0;
+  const _ComGlSourcePicture src = {rows.get(), w, h, static_cast<size_t>(w) * 3, 3, 0, 1, 0};
   if (!ComGlLoadImageResample(&src, want_alpha ? 32 : 24, alpha_mode, image)) {
     DebugError(kReaderName, "No memory for loading file <%s>", file);
     return 0;

@@ -18,6 +18,11 @@ char ComJpegGetFileInfo(const char* file, int* w, int* h, int* components);
 // Decodes the whole picture, rows from the top, width x height x components
 // bytes; refused when that is more than buffer_size.
 char ComJpegReadFileToBuffer(const char* file, int* w, int* h, uint8_t* buffer, size_t buffer_size);
+// Decodes the picture at 1/1, 1/2, 1/4 or 1/8 of its size, the largest scale
+// at which neither side passes max_side (1/8 when none does): R, G, B rows from
+// the top, *w x *h of them, in a malloc'd buffer (*rows) that the caller frees.
+// Pictures without 3 components are refused.
+char ComJpegReadFileReduced(const char* file, int max_side, int* w, int* h, uint8_t** rows);
 // Writes w x h R, G, B bytes (rows from the top) as a JPEG file; dpi > 0 sets
 // the density.
 char ComJpegWriteFileFromBuffer(const char* file, int quality, int dpi, int w, int h, const uint8_t* rgb);

@@ -513,3 +513,15 @@ char ComSocketsGetServerAddress(char* address, char* name) {
   int size = 64;
   return ComSocketsGetLocalIPAddress(address, &size);
 }
+
+int ComSocketsGetInterfaceAddresses(char (*out)[16], int max) {
+  if (!out || max < 1) return 0;
+  uint32_t found[kMaxAddresses];
+  const int count = PlatInterfaceAddresses(found, kMaxAddresses);
+  int n = 0;
+  for (int i = 0; i < count && n < max; i++) {
+    if ((found[i] >> 24) == 127) continue;
+    PlatIpv4Format(found[i], out[n++], 16);
+  }
+  return n;
+}

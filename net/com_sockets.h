@@ -87,3 +87,7 @@ char ComSocketsGetLocalIPAddress(char* buffer, int* size);
 // The machine's name (256 bytes) and address (64 bytes), each when given; 0
 // when the name does not resolve.
 char ComSocketsGetServerAddress(char* address, char* name);
+// The IPv4 addresses of the machine's interfaces that are up, loopback ones
+// left out, as dotted texts, at most max of them (no name service is asked);
+// their count.
+int ComSocketsGetInterfaceAddresses(char (*out)[16], int max);

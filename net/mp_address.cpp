@@ -14,6 +14,7 @@ char mps_ip_strs[2][64];
 namespace {
 
 char (*server_address)(char*, char*) = ComSocketsGetServerAddress;
+int (*interface_addresses)(char (*)[16], int) = ComSocketsGetInterfaceAddresses;
 
 bool IsLan(const char* a) { return !std::strncmp(a, "192.168.", 8); }
 
@@ -25,6 +26,25 @@ void Put(char* out, size_t size, const char* text) {
 
 void MpSystemSetServerAddressSource(char (*source)(char*, char*)) {
   server_address = source ? source : ComSocketsGetServerAddress;
+}
+
+void MpSystemSetInterfaceAddressSource(int (*source)(char (*)[16], int)) {
+  interface_addresses = source ? source : ComSocketsGetInterfaceAddresses;
+}
+
+void MpSystemListMachineAddresses(char* out, size_t size, const char* except) {
+  if (!out || size == 0) return;
+  out[0] = 0;
+  char found[8][16];
+  const int n = interface_addresses(found, 8);
+  size_t used = 0;
+  for (int i = 0; i < n; i++) {
+    found[i][15] = 0;
+    if (except && !std::strcmp(found[i], except)) continue;
+    const char* gap = used ? ", " : "";
+    if (used + std::strlen(gap) + std::strlen(found[i]) >= size) break;
+    used += static_cast<size_t>(std::snprintf(out + used, size - used, "%s%s", gap, found[i]));
+  }
 }
 
 char MpSystemGetIpAddresses(char* net, char* local, char* name, char* error) {

@@ -23,12 +23,25 @@ uint8_t mp_colours[2] = {0, 1};
 int32_t mp_wins[2];
 char mp_result_str[512];
 _MpPlayerDetails mp_opp_details;
+uint8_t mp_game_in_play;
 
 namespace {
 
 // Beyond this the cursor is off the board whatever its size (10000 is the
 // game's own "not shown").
 constexpr float kCursorLimit = 10000.0f;
+
+// The opponent moves while it is the mover, once the local player's piece is
+// placed (its flips run), and when the turn has just come to a local player
+// who has no legal square and passes. Nobody moves once the game is over, and
+// one move waits at a time.
+bool MoveInTurn() {
+  if (mp_got_move_from_opponent || player < 0 || player > 1) return false;
+  if (game_state == GAME_STATE_GAME_OVER || game_state == GAME_STATE_FINISHED) return false;
+  if (player_type[player] == PLAYER_TYPE_NET_OPPONENT) return true;
+  if (game_state == GAME_STATE_FLIPPING) return true;
+  return game_state == GAME_STATE_TURN_PAUSE && !ReversiCanMove();
+}
 
 }  // namespace
 
@@ -39,6 +52,7 @@ void MpMainReset() {
   mp_wins[0] = mp_wins[1] = 0;
   mp_result_str[0] = 0;
   mp_opp_details = {};
+  mp_game_in_play = 0;
   mp_got_move_from_opponent = 0;
   mp_opp_move_x = mp_opp_move_y = 0;
 }
@@ -49,12 +63,24 @@ char MpMainSetupMpSystem() {
 }
 
 char MpMainSendMove(char x, char y, char flag) {
+  if (mp_got_move_from_opponent) {
+    DebugError("MpMainSendMove", "Opponent moved out of turn");
+    return 0;
+  }
   const _MpMsgMove msg = {MP_MSG_MOVE, static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(flag)};
   return MpSystemMainSendGuarenteedMessage(reinterpret_cast<const unsigned char*>(&msg), sizeof msg);
 }
 
 char MpMainIncomingMove(const _MpMsgMove* msg) {
   if (msg->flag != 0 || msg->x < 0 || msg->x >= BOARD_SIZE || msg->y < 0 || msg->y >= BOARD_SIZE) return 0;
+  if (!mp_game_in_play) {
+    DebugWarning("MpMainIncomingMove", "Move outside a game ignored");
+    return 1;
+  }
+  if (!MoveInTurn()) {
+    DebugError("MpMainIncomingMove", "Move out of turn");
+    return 0;
+  }
   mp_opp_move_x = msg->x;
   mp_opp_move_y = msg->y;
   mp_got_move_from_opponent = 1;
@@ -70,6 +96,8 @@ char MpMainSendCursorPos(float x, float y) {
 }
 
 char MpMainIncomingCursorPos(const _MpMsgCursorPos* msg) {
+  // Kept for a later game it would show there before the opponent's first message.
+  if (!mp_game_in_play) return 1;
   // The cursor is projected onto the board: a value that is not a number
   // would reach float-to-int conversions there.
   if (!std::isfinite(msg->x) || !std::isfinite(msg->y)) return 1;
@@ -95,6 +123,7 @@ void MpMainGameOver(int black, int white) {
     std::snprintf(mp_result_str, sizeof mp_result_str, "%s %s.   ( %d - %d )", name, LT(284), opp, local);
     mp_wins[1]++;
   }
+  mp_game_in_play = 0;
   ComCall(MpUi().screens_start_screen, screen_mp_pregame);
   mp_got_move_from_opponent = 0;
 }
@@ -102,6 +131,7 @@ void MpMainGameOver(int black, int white) {
 void MpMainIncomingConnectionLost() {
   MpSystemMainExit();
   mp_is_server = -1;
+  mp_game_in_play = 0;
   if (ComCall(MpUi().menus_on))
     ComCall(MpUi().screens_goto, screen_main);
   else

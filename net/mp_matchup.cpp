@@ -161,6 +161,8 @@ const char* MpSystemDecodeString(const char* text) {
 }
 
 char MpSystemParseCheckReply(const char* reply, unsigned long length, int* list_rate, int* check_rate, char* error) {
+  // The reply is text: it ends at its first NUL.
+  length = strnlen(reply, length);
   if (length >= 3 && reply[1] == 'X') {
     std::string cut = Cut(reply, 462);
     return Err(error, "Problem returned from internet site: %s", cut.c_str() + 2), 0;

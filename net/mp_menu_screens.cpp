@@ -13,6 +13,7 @@
 #include "net/mp_ui.h"
 #include "net/tb_server.h"
 
+#include "core/com_debug.h"
 #include "core/com_text.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -203,11 +204,13 @@ void CreateMpServerMuiBoxes() {
 void CreateMpServerMuiBoxesNoRemove() { DoCreateMpServerMuiBoxes(); }
 
 void MpServerControlStartingCB() {
-  if (!MpSystemGetIpAddresses(mpsc_net_ip_address, mpsc_local_ip_address, mpsc_local_comp_name, mpsc_err_str)) {
-    ComCall(MpUi().screens_go_back);
-    ComCall(MpUi().popup_message, "Problem Creating Server", mpsc_err_str, nullptr);
-    return;
-  }
+  // The addresses are only shown: a game on the local network or on this
+  // machine is hosted whatever the lookup finds. Where it finds no local
+  // address the machine's own are listed; what is not known shows "unknown".
+  if (!MpSystemGetIpAddresses(mpsc_net_ip_address, mpsc_local_ip_address, mpsc_local_comp_name, mpsc_err_str))
+    DebugWarning("MpServerControlStartingCB", "No address found: %s", mpsc_err_str);
+  if (!mpsc_local_ip_address[0])
+    MpSystemListMachineAddresses(mpsc_local_ip_address, sizeof mpsc_local_ip_address, mpsc_net_ip_address);
   MuiSetTextPrintf(muiMpServerPort, "%04d", options.port);
   if (mpsc_net_ip_address[0]) MuiSetText(muiMpServerNetIp, mpsc_net_ip_address);
   if (mpsc_local_ip_address[0]) MuiSetText(muiMpServerLocalIp, mpsc_local_ip_address);

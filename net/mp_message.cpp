@@ -15,7 +15,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <strings.h>
 
 namespace {
 
@@ -61,12 +60,14 @@ constexpr unsigned long kLengths[MP_MSG_COUNT + 1] = {
     1,                          // 16 got the loaded game
 };
 
-// The extensions of the pictures the game can read; nothing else is stored.
+// A '.', three letters or digits, NUL: what the sender takes from its photo's
+// name. It ends a fixed file name, so it is safe in a path; a picture the
+// readers cannot read is not shown.
 char PhotoExtensionOk(const char* ext) {
   if (ext[0] != '.' || ext[4] != 0) return 0;
   for (int i = 1; i <= 3; i++)
     if (!std::isalnum(static_cast<unsigned char>(ext[i]))) return 0;
-  return !strcasecmp(ext, ".jpg") || !strcasecmp(ext, ".bmp") || !strcasecmp(ext, ".tga");
+  return 1;
 }
 
 char PhotoOk(const unsigned char* data, unsigned long length) {

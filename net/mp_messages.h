@@ -106,6 +106,9 @@ extern uint8_t mp_colours[2];       // [0] the local player's colour, [1] the op
 extern int32_t mp_wins[2];          // games won since the multiplayer menu opened ([0] local); a draw counts for both
 extern char mp_result_str[512];     // result text of the last game
 extern _MpPlayerDetails mp_opp_details;  // the opponent's details as last received
+// A network game has begun (from the lobby or a resumed one) and not yet ended:
+// by its result, End Game on either side, Quit or the lost connection.
+extern uint8_t mp_game_in_play;
 
 // Registers the dispatcher and the lost-opponent report with the transport and
 // starts it; 1 when it is up.
@@ -116,15 +119,20 @@ char MpMainSetupMpSystem();
 void MpMessageIncomingLargeMessage(unsigned char* data, unsigned long length);
 void MpMessageIncomingMessage(char* data, int length);
 
-// Sends the local player's move (flag 0) reliably; 1 when sent.
+// Sends the local player's move (flag 0) reliably; 1 when sent. A move of the
+// opponent's that still waits came before this one, out of turn: nothing is
+// sent and 0 returned (the game then ends the connection).
 char MpMainSendMove(char x, char y, char flag);
 // Takes the opponent's move when the flag is 0 and both coordinates lie on the
-// board: sets mp_opp_move_x, _y and mp_got_move_from_opponent; 1 taken, 0 refused.
+// board: sets mp_opp_move_x, _y and mp_got_move_from_opponent; 1 taken, 0
+// refused. A move out of turn is refused: one while the local player is to
+// move (before its piece is placed), once the game is over, or while a move
+// already waits. Outside a game it is dropped (1): it crossed End Game.
 char MpMainIncomingMove(const _MpMsgMove* msg);
 // Sends the local cursor position reliably; 1 when sent.
 char MpMainSendCursorPos(float x, float y);
-// Stores the opponent's cursor; a position that is not finite is ignored and
-// one beyond +-10000 is held there. Returns 1.
+// Stores the opponent's cursor during a game; a position that is not finite is
+// ignored and one beyond +-10000 is held there. Returns 1.
 char MpMainIncomingCursorPos(const _MpMsgCursorPos* msg);
 // The end of a network game, with the black and white counts on the board:
 // result text and win counters, then the lobby.

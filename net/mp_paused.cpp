@@ -11,6 +11,7 @@
 #include "net/mp_system.h"
 #include "net/mp_ui.h"
 
+#include "core/com_debug.h"
 #include "core/com_text.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -120,10 +121,18 @@ void MpPausedAfterEndGameMsg(char result) {
   if (result != 1) return;
   const uint8_t number = MP_MSG_END_GAME;
   MpSystemMainSendGuarenteedMessage(&number, 1);
+  mp_game_in_play = 0;
   ComCall(MpUi().screens_goto, screen_mp_pregame);
 }
 
 char MpPausedIncomingEndGame() {
+  // Only a game in play can be ended (and saved): in the lobby, or when both
+  // players ended it at once, the message is dropped.
+  if (!mp_game_in_play) {
+    DebugWarning("MpPausedIncomingEndGame", "End of game outside a game ignored");
+    return 1;
+  }
+  mp_game_in_play = 0;
   if (ComCall(MpUi().menus_on))
     ComCall(MpUi().screens_goto, screen_mp_pregame);
   else
@@ -141,6 +150,7 @@ void MpPausedQuitCB(signed char) { ComCall(MpUi().popup_yes_no_cancel, LT(346), 
 void MpPausedAfterQuitMsg(char result) {
   if (result != 1) return;
   MpSystemMainExit();
+  mp_game_in_play = 0;
   ComCall(MpUi().screens_goto, screen_mp);
 }
 

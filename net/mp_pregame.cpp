@@ -167,6 +167,7 @@ void MpPregameStartCB(signed char value) {
   mp_got_move_from_opponent = 0;
   ReversiNewGame(1, 0);
   game_type = GAME_TYPE_NETWORK;
+  mp_game_in_play = 1;
   ComCall(MpUi().game_begin_game);
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;
   mp_load_stage = 0;
@@ -279,12 +280,22 @@ char MpPregameIncomingOppDetails(const _MpMsgOppDetails* msg) {
 }
 
 char MpPregameIncomingPhoto(const _MpMsgPhoto* msg) {
+  // One photo is read at a time: the file being read stays as it is.
+  if (ComCall(MpUi().photo_loading)) {
+    DebugWarning("MpPregameIncomingLargeMessage", "Photo ignored: the last one is still loading");
+    return 1;
+  }
   char name[sizeof mp_opp_pic_file];
   char ext[sizeof msg->extension];
   std::memcpy(ext, msg->extension, sizeof ext);
   ext[sizeof ext - 1] = 0;
   std::snprintf(name, sizeof name, "%s%sMpOpponentPic_%s%s", PrefFolderGetMainFolder(), "/",
                 MpSystemMainIsServer() != 0 ? "server" : "client", ext);
+  // A photo of another type leaves no file of the old one behind.
+  if (mp_opp_pic_file[0] && std::strcmp(mp_opp_pic_file, name) != 0) {
+    ComFileDelete(mp_opp_pic_file);
+    mp_opp_pic_file[0] = 0;
+  }
   ComFileDelete(name);
   void* file = ComFileCreateForWriting(name);
   if (!file) {
@@ -315,6 +326,7 @@ char MpPregameIncomingStartMessage() {
 
 void MpPregameResetSession() {
   mp_wins[0] = mp_wins[1] = 0;
+  mp_game_in_play = 0;
   mp_need_to_send_photo = 1;
   if (mp_opp_pic_file[0]) ComFileDelete(mp_opp_pic_file);
   mp_opp_pic_file[0] = 0;

@@ -62,6 +62,14 @@ void RefreshLobby() {
 
 void WrongStage() { DebugError("MpPregameIncomingLoadResponse", "got message when load stage = %d", mp_load_stage); }
 
+// No offer is under way during a game (each start ends it): a message of the
+// handshake then is logged and dropped, with no popup over the board.
+bool InGame(const char* function) {
+  if (!mp_game_in_play) return false;
+  DebugWarning(function, "Load message during a game ignored");
+  return true;
+}
+
 }  // namespace
 
 void MpPregameLoadGame(const char* name, const _StoredGame* game) {
@@ -98,7 +106,8 @@ void MpPregameLoadGame(const char* name, const _StoredGame* game) {
 }
 
 char MpPregameIncomingLoadRequest(const _MpMsgWantToLoad* msg) {
-  if (mp_load_stage != 0) {
+  // Busy: with an offer of its own under way, or in a game.
+  if (mp_load_stage != 0 || mp_game_in_play) {
     SendByte(MP_MSG_LOAD_CANCELLED);
     return 1;
   }
@@ -123,6 +132,7 @@ void MpPregameAfterLoadRequestMsg(char result) {
 }
 
 char MpPregameIncomingLoadResponse(char kind) {
+  if (InGame("MpPregameIncomingLoadResponse")) return 1;
   if (kind == 2) {
     mp_load_stage = 0;
     PopupTryAgain(344);
@@ -153,6 +163,7 @@ char MpPregameIncomingLoadResponse(char kind) {
 }
 
 char MpPregameIncomingLoadedGame(const _MpMsgLoadedGame* msg) {
+  if (InGame("MpPregameIncomingLoadedGame")) return 1;
   if (mp_load_stage != 2) {
     DebugError("MpPregameIncomingLoadedGame", "got message when load stage = %d", mp_load_stage);
     mp_load_stage = 0;
@@ -168,6 +179,7 @@ char MpPregameIncomingLoadedGame(const _MpMsgLoadedGame* msg) {
 }
 
 char MpPregameIncomingGotLoadedGame() {
+  if (InGame("MpPregameIncomingGotLoadedGame")) return 1;
   if (mp_load_stage != 3) {
     DebugError("MpPregameIncomingGotLoadedGame", "got message when load stage = %d", mp_load_stage);
     mp_load_stage = 0;
@@ -208,6 +220,7 @@ void MpPregameStartLoadedGame() {
   game_type = GAME_TYPE_NETWORK;
   game_state = player == local ? GAME_STATE_TO_PLAY : GAME_STATE_AWAIT_NET_MOVE;
   mp_got_move_from_opponent = 0;
+  mp_game_in_play = 1;
   ComCall(MpUi().game_begin_game);
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;
   mp_load_stage = 0;

@@ -1,8 +1,9 @@
 // The lobby screen: its Starting and Tick callbacks and its buttons.
 //
-// State: the time of the last presence update and the Start button's pulse.
-#include "net/mp_chat.h"
+// State: the time of the last presence update, the Start button's pulse and
+// whether the opponent's photo box shows a photo.
 #include "core/com_calls.h"
+#include "net/mp_chat.h"
 #include "net/mp_pregame.h"
 #include "net/mp_system.h"
 #include "net/mp_ui.h"
@@ -27,6 +28,7 @@ struct PregameScreenState {
   uint32_t last_update = 0;
   float pulse = 1.0f;
   int pulse_direction = 1;
+  char opp_photo_shown = 0;  // the opponent's photo box shows a loaded photo
 };
 PregameScreenState state;
 
@@ -100,9 +102,16 @@ void MpPregameStartingCB() {
   mp_need_to_send_details = 1;
   state = {};
   state.last_update = n3d_current_time;
+  state.opp_photo_shown = ComCall(MpUi().photo_ok, 1);
 }
 
 void MpPregameTickCB() {
+  // The opponent's photo is read in the background: its box follows it.
+  const char photo = ComCall(MpUi().photo_ok, 1);
+  if (photo != state.opp_photo_shown) {
+    ComCall(MpUi().photo_to_button, 1, muiMpPregamePhotoOpp);
+    state.opp_photo_shown = photo;
+  }
   if (n3d_current_time - state.last_update > kPresenceMs) {
     if (!mp_pg_opp_in_pg) MpPregameSendWaitingOppInMenu();
     state.last_update = n3d_current_time;

@@ -53,6 +53,7 @@ const _MpUiSeams kProgram = {
     .random_board_style = MiscSelectRandomBoardStyle,
     .restore_menu_camera = MenuControlRestoreCamera,
     .set_after_exit2 = ComWinSetAfterExit2Callback,
+    .photo_loading = PicturesPhotoLoading,
 };
 
 _MpUiSeams seams = kProgram;

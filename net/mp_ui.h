@@ -44,6 +44,7 @@ struct _MpUiSeams {
   void (*random_board_style)() = nullptr;          // a new random board design
   void (*restore_menu_camera)() = nullptr;         // the menus' camera
   void (*set_after_exit2)(void (*f)()) = nullptr;  // the shell's second after-exit function
+  char (*photo_loading)() = nullptr;               // 1 while the opponent's photo is being read
 };
 
 const _MpUiSeams& MpUi();

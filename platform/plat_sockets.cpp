@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/select.h>
@@ -155,4 +157,17 @@ int PlatResolve(const char* name, uint32_t* addresses, int max, int* count) {
     addresses[(*count)++] = ntohl(reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr.s_addr);
   freeaddrinfo(found);
   return PLAT_RESOLVE_OK;
+}
+
+int PlatInterfaceAddresses(uint32_t* addresses, int max) {
+  ifaddrs* all = nullptr;
+  if (max < 1 || getifaddrs(&all) != 0) return 0;
+  int n = 0;
+  for (const ifaddrs* i = all; i && n < max; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK))
+      continue;
+    addresses[n++] = ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr);
+  }
+  freeifaddrs(all);
+  return n;
 }

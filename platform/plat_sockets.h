@@ -66,3 +66,7 @@ char PlatHostName(char* out, size_t size);
 // The IPv4 addresses of a host name, at most max of them into addresses (in
 // the resolver's order), *count how many; PLAT_RESOLVE_*. Blocks.
 int PlatResolve(const char* name, uint32_t* addresses, int max, int* count);
+// The IPv4 addresses of this machine's interfaces that are up, loopback
+// interfaces left out, at most max of them; their count (no name service is
+// asked).
+int PlatInterfaceAddresses(uint32_t* addresses, int max);

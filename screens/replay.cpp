@@ -130,7 +130,7 @@ void TakePhoto(const _SavedGame* sg, int c, uint64_t offset) {
   const char* bytes = reinterpret_cast<const char*>(sg) + offset;
   char written = ComFileWrite(file, bytes, sg->photo_size[c]);
   ComFileClose(file);
-  if (written && ComGlTextureLoadFromFileUsingExt(path, 0, 0, 0, 3, &replay_pic[c])) {
+  if (written && ComGlTextureLoadPhotoFromFile(path, CM_TEXTURE_FILE_JPEG, &replay_pic[c])) {
     replay_pic_ok[c] = 1;
     return;
   }

@@ -7,7 +7,9 @@
 //   width x 3), and ok set; a read that failed holds no buffer;
 // - the texture read: as fuzz_image.h says, with or without alpha and in each
 //   alpha mode (chosen by the input's size), and it succeeds exactly when the
-//   work record's read does (modes other than "from the file").
+//   work record's read does (modes other than "from the file");
+// - the photo read: as fuzz_image.h says, and it succeeds exactly when the work
+//   record's read does.
 #include "graphics/com_gl_load_image.h"
 #include "tests/fuzz/fuzz_image.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -46,5 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzCheckImage(read, image, want_alpha);
   if (mode != CM_ALPHA_FROM_FILE) FUZZ_CHECK(read == ok, "the texture read gave %d, the record's %d", read, ok);
   ComGlLoadImageReleaseTextureImage(&image);
+  const char photo = FuzzCheckPhoto(path);
+  FUZZ_CHECK(photo == ok, "the photo read gave %d, the record's %d", photo, ok);
   return 0;
 }

@@ -7,7 +7,10 @@
 // - decoding into a buffer of 64 x 64 x 3 bytes never writes past it: a picture
 //   that does not fit is refused, and the buffer's guard bytes stay;
 // - a texture read that succeeds agrees with the header read (3 components,
-//   sides of at most 8192).
+//   sides of at most 8192);
+// - the photo read (reduced): as fuzz_image.h says, and it succeeds exactly when
+//   the texture read does (in the modes other than "from the file", which a
+//   JPEG cannot give).
 #include "graphics/com_jpeg.h"
 #include "tests/fuzz/fuzz_image.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -42,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(info && components == 3 && w <= COM_GL_MAX_IMAGE_SIDE && h <= COM_GL_MAX_IMAGE_SIDE,
                "read a picture whose header is %d x %d x %d (header read %d)", w, h, components, info);
   ComGlLoadImageReleaseTextureImage(&image);
+  const char photo = FuzzCheckPhoto(path);
+  if (FuzzAlphaMode(size) != CM_ALPHA_FROM_FILE)
+    FUZZ_CHECK(photo == ok, "the photo read gave %d, the texture read %d", photo, ok);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Fuzz harness of the receive path of the sixteen peer messages: the
 // dispatcher (MpMessageIncomingLargeMessage, as the transport calls it) with
 // recording handlers and a recording menu.
-// Input: byte 0 picks the board size (6..10); the rest is one received message.
+// Input: byte 0 picks the board size (6..10); the rest is one received message,
+// received in a network game with the opponent to move.
 // Properties:
 // - an empty message does nothing; any other ends in exactly one of: one
 //   handler takes it, it is dropped (over 65,535 bytes, not a photo or a saved
@@ -11,8 +12,8 @@
 // - a handler only ever sees its own number at its exact length; a move on the
 //   board with flag 0, and then the game's move globals hold it; details with a
 //   colour 0..3, a board type 0..9 and names ended within 16 bytes; a photo of
-//   at most 500,000 bytes whose file fits its message, with a picture
-//   extension; a saved game that StoredGameIsValid takes; a load request whose
+//   at most 500,000 bytes whose file fits its message, with an extension of a
+//   '.' and three letters or digits; a saved game that StoredGameIsValid takes; a load request whose
 //   name ends within its field; the opponent's cursor stays finite within
 //   +-10000.
 #include "net/mp_handlers.h"
@@ -25,9 +26,9 @@
 #include "screens/screens.h"
 #include "tests/fuzz/fuzz_support.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -74,7 +75,8 @@ char CheckPhoto(const _MpMsgPhoto* m) {
   FUZZ_CHECK(reinterpret_cast<const uint8_t*>(m) == photo_input);
   FUZZ_CHECK(photo_length >= MP_PHOTO_OVERHEAD && photo_length <= MP_PHOTO_MAX_MESSAGE);
   FUZZ_CHECK(m->file_size <= photo_length - MP_PHOTO_OVERHEAD);
-  FUZZ_CHECK(!strcasecmp(m->extension, ".jpg") || !strcasecmp(m->extension, ".bmp") || !strcasecmp(m->extension, ".tga"));
+  FUZZ_CHECK(m->extension[0] == '.' && m->extension[4] == 0);
+  for (int i = 1; i <= 3; i++) FUZZ_CHECK(std::isalnum(static_cast<unsigned char>(m->extension[i])));
   FuzzTouch(reinterpret_cast<const uint8_t*>(m) + sizeof *m, m->file_size);
   Took(8);
   return 1;
@@ -141,6 +143,7 @@ const _MpUiSeams kUi = {
     .random_board_style = [] {},
     .restore_menu_camera = [] {},
     .set_after_exit2 = [](void (*)()) { FUZZ_CHECK(false, "the program does not end"); },
+    .photo_loading = []() -> char { return 0; },
 };
 
 enum Outcome { TAKEN, DROPPED, LOST };
@@ -154,8 +157,8 @@ Outcome Model(const uint8_t* m, size_t n, int board) {
     uint32_t size;
     std::memcpy(&size, m + 4, 4);
     const char* ext = reinterpret_cast<const char*>(m + 8);
-    bool ext_ok = ext[0] == '.' && ext[4] == 0 &&
-                  (!strcasecmp(ext, ".jpg") || !strcasecmp(ext, ".bmp") || !strcasecmp(ext, ".tga"));
+    bool ext_ok = ext[0] == '.' && ext[4] == 0;
+    for (int i = 1; i <= 3; i++) ext_ok = ext_ok && std::isalnum(static_cast<unsigned char>(ext[i]));
     return size <= n - 24 && ext_ok ? TAKEN : LOST;
   }
   if (m[0] == 15) {
@@ -189,6 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game_in_progress = 0;
   MpMainReset();
   mp_is_server = 1;
+  // A network game in play with the opponent to move: a move on the board is in turn.
+  mp_game_in_play = 1;
+  player_type[0] = PLAYER_TYPE_NET_LOCAL;
+  player_type[1] = PLAYER_TYPE_NET_OPPONENT;
+  player = 1;
+  game_state = GAME_STATE_AWAIT_NET_MOVE;
   handled = handled_number = lost_popups = screen_calls = 0;
   // The transport hands up an allocated copy of the packet.
   std::vector<uint8_t> message(data + 1, data + size);

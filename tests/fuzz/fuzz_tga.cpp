@@ -3,7 +3,8 @@
 // Properties:
 // - the texture read: as fuzz_image.h says, with or without alpha and in each
 //   alpha mode (chosen by the input's size);
-// - the probe accepts every file that the read accepts.
+// - the probe accepts every file that the read accepts;
+// - the photo read: as fuzz_image.h says.
 #include "graphics/com_gl_load_image.h"
 #include "tests/fuzz/fuzz_image.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ComGlLoadImageReleaseTextureImage(&image);
   char probe = ComGlLoadImageCanTgaFileBeLoaded(path.c_str());
   FUZZ_CHECK(!ok || probe, "the probe refused a file that reads");
+  FuzzCheckPhoto(path);
   return 0;
 }

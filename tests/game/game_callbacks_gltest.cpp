@@ -15,17 +15,22 @@
 #include "game/statsbar.h"
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
+#include "graphics/com_gl_load_image.h"
 #include "mui/mui.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_popup.h"
 #include "shell/com_entry.h"
 #include "shell/com_events.h"
 #include "shell/com_popup.h"
+#include "tools/common/image_write.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -50,6 +55,11 @@ class CallbacksGl : public GameGlTest {
   static Rgb At(const std::vector<uint8_t>& px, int x, int y) {
     const uint8_t* p = &px[3 * (static_cast<size_t>(y) * WIDTH + x)];
     return {p[0], p[1], p[2]};
+  }
+  // Waits (about 5 s at most) for the read of the opponent's photo to end.
+  static void WaitForPhotoRead() {
+    for (int i = 0; i < 5000 && PicturesPhotoLoading(); i++) usleep(1000);
+    ASSERT_FALSE(PicturesPhotoLoading());
   }
   static bool IsClear(const Rgb& c) { return c[0] < 8 && c[1] < 8 && c[2] > 247; }
   // Pixels of rows y0..y1 (excluded) that are not the clear colour.
@@ -152,8 +162,9 @@ TEST_F(CallbacksGl, PicturesOfTheOpponentsAndThePhotosOfEachSide) {
   EXPECT_STREQ(pictures_state.user_last_paths[1], "a.bmp");
   game_type = GAME_TYPE_NETWORK;
   PicturesReloadUserPhoto(1, 1);
-  EXPECT_STREQ(pictures_state.user_last_paths[1], received.c_str()) << "a received picture is read as JPEG";
+  WaitForPhotoRead();
   EXPECT_TRUE(PicturesUserPicOk(1));
+  EXPECT_STREQ(pictures_state.user_last_paths[1], received.c_str()) << "a received picture is read as JPEG";
   {
     LogCapture log;
     std::strcpy(options.user.photo_file, not_a_picture.c_str());
@@ -227,6 +238,85 @@ TEST_F(CallbacksGl, AnEmptyTableRunsTheSlotsOnTheGameAlone) {
   EXPECT_GT(Drawn(TestGlReadWindow(), 0, kW, 0, kH), kW * kH / 4) << "the board behind the menus";
   GameLeaveMenus();
   GameFrameDestroyGraphics();
+}
+
+// Photo 1 of a network game comes from the opponent: a large picture is read
+// at a reduced scale, no side above the photo side, and shown once read.
+TEST_F(CallbacksGl, TheNetworkOpponentsPhotoIsReadReduced) {
+  const std::string dir = TestMakeTempDir("received");
+  std::vector<uint8_t> rgb(static_cast<size_t>(4096) * 2048 * 3, 0);
+  for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 220;
+  const std::string file = dir + "/MpOpponentPic_client.jpg";
+  ASSERT_TRUE(ImageWriteFile(file, ImageEncodeJpeg(4096, 2048, 3, rgb.data(), 80, true)));
+  std::snprintf(mp_opp_pic_file, sizeof mp_opp_pic_file, "%s", file.c_str());
+  game_type = GAME_TYPE_NETWORK;
+  PicturesReloadUserPhoto(1, 0);
+  WaitForPhotoRead();
+  ASSERT_TRUE(PicturesUserPicOk(1));
+  const _ComGlDxTexture* t = PicturesGetUserPic(1);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->image.width, COM_GL_MAX_PHOTO_SIDE);
+  EXPECT_EQ(t->image.height, COM_GL_MAX_PHOTO_SIDE / 2);
+  EXPECT_TRUE(t->image.uploaded);
+  EXPECT_GT(t->image.pixels[0], 180);
+  EXPECT_STREQ(pictures_state.user_last_paths[1], file.c_str());
+  game_type = GAME_TYPE_NONE;
+}
+
+// The opponent's photo is read off the main thread, one at a time: a load asked
+// for during a read is ignored, the picture shows once read, and a read left
+// running is waited for when the pictures go.
+TEST_F(CallbacksGl, ANewOpponentPhotoDuringAReadIsIgnored) {
+  static std::atomic<bool> hold;
+  static std::atomic<int> reads;
+  hold = true;
+  reads = 0;
+  PicturesSetPhotoReader([](const char* file, _ComGlTextureImage* image) -> char {
+    reads++;
+    while (hold) usleep(1000);
+    return ComGlLoadImageReadPhoto(file, CM_TEXTURE_FILE_JPEG, COM_GL_MAX_PHOTO_SIDE, image);
+  });
+  const std::string dir = TestMakeTempDir("reads");
+  const std::string first = dir + "/first.bmp", second = dir + "/second.bmp";
+  const std::vector<uint8_t> red(8 * 8 * 3, 200);
+  ASSERT_TRUE(ImageWriteFile(first, ImageEncodeBmp24(8, 8, red.data())));
+  ASSERT_TRUE(ImageWriteFile(second, ImageEncodeBmp24(16, 16, std::vector<uint8_t>(16 * 16 * 3, 9).data())));
+  game_type = GAME_TYPE_NETWORK;
+  std::snprintf(mp_opp_pic_file, sizeof mp_opp_pic_file, "%s", first.c_str());
+  PicturesReloadUserPhoto(1, 0);
+  EXPECT_TRUE(PicturesPhotoLoading());
+  EXPECT_FALSE(PicturesUserPicOk(1));
+  EXPECT_EQ(PicturesGetUserPic(1), nullptr);
+  std::snprintf(mp_opp_pic_file, sizeof mp_opp_pic_file, "%s", second.c_str());
+  PicturesReloadUserPhoto(1, 0);
+  hold = false;
+  WaitForPhotoRead();
+  ASSERT_TRUE(PicturesUserPicOk(1));
+  EXPECT_EQ(reads, 1);
+  EXPECT_STREQ(pictures_state.user_last_paths[1], first.c_str());
+  EXPECT_EQ(PicturesGetUserPic(1)->image.width, 8);
+
+  // Once the read is over the next photo is read.
+  PicturesReloadUserPhoto(1, 0);
+  WaitForPhotoRead();
+  EXPECT_EQ(reads, 2);
+  EXPECT_STREQ(pictures_state.user_last_paths[1], second.c_str());
+
+  // A read still running when the graphics go is waited for and dropped.
+  hold = true;
+  std::snprintf(mp_opp_pic_file, sizeof mp_opp_pic_file, "%s", first.c_str());
+  PicturesReloadUserPhoto(1, 0);
+  EXPECT_TRUE(PicturesPhotoLoading());
+  std::thread release([] {
+    usleep(20000);
+    hold = false;
+  });
+  PicturesFreeAll();
+  release.join();
+  EXPECT_FALSE(PicturesPhotoLoading());
+  EXPECT_FALSE(PicturesUserPicOk(1));
+  PicturesSetPhotoReader(nullptr);
+  game_type = GAME_TYPE_NONE;
 }
 
 // What leaving the menus does: the menus end, the bar is redrawn, the game's

@@ -756,6 +756,73 @@ TEST_F(ImageReaders, JpegFromATexture) {
   EXPECT_TRUE(TestLogHas("Invalid Texture Bpp (32)"));
 }
 
+// A picture of w x h, top half red and bottom half blue, rows from the top.
+std::vector<uint8_t> RedOverBlueOf(int w, int h) {
+  std::vector<uint8_t> p(static_cast<size_t>(w) * h * 3);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      uint8_t* px = &p[(static_cast<size_t>(y) * w + x) * 3];
+      px[0] = y < h / 2 ? 230 : 20;
+      px[2] = y < h / 2 ? 20 : 230;
+    }
+  return p;
+}
+
+// Photos from outside are decoded at a reduced scale and never come out above
+// the photo side, whatever their format; they stay upright.
+TEST_F(ImageReaders, PhotosAreReadReducedToTheirLargestSide) {
+  struct Case {
+    std::string name;
+    int w, h;
+    int decoded_w, decoded_h;  // the JPEG rows decoded (0: not a JPEG)
+    int image_w, image_h;
+  } cases[] = {
+      {"big.jpg", 4096, 2048, 1024, 512, 1024, 512},
+      {"wide.JPEG", 2100, 40, 525, 10, 512, 8},
+      {"just_over.jpg", 1025, 16, 513, 8, 512, 8},
+      {"fits.jpg", 1024, 600, 1024, 600, 1024, 512},
+      {"small.dat", 40, 24, 40, 24, 32, 32},
+      {"long.bmp", 4000, 16, 0, 0, 1024, 16},
+      {"tall.tga", 8, 3000, 0, 0, 8, 1024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> pic = RedOverBlueOf(c.w, c.h);
+    std::vector<uint8_t> bytes = c.decoded_w == 0 ? (c.name.back() == 'p' ? ImageEncodeBmp24(c.w, c.h, pic.data())
+                                                                          : ImageEncodeTga(c.w, c.h, 24, pic.data()))
+                                                  : ImageEncodeJpeg(c.w, c.h, 3, pic.data(), 90, c.w > 2000);
+    const std::string path = Write(c.name, bytes);
+    if (c.decoded_w) {
+      int w = 0, h = 0;
+      uint8_t* rows = nullptr;
+      ASSERT_TRUE(ComJpegReadFileReduced(path.c_str(), COM_GL_MAX_PHOTO_SIDE, &w, &h, &rows)) << TestLogLines();
+      EXPECT_EQ(w, c.decoded_w);
+      EXPECT_EQ(h, c.decoded_h);
+      std::free(rows);
+    }
+    ASSERT_TRUE(ComGlLoadImageReadPhoto(path.c_str(), CM_TEXTURE_FILE_JPEG, COM_GL_MAX_PHOTO_SIDE, &image_))
+        << TestLogLines();
+    EXPECT_EQ(image_.width, c.image_w);
+    EXPECT_EQ(image_.height, c.image_h);
+    EXPECT_EQ(image_.bpp, 24);
+    EXPECT_EQ(image_.uploaded, 0);
+    const uint8_t* top = Pixel(image_.width / 2, image_.height - 1);
+    const uint8_t* bottom = Pixel(image_.width / 2, 0);
+    EXPECT_GT(top[0], 180);
+    EXPECT_LT(top[2], 70);
+    EXPECT_GT(bottom[2], 180);
+    EXPECT_LT(bottom[0], 70);
+    ComGlLoadImageReleaseTextureImage(&image_);
+  }
+  // What the readers cannot read gives no picture and a logged failure.
+  const std::string other = Write("photo.png", ImageEncodeBmp24(4, 4, RedOverBlueOf(4, 4).data()));
+  EXPECT_FALSE(ComGlLoadImageReadPhoto(other.c_str(), CM_TEXTURE_FILE_JPEG, COM_GL_MAX_PHOTO_SIDE, &image_));
+  EXPECT_TRUE(TestLogHas("Unknown picture type <" + other + ">"));
+  const std::string not_jpeg = Write("photo.dat", std::vector<uint8_t>(300, 0x41));
+  EXPECT_FALSE(ComGlLoadImageReadPhoto(not_jpeg.c_str(), CM_TEXTURE_FILE_JPEG, COM_GL_MAX_PHOTO_SIDE, &image_));
+  EXPECT_EQ(image_.pixels, nullptr);
+}
+
 TEST(Jpeg, ExtensionTest) {
   const std::pair<const char*, char> cases[] = {
       {"a.jpg", 1}, {"a.JPG", 1}, {"photo.JpEg", 1}, {".jpg", 0}, {"a.jp", 0}, {"jpeg", 0}, {"a.png", 0}, {"", 0}};

@@ -11,6 +11,9 @@
 #include "net/mp_address.h"
 #include "net/mp_menu_screens.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 char machine_address[64] = "192.168.1.20";
@@ -20,16 +23,28 @@ char FakeMachine(char* address, char* name) {
   return machine_address[0] != 0;
 }
 
+// The machine's own addresses, as its interfaces give them.
+std::vector<std::string> interfaces;
+int FakeInterfaces(char (*out)[16], int max) {
+  int n = 0;
+  for (const std::string& a : interfaces)
+    if (n < max) std::snprintf(out[n++], 16, "%s", a.c_str());
+  return n;
+}
+
 class MpMenus : public NetScreen {
  protected:
   void SetUp() override {
     NetScreen::SetUp();
     MpSystemSetServerAddressSource(FakeMachine);
+    MpSystemSetInterfaceAddressSource(FakeInterfaces);
+    interfaces.clear();
     std::snprintf(machine_address, sizeof machine_address, "192.168.1.20");
     mps_ip_strs[0][0] = 0;
   }
   void TearDown() override {
     MpSystemSetServerAddressSource(nullptr);
+    MpSystemSetInterfaceAddressSource(nullptr);
     NetScreen::TearDown();
   }
   StandIn web;  // the address lookup's requests stay on loopback
@@ -102,13 +117,47 @@ TEST_F(MpMenus, HostingOnLoopbackOpensTheLobbyWhenThePeerConnects) {
   EXPECT_EQ(mp_colours[0], 0);
 }
 
-TEST_F(MpMenus, HostingWithoutAnyAddressGoesBack) {
-  machine_address[0] = 0;
-  ASSERT_TRUE(MpMainSetupMpSystem());
-  Ui().current = screen_mp;
-  Show(screen_mp_server, CreateMpServerMuiBoxes, MpServerControlStartingCB);
-  EXPECT_TRUE(Ui().Has("back"));
-  EXPECT_EQ(Ui().calls.back().rfind("message Problem Creating Server|", 0), 0u);
+// The address lookup only informs the player: with no web server and no
+// address of the machine's name, the game is hosted all the same, an address
+// not found shows "unknown", and the local box lists the machine's own
+// addresses where the lookup has none.
+TEST_F(MpMenus, HostingWhateverTheAddressLookupFinds) {
+  struct Row {
+    const char* machine;    // the address of the machine's name
+    const char* public_ip;  // the web server's answer (none: no answer)
+    std::vector<std::string> interfaces;
+    const char* net_shown;
+    const char* local_shown;
+  } rows[] = {
+      {"127.0.1.1", nullptr, {"10.1.2.3", "192.168.7.9"}, LT(463), "10.1.2.3, 192.168.7.9"},
+      {"", nullptr, {}, LT(463), LT(463)},
+      {"127.0.1.1", "203.0.113.7", {"203.0.113.7", "10.1.2.3"}, "203.0.113.7", "10.1.2.3"},
+      {"192.168.1.20", nullptr, {"10.1.2.3"}, LT(463), "192.168.1.20"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.machine);
+    std::snprintf(machine_address, sizeof machine_address, "%s", r.machine);
+    mps_ip_strs[0][0] = 0;
+    web.Answer("/cgi-bin/common/GetIPAddress.cgi", r.public_ip ? r.public_ip : "", r.public_ip ? 200 : 404);
+    interfaces = r.interfaces;
+    ASSERT_TRUE(MpMainSetupMpSystem());
+    options.port = TestFreeUdpPort();
+    Ui() = UiRecord();
+    Ui().menus_on = 1;
+    Ui().current = screen_mp;
+    Show(screen_mp_server, CreateMpServerMuiBoxes, MpServerControlStartingCB);
+    EXPECT_EQ(Ui().current, screen_mp_server);
+    EXPECT_FALSE(Ui().popup_on) << (Ui().calls.empty() ? "" : Ui().calls.back());
+    EXPECT_STREQ(MuiGetText(muiMpServerNetIp), r.net_shown);
+    EXPECT_STREQ(MuiGetText(muiMpServerLocalIp), r.local_shown);
+    peer_.reset(FakePeer::Client(options.port));
+    ASSERT_TRUE(PumpUntil([] {
+      MpServerControlTickCB();
+      return Ui().current == screen_mp_pregame;
+    }));
+    MpSystemMainExit();
+    peer_.reset();
+  }
 }
 
 TEST_F(MpMenus, TheJoinScreensPortIsTakenWhenCommitted) {

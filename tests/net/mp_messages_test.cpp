@@ -9,8 +9,10 @@
 #include "core/com_text.h"
 #include "engine/calc.h"
 #include "game/reversi_game_state.h"
+#include "game/reversi_moves.h"
 #include "screens/screens.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -96,11 +98,25 @@ std::vector<std::string> EveryMessage() {
   return all;
 }
 
+// A network game in play on 8 x 8 from the start position: the local player
+// black, the opponent white; mover and state as given.
+enum { PLAYER_LOCAL = 0, PLAYER_OPPONENT = 1 };
+void NetworkGame(int mover, uint32_t state) {
+  TestNewSingleGame();
+  game_type = GAME_TYPE_NETWORK;
+  player_type[PLAYER_LOCAL] = PLAYER_TYPE_NET_LOCAL;
+  player_type[PLAYER_OPPONENT] = PLAYER_TYPE_NET_OPPONENT;
+  player = static_cast<int8_t>(mover);
+  game_state = state;
+  pre_anim_game_state = GAME_STATE_TO_PLAY;
+  mp_game_in_play = 1;
+}
+
 using PeerMessages = HostWithPeer;
 
 TEST_F(PeerMessages, EveryMessageTypeArrivesWholeAtItsHandlerInOrder) {
-  BOARD_SIZE = 8;
   const std::vector<std::string> all = EveryMessage();
+  NetworkGame(PLAYER_OPPONENT, GAME_STATE_AWAIT_NET_MOVE);
   for (const std::string& m : all) ASSERT_TRUE(peer_->Send(m));
   ASSERT_TRUE(PumpUntil([&] { return Handled().size() == all.size(); }));
   for (int n = 1; n <= MP_MSG_COUNT; n++) {
@@ -156,6 +172,7 @@ TEST_F(PeerMessages, OpponentDetailsOutOfRangeAreHeldInsideTheirTables) {
 }
 
 TEST_F(PeerMessages, CursorThatIsNoNumberIsIgnoredAndAHugeOneHeld) {
+  NetworkGame(PLAYER_OPPONENT, GAME_STATE_AWAIT_NET_MOVE);
   mp_opp_cursor_pos_x = mp_opp_cursor_pos_y = 1.0f;
   _MpMsgCursorPos c = {};
   c.number = MP_MSG_CURSOR_POS;
@@ -251,7 +268,7 @@ std::vector<Malformed> MalformedCases() {
                      return m;
                    },
                    "MpMessageIncomingLargeMessage", large});
-  for (const char* ext : {"jpg", ".jp", ".j/g", ".exe", ".jpg.", "..jp"})
+  for (const char* ext : {"jpg", ".jp", ".j/g", ".j g", ".jpg.", "..jp", ""})
     cases.push_back({"photo extension", [ext] { return Photo(10, ext); }, "MpMessageIncomingLargeMessage", large});
   cases.push_back({"photo over 500,000 bytes", [] { return Photo(499977, ".bmp"); }, "MpMessageIncomingLargeMessage",
                    large, true});
@@ -277,6 +294,116 @@ std::vector<Malformed> MalformedCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedMessages, testing::ValuesIn(MalformedCases()));
+
+// The opponent's move by the state of the game it arrives in: kept for the
+// game, or refused as out of turn (the connection ends as for a bad move).
+struct MoveArrival {
+  const char* when;
+  int mover;
+  uint32_t state;
+  bool waiting;        // a move of the opponent's already waits
+  bool local_blocked;  // the local player has no legal square
+  bool kept;
+};
+
+class MovesInAndOutOfTurn : public HostWithPeer, public testing::WithParamInterface<MoveArrival> {};
+
+TEST_P(MovesInAndOutOfTurn, AreKeptOrEndTheConnection) {
+  const MoveArrival& c = GetParam();
+  NetworkGame(c.mover, c.state);
+  if (c.local_blocked) {
+    // White all over but two empty corners: black captures nothing.
+    for (int x = 0; x < 8; x++)
+      for (int y = 0; y < 8; y++) board_slot[x * 10 + y] = 1;
+    board_slot[0] = board_slot[77] = SQUARE_EMPTY;
+  }
+  if (c.waiting) {
+    mp_got_move_from_opponent = 1;
+    mp_opp_move_x = 5;
+    mp_opp_move_y = 4;
+  }
+  LogCapture log;
+  ASSERT_TRUE(peer_->Send(Bytes(_MpMsgMove{MP_MSG_MOVE, 2, 3, 0})));
+  if (c.kept) {
+    ASSERT_TRUE(PumpUntil([] { return !Handled().empty(); }));
+    EXPECT_EQ(mp_got_move_from_opponent, 1);
+    EXPECT_EQ(mp_opp_move_x, 2);
+    EXPECT_EQ(mp_opp_move_y, 3);
+    EXPECT_EQ(mp_is_server, 1);
+  } else {
+    ASSERT_TRUE(PumpUntil([] { return mp_is_server < 0; }));
+    EXPECT_TRUE(log.Has("MpMainIncomingMove", "Move out of turn")) << log.Text();
+    EXPECT_TRUE(log.Has("MpMessageIncomingMessage", "Problem in message"));
+    EXPECT_TRUE(Handled().empty());
+    EXPECT_EQ(mp_opp_move_x, c.waiting ? 5 : 0) << "a waiting move is not replaced";
+    ASSERT_TRUE(PumpUntil([&] { return peer_->Disconnects() == 1; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MovesInAndOutOfTurn,
+    testing::Values(MoveArrival{"awaited", PLAYER_OPPONENT, GAME_STATE_AWAIT_NET_MOVE, false, false, true},
+                    MoveArrival{"before the wait", PLAYER_OPPONENT, GAME_STATE_TO_PLAY, false, false, true},
+                    MoveArrival{"after the own move, flipping", PLAYER_LOCAL, GAME_STATE_FLIPPING, false, false, true},
+                    MoveArrival{"turn to a local player who passes", PLAYER_LOCAL, GAME_STATE_TURN_PAUSE, false, true,
+                                true},
+                    MoveArrival{"local player to move", PLAYER_LOCAL, GAME_STATE_TO_PLAY, false, false, false},
+                    MoveArrival{"own piece flying to the hand", PLAYER_LOCAL, GAME_STATE_FLYING, false, false, false},
+                    MoveArrival{"turn to a local player who can move", PLAYER_LOCAL, GAME_STATE_TURN_PAUSE, false,
+                                false, false},
+                    MoveArrival{"a move already waits", PLAYER_OPPONENT, GAME_STATE_AWAIT_NET_MOVE, true, false,
+                                false},
+                    MoveArrival{"the game is over", PLAYER_OPPONENT, GAME_STATE_GAME_OVER, false, false, false}),
+    [](const testing::TestParamInfo<MoveArrival>& info) {
+      std::string name;
+      for (const char* c = info.param.when; *c; c++)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
+
+// A move of the opponent's that still waits when the local player moves came
+// out of turn (it arrived while the opponent's last move was still being
+// played): the local move is not sent and the connection ends.
+TEST_F(PeerMessages, AWaitingMoveWhenTheLocalPlayerMovesEndsTheConnection) {
+  NetworkGame(PLAYER_LOCAL, GAME_STATE_TO_PLAY);
+  mp_got_move_from_opponent = 1;
+  _ReversiGameCalls calls = *ReversiGetGameCalls();
+  calls.mp_send_move = [](int x, int y, char pass) { return MpMainSendMove((char)x, (char)y, pass); };
+  calls.mp_connection_lost = MpMainIncomingConnectionLost;
+  ReversiSetGameCalls(&calls);
+  int x = 0, y = 0;
+  while (!ReversiCheckIfValidMove(x, y))
+    if (++y == BOARD_SIZE) y = 0, x++;
+  LogCapture log;
+  ASSERT_TRUE(ReversiHumanMoved(x, y));
+  ReversiSetGameCalls(nullptr);
+  EXPECT_TRUE(log.Has("MpMainSendMove", "Opponent moved out of turn")) << log.Text();
+  EXPECT_LT(mp_is_server, 0);
+  ASSERT_TRUE(PumpUntil([&] { return peer_->Disconnects() == 1; }));
+  EXPECT_TRUE(peer_->Received().empty()) << "the local move was not sent";
+}
+
+// Outside a game (a move or a cursor under way when either side ended it) the
+// messages of play are dropped and the connection goes on.
+TEST_F(PeerMessages, MovesAndCursorsOutsideAGameAreDropped) {
+  NetworkGame(PLAYER_OPPONENT, GAME_STATE_AWAIT_NET_MOVE);
+  mp_game_in_play = 0;
+  mp_opp_cursor_pos_x = mp_opp_cursor_pos_y = 10000.0f;
+  LogCapture log;
+  _MpMsgCursorPos c = {};
+  c.number = MP_MSG_CURSOR_POS;
+  c.x = 1.0f;
+  c.y = 2.0f;
+  ASSERT_TRUE(peer_->Send(Bytes(_MpMsgMove{MP_MSG_MOVE, 2, 3, 0})));
+  ASSERT_TRUE(peer_->Send(Bytes(c)));
+  ASSERT_TRUE(PumpUntil([] { return Handled().size() == 2; }));
+  EXPECT_EQ(mp_got_move_from_opponent, 0);
+  EXPECT_FLOAT_EQ(mp_opp_cursor_pos_x, 10000.0f);
+  EXPECT_FLOAT_EQ(mp_opp_cursor_pos_y, 10000.0f);
+  EXPECT_TRUE(log.Has("MpMainIncomingMove", "Move outside a game ignored"));
+  EXPECT_EQ(mp_is_server, 1);
+  EXPECT_EQ(peer_->Disconnects(), 0);
+}
 
 TEST_F(PeerMessages, ALargestPhotoIsTaken) {
   ASSERT_TRUE(peer_->Send(Photo(499976, ".TGA")));

@@ -73,13 +73,35 @@ TEST_F(Paused, EndGameTakesBothSidesToTheLobbyAndOnlyTheOtherIsOfferedTheSave) {
   EXPECT_EQ(Ui().current, screen_mp_pregame);
   EXPECT_FALSE(Ui().Has("save"));
 
+  EXPECT_EQ(mp_game_in_play, 0);
+
   // The opponent ends the game during play.
   Ui().calls.clear();
   Ui().menus_on = 0;
+  mp_game_in_play = 1;
   ASSERT_TRUE(PeerSends(Byte(MP_MSG_END_GAME), [] { return Ui().popup_on && Ui().Has("start " + std::to_string(screen_mp_pregame)); }));
   EXPECT_EQ(Ui().calls.back(), std::string("yesno ") + LT(165) + "|" + LT(498));
   Ui().last_cb(MUI_POPUP_RESULT_OK);
   EXPECT_TRUE(Ui().Has("save"));
+}
+
+// The end of a game that is not being played (in the lobby, or the second of
+// two End Games sent at once) is dropped: no screen, no save offer, and the
+// connection goes on.
+TEST_F(Paused, TheEndOfAGameOutsideAGameIsIgnored) {
+  ConnectAsHost();
+  Show(screen_mp_pregame, CreateMpPregameMuiBoxes, MpPregameStartingCB);
+  mp_game_in_play = 0;
+  Ui().calls.clear();
+  ASSERT_TRUE(peer_->Send(Byte(MP_MSG_END_GAME)));
+  ASSERT_TRUE(peer_->Send(Byte(MP_MSG_OPP_IN_MENU)));
+  ASSERT_TRUE(PumpUntil([] { return mp_pg_opp_in_pg == 1; }));
+  EXPECT_TRUE(log_.Has("MpPausedIncomingEndGame", "End of game outside a game ignored"));
+  EXPECT_FALSE(Ui().popup_on);
+  EXPECT_EQ(Ui().current, screen_mp_pregame);
+  for (const std::string& c : Ui().calls) EXPECT_EQ(c.find("yesno"), std::string::npos) << c;
+  EXPECT_EQ(mp_is_server, 1);
+  EXPECT_EQ(peer_->Disconnects(), 0);
 }
 
 TEST_F(Paused, QuitShutsTheTransportDownAfterAsking) {
@@ -89,8 +111,10 @@ TEST_F(Paused, QuitShutsTheTransportDownAfterAsking) {
   EXPECT_EQ(Ui().calls.back(), std::string("yesnocancel ") + LT(346) + "|" + LT(18));
   Ui().last_cb(MUI_POPUP_RESULT_CANCEL);
   EXPECT_TRUE(MpSystemMainHasBeenInitialised());
+  mp_game_in_play = 1;
   Ui().last_cb(MUI_POPUP_RESULT_OK);
   EXPECT_FALSE(MpSystemMainHasBeenInitialised());
+  EXPECT_EQ(mp_game_in_play, 0);
   EXPECT_EQ(Ui().current, screen_mp);
   ASSERT_TRUE(PumpUntil([this] { return peer_->Disconnects() > 0; }));
 }

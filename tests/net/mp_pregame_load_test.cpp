@@ -186,4 +186,28 @@ TEST_F(ResumeGame, AnswersAtTheWrongStageAreLoggedAndCancelled) {
   EXPECT_GE(mp_is_server, 0);  // the connection goes on
 }
 
+// No offer can be under way during a game (each start ends one): an offer is
+// answered as busy, and the other messages of the handshake are dropped, with
+// no popup over the board and the connection kept.
+TEST_F(ResumeGame, TheHandshakeDuringAGameGetsNoPopup) {
+  mp_game_in_play = 1;
+  Ui().menus_on = 0;
+  ASSERT_TRUE(PeerSends(Bytes(_MpMsgWantToLoad{MP_MSG_WANT_TO_LOAD, "Sunday game"}),
+                        [this] { return CountOfPeer(MP_MSG_LOAD_CANCELLED) == 1; }));
+  _MpMsgLoadedGame loaded = {};
+  loaded.number = MP_MSG_LOADED_GAME;
+  MiscFillStoredGame(&loaded.game);
+  const std::string rest[] = {Byte(MP_MSG_LOAD_ACCEPTED), Byte(MP_MSG_LOAD_REFUSED), Byte(MP_MSG_LOAD_CANCELLED),
+                              Bytes(loaded), Byte(MP_MSG_GOT_LOADED_GAME)};
+  for (const std::string& m : rest) ASSERT_TRUE(peer_->Send(m));
+  mp_pg_opp_in_pg = 1;
+  ASSERT_TRUE(PeerSends(Byte(MP_MSG_OPP_NOT_IN_MENU), [] { return mp_pg_opp_in_pg == 0; }));
+  EXPECT_FALSE(Ui().popup_on) << (Ui().calls.empty() ? "" : Ui().calls.back());
+  EXPECT_FALSE(Ui().Has("begin"));
+  EXPECT_EQ(mp_load_stage, 0);
+  EXPECT_EQ(CountOfPeer(MP_MSG_LOAD_CANCELLED), 1);
+  EXPECT_EQ(mp_game_in_play, 1);
+  EXPECT_EQ(mp_is_server, 1);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // with a scripted peer, and the lobby after a game.
 #include "tests/net/net_screen_fixture.h"
 
+#include "core/com_file.h"
 #include "core/com_frame_clock.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
@@ -232,6 +233,73 @@ TEST_F(Lobby, APhotoUpToTheLimitIsSentAndStoredByteForByte) {
       EXPECT_EQ(peer_->Received().size(), before);
     }
   }
+}
+
+// The received photo's message: number 8, the extension, the file's bytes.
+std::string PhotoMessage(const char* ext, const std::string& file) {
+  _MpMsgPhoto head = {};
+  head.number = MP_MSG_PHOTO;
+  head.file_size = static_cast<uint32_t>(file.size());
+  std::snprintf(head.extension, sizeof head.extension, "%s", ext);
+  return std::string(reinterpret_cast<const char*>(&head), sizeof head) + file + std::string(4, '\0');
+}
+
+// Any extension of a '.' and three letters or digits is taken (the sender sends
+// the last four characters of its photo's name) and stored under the fixed
+// name; a new photo of another type takes the old one's file away.
+TEST_F(Lobby, PhotosOfEveryTypeAreStoredAndTheOldTypesFileGoes) {
+  ConnectAsHost();
+  const std::string folder = PrefFolderGetMainFolder();
+  const std::string rows[][2] = {{".jpg", "first"}, {".dat", "second"}, {".PNG", "third"}, {".PNG", "fourth"}};
+  std::string previous;
+  for (const auto& r : rows) {
+    Ui().calls.clear();
+    const std::string expected = folder + "/MpOpponentPic_server" + r[0];
+    ASSERT_TRUE(PeerSends(PhotoMessage(r[0].c_str(), r[1]), [&] { return Ui().Has("reload 1 0"); })) << r[0];
+    EXPECT_EQ(std::string(mp_opp_pic_file), expected);
+    EXPECT_EQ(TestReadFile(expected), r[1]);
+    if (!previous.empty() && previous != expected) {
+      EXPECT_FALSE(ComFileExists(previous.c_str())) << previous;
+    }
+    previous = expected;
+  }
+  EXPECT_EQ(mp_is_server, 1) << "still connected";
+  EXPECT_FALSE(log_.Has("MpMessageIncomingLargeMessage", "Problem in large message"));
+}
+
+// While the last photo is still being read a new one is ignored: nothing is
+// written, the photo shown stays, and the connection goes on.
+TEST_F(Lobby, APhotoDuringALoadIsIgnored) {
+  ConnectAsHost();
+  ASSERT_TRUE(PeerSends(PhotoMessage(".jpg", "shown"), [] { return Ui().Has("reload 1 0"); }));
+  const std::string shown = mp_opp_pic_file;
+  Ui().photo_loading = 1;
+  Ui().calls.clear();
+  ASSERT_TRUE(peer_->Send(PhotoMessage(".bmp", "another")));
+  ASSERT_TRUE(peer_->Send(Byte(MP_MSG_OPP_NOT_IN_MENU)));
+  mp_pg_opp_in_pg = 1;
+  ASSERT_TRUE(PumpUntil([] { return mp_pg_opp_in_pg == 0; }));
+  EXPECT_EQ(std::string(mp_opp_pic_file), shown);
+  EXPECT_EQ(TestReadFile(shown), "shown");
+  EXPECT_FALSE(ComFileExists((std::string(PrefFolderGetMainFolder()) + "/MpOpponentPic_server.bmp").c_str()));
+  EXPECT_FALSE(Ui().Has("reload 1 0"));
+  EXPECT_EQ(mp_is_server, 1);
+}
+
+// The opponent's photo is read in the background: the lobby puts it on its box
+// once it is there.
+TEST_F(Lobby, TheOpponentsPhotoShowsOnceRead) {
+  LobbyWithOpponent(MP_COLOUR_BLACK, MP_COLOUR_WHITE);
+  mp_need_to_send_details = 0;
+  Ui().calls.clear();
+  MpPregameTickCB();
+  EXPECT_FALSE(Ui().Has("photo 1 " + std::to_string(muiMpPregamePhotoOpp)));
+  Ui().opp_photo_ok = 1;
+  MpPregameTickCB();
+  EXPECT_TRUE(Ui().Has("photo 1 " + std::to_string(muiMpPregamePhotoOpp)));
+  Ui().calls.clear();
+  MpPregameTickCB();
+  EXPECT_TRUE(Ui().calls.empty());
 }
 
 TEST_F(Lobby, WithoutALoadedPhotoNothingIsSent) {

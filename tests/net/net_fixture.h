@@ -29,9 +29,10 @@
 #include <thread>
 #include <vector>
 
-// A UDP port on 127.0.0.1 that nothing is bound to right now.
-inline int TestFreeUdpPort() {
-  int fd = socket(AF_INET, SOCK_DGRAM, 0);
+// A port of the socket type (SOCK_DGRAM, SOCK_STREAM) on 127.0.0.1 that
+// nothing is bound to right now.
+inline int TestFreeLoopbackPort(int type) {
+  int fd = socket(AF_INET, type, 0);
   sockaddr_in a = {};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -43,6 +44,7 @@ inline int TestFreeUdpPort() {
   if (fd >= 0) close(fd);
   return port;
 }
+inline int TestFreeUdpPort() { return TestFreeLoopbackPort(SOCK_DGRAM); }
 
 // The other program: connects to (or waits for) the transport and records what
 // arrives. Every call locks the host that its thread services.
@@ -140,7 +142,9 @@ struct UiRecord {
   int current = -1;      // the current screen, moved by goto, start and back
   std::vector<int> previous;
   char popup_on = 0;     // set by every popup, cleared by popup_close
-  char photo_ok = 0;
+  char photo_ok = 0;       // the user's photo is loaded
+  char opp_photo_ok = 0;   // the opponent's
+  char photo_loading = 0;  // the opponent's is being read
   bool Has(const std::string& call) const {
     for (const std::string& c : calls)
       if (c == call) return true;
@@ -227,11 +231,12 @@ inline void InstallUiRecorder() {
           [](char n, int box) { Ui().calls.push_back("photo " + std::to_string(n) + " " + std::to_string(box)); },
       .reload_photo =
           [](char n, char k) { Ui().calls.push_back("reload " + std::to_string(n) + " " + std::to_string(k)); },
-      .photo_ok = [](char) -> char { return Ui().photo_ok; },
+      .photo_ok = [](char n) -> char { return n == 1 ? Ui().opp_photo_ok : Ui().photo_ok; },
       .new_board_type = [] { Ui().calls.push_back("new board"); },
       .random_board_style = [] { Ui().calls.push_back("random board"); },
       .restore_menu_camera = [] { Ui().calls.push_back("camera"); },
       .set_after_exit2 = [](void (*f)()) { Ui().after_exit2 = f; },
+      .photo_loading = []() -> char { return Ui().photo_loading; },
   };
   MpUiSetSeams(&recorder);
 }

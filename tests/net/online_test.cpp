@@ -1,6 +1,7 @@
 // The online services against a stand-in web server on 127.0.0.1: the address
-// lookup, the matchup client (requests, every reply form, broken answers and a
+// lookup and the machine's own addresses, the matchup client (requests, every reply form, broken answers and a
 // time-out), the string code, and the web links.
+#include "net/com_sockets.h"
 #include "net/mp_address.h"
 #include "net/mp_matchup.h"
 #include "net/mp_ui.h"
@@ -89,6 +90,38 @@ TEST_F(AddressLookup, AFailedDownloadLeavesItsReasonAndTheMachineDecides) {
   EXPECT_STREQ(name, "quillbox");
 }
 
+// The machine's own addresses from its interfaces: never a loopback one, each
+// a dotted address; listed whole, as many as fit, the one shown elsewhere left out.
+TEST(MachineAddresses, TheInterfacesAddressesListedWhole) {
+  char found[8][16];
+  const int n = ComSocketsGetInterfaceAddresses(found, 8);
+  ASSERT_GE(n, 0);
+  for (int i = 0; i < n; i++) {
+    in_addr a = {};
+    EXPECT_EQ(inet_pton(AF_INET, found[i], &a), 1) << found[i];
+    EXPECT_NE(ntohl(a.s_addr) >> 24, 127u) << found[i];
+  }
+  EXPECT_EQ(ComSocketsGetInterfaceAddresses(found, 0), 0);
+
+  static const char* kFive[] = {"255.255.255.251", "255.255.255.252", "10.0.0.1", "255.255.255.254",
+                                "255.255.255.255"};
+  MpSystemSetInterfaceAddressSource([](char (*out)[16], int max) {
+    int k = 0;
+    for (const char* a : kFive)
+      if (k < max) std::snprintf(out[k++], 16, "%s", a);
+    return k;
+  });
+  char list[64];
+  MpSystemListMachineAddresses(list, sizeof list, "10.0.0.1");
+  EXPECT_STREQ(list, "255.255.255.251, 255.255.255.252, 255.255.255.254");
+  MpSystemListMachineAddresses(list, 20, nullptr);
+  EXPECT_STREQ(list, "255.255.255.251");
+  MpSystemSetInterfaceAddressSource([](char (*)[16], int) { return 0; });
+  MpSystemListMachineAddresses(list, sizeof list, nullptr);
+  EXPECT_STREQ(list, "");
+  MpSystemSetInterfaceAddressSource(nullptr);
+}
+
 _MpSystemPlayerList Own() {
   _MpSystemPlayerList own = {};
   std::snprintf(own.game_name, sizeof own.game_name, "QuillRev");
@@ -140,6 +173,11 @@ TEST(MatchupReplies, CheckReplies) {
                       "latest version.");
   EXPECT_EQ(MpSystemParseCheckReply(" XService down", 14, &list, &check, error), 0);
   EXPECT_STREQ(error, "Problem returned from internet site: Service down");
+  // The reply ends at its first NUL, whatever the download's length says.
+  EXPECT_EQ(MpSystemParseCheckReply(std::string("\0X\0", 3).c_str(), 3, &list, &check, error), 0);
+  EXPECT_STREQ(error, "Unexpected problem returned from internet site: ");
+  EXPECT_EQ(MpSystemParseCheckReply(std::string(" X\0gone", 7).c_str(), 7, &list, &check, error), 0);
+  EXPECT_STREQ(error, "Unexpected problem returned from internet site:  X");
   const std::string huge = " X" + std::string(2000, 'e');
   EXPECT_EQ(MpSystemParseCheckReply(huge.c_str(), huge.size(), &list, &check, error), 0);
   EXPECT_EQ(std::strlen(error), std::strlen("Problem returned from internet site: ") + 460);

@@ -14,6 +14,9 @@
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
 #include "game/saved_game.h"
+#include "game/title.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_gl_load_image.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
 #include "game/title.h"
@@ -33,6 +36,7 @@
 #include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
 #include "tests/support/game_frame.h"
+#include "tools/common/image_write.h"
 
 #include <array>
 #include <cstring>
@@ -153,6 +157,19 @@ TEST_F(ReplayScreensGl, ThePhotosOfTheFileBecomeTheReplaysPictures) {
   EXPECT_EQ(std::string(replay_pic_filename[0]), folder + "/Replay0.bmp");
   EXPECT_EQ(std::string(replay_pic_filename[1]), folder + "/Replay1.TGA");
   EXPECT_EQ(ReplayGetPlayerPic(2), nullptr);
+
+  // A large photo is read at a reduced scale: no side above the photo side.
+  {
+    std::vector<uint8_t> rgb(static_cast<size_t>(3000) * 2000 * 3, 150);
+    const std::vector<uint8_t> jpeg = ImageEncodeJpeg(3000, 2000, 3, rgb.data(), 80, false);
+    const std::string large[2] = {std::string(jpeg.begin(), jpeg.end()), photo[1]};
+    const char* large_ext[2] = {"jpg", "TGA"};
+    ReplaySetGame(Image(SavedGame(4, large, large_ext)));
+    ASSERT_NE(ReplayGetPlayerPic(0), nullptr);
+    EXPECT_LE(ReplayGetPlayerPic(0)->image.width, COM_GL_MAX_PHOTO_SIDE);
+    EXPECT_LE(ReplayGetPlayerPic(0)->image.height, COM_GL_MAX_PHOTO_SIDE);
+    EXPECT_NE(ReplayGetPlayerPic(1), nullptr);
+  }
 
   // A file without photos shows none, even after one with them.
   const std::string none[2] = {"", ""};
