@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -226,16 +227,24 @@ TEST_F(UserSelect, WithoutUsersOnlyCreatingIsOffered) {
 }
 
 // Quitting before any user exists saves the profile alone: the log holds no
-// error line (there is no user's file to write).
+// error line (there is no user's file to write). A tree built without its
+// resource folder (the thread sanitizer's) misses the dialog's pictures: those
+// lines alone are allowed there.
 TEST_F(UserSelect, QuittingBeforeAnyUserExistsLogsNoError) {
   const std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::current_path(TestResourceDir());  // the dialog's pictures
+  const bool pictures = std::filesystem::exists("Title.jpg");
   Main([](FakeWindow&) {}, "DONE");
   const char result = UserSelectDoDialog();
   std::filesystem::current_path(here);
   EXPECT_EQ(result, -1);
   EXPECT_EQ(OptionsFile().size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
-  EXPECT_FALSE(log_.HasText("<ERROR>")) << log_.Text();
+  std::istringstream lines(log_.Text());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("<ERROR>") == std::string::npos) continue;
+    const bool missing_picture = !pictures && line.find("( ComMacGuiSetPictPictureFromFile )") != std::string::npos;
+    EXPECT_TRUE(missing_picture) << line;
+  }
 }
 
 TEST_F(UserSelect, UsersAreCreatedPickedAndDeleted) {
