@@ -3,8 +3,8 @@
 // waits for the peer (network opponent); the move is played and flipped, the
 // turn passes after a short pause, a player without a legal square passes with
 // a message, and when neither can move the result throbs and goes to the
-// game's owner. State: the state numbers, the pause, message and throb times
-// of this module, and the table of outside calls.
+// game's owner. State: the states to return to, the pause, message and throb
+// times of this module, the upward table and the seams.
 //
 // Every wait compares the difference of two frame times with its length in
 // unsigned arithmetic, so a wrap of the 32-bit clock shortens no pause.
