@@ -1,4 +1,5 @@
 // Set-up blocks: their game stored and restored, victories, a new board type.
+#include "game/cameras.h"
 #include "game/options.h"
 #include "game/players_options.h"
 #include "game/reversi_board.h"
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -73,6 +75,25 @@ TEST_F(SetupBlockTest, AStoredGameKeepsItsBoardTypeSlotAndScore) {
   options.board_type = 4;
   PlayersSaveGame();
   EXPECT_EQ(options.singles.stored_valid[4], 0);
+  // The first board type has its slot too.
+  game_type = GAME_TYPE_SINGLE;
+  options.board_type = 0;
+  PlayersSaveGame();
+  EXPECT_EQ(options.singles.stored_valid[0], 1);
+}
+
+// After a demo under the rotating camera the camera used before it comes back;
+// one outside the presets (a profile file's) gives the first.
+TEST_F(SetupBlockTest, TheDemoGivesBackTheCameraUsedBeforeIt) {
+  game_type = GAME_TYPE_DEMO;
+  options.demo.demo_rotate_view = 1;
+  for (auto [stored, back] : {std::pair{3, 3}, {CAMERA_NUM_PRESETS - 1, CAMERA_NUM_PRESETS - 1},
+                              {CAMERA_NUM_PRESETS, 0}, {-1, 0}}) {
+    options.current_camera = 11;
+    options.demo.demo_camera = stored;
+    PlayersRestoreCameraAfterDemo();
+    EXPECT_EQ(options.current_camera, back) << stored;
+  }
 }
 
 TEST_F(SetupBlockTest, ARestoredGameTakesItsComputersIntoTheBlock) {

@@ -1,6 +1,7 @@
 // The sockets' and the resolver's interface: dotted addresses, the errors the
-// callers tell apart, look-ups, and a loopback connection refused.
+// callers tell apart, look-ups, and loopback connections refused and made.
 #include "platform/plat_sockets.h"
+#include "tests/support/loopback_http.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace {
@@ -62,20 +64,69 @@ TEST(PlatSockets, TheLoopbackNameResolves) {
   EXPECT_GT(std::strlen(name), 0u);
 }
 
+// Waits up to two seconds for the socket to be readable (writable with write).
+bool WaitReady(int socket, char write) {
+  int error = 0;
+  for (int i = 0; i < 200; i++) {
+    if (PlatSocketReady(socket, write, &error)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 TEST(PlatSockets, AClosedLoopbackPortRefuses) {
   int error = 0;
   const int client = PlatSocketOpen(&error);
   ASSERT_GE(client, 0) << PlatSocketErrorText(error);
-  // Port 1 is closed on any test machine: the refusal comes now or as the
-  // background connection's error.
-  int why = PlatSocketConnect(client, 0x7f000001u, 1);
+  // The refusal comes now or as the background connection's error.
+  int why = PlatSocketConnect(client, 0x7f000001u, static_cast<uint16_t>(LoopbackHttpServer::UnusedPort()));
   if (PlatSocketErrorKind(why) == PLAT_SOCKET_ERROR_IN_PROGRESS) {
-    for (int i = 0; i < 200 && !PlatSocketReady(client, 1, &error); i++)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitReady(client, 1);
     why = PlatSocketPendingError(client);
   }
   EXPECT_EQ(PlatSocketErrorKind(why), PLAT_SOCKET_ERROR_REFUSED) << PlatSocketErrorText(why);
   PlatSocketClose(client);
+}
+
+// A listener on a free port takes one connection; bytes travel both ways; the
+// port cannot be bound twice; a closed peer reads as 0.
+TEST(PlatSockets, AListenerTakesAConnectionAndBytesTravel) {
+  const uint16_t port = static_cast<uint16_t>(LoopbackHttpServer::UnusedPort());
+  int error = 0;
+  const int listener = PlatSocketOpen(&error);
+  ASSERT_GE(listener, 0);
+  EXPECT_EQ(PlatSocketReuseAddress(listener), 1);
+  ASSERT_EQ(PlatSocketBindAny(listener, port), 0);
+  ASSERT_EQ(PlatSocketListen(listener, 1), 0);
+  const int second = PlatSocketOpen(&error);
+  EXPECT_EQ(PlatSocketErrorKind(PlatSocketBindAny(second, port)), PLAT_SOCKET_ERROR_IN_USE);
+  PlatSocketClose(second);
+
+  const int client = PlatSocketOpen(&error);
+  const int why = PlatSocketConnect(client, 0x7f000001u, port);
+  ASSERT_TRUE(why == 0 || PlatSocketErrorKind(why) == PLAT_SOCKET_ERROR_IN_PROGRESS) << PlatSocketErrorText(why);
+  ASSERT_TRUE(WaitReady(listener, 0));
+  const int server = PlatSocketAccept(listener, &error);
+  ASSERT_GE(server, 0) << PlatSocketErrorText(error);
+  ASSERT_TRUE(WaitReady(client, 1));
+  EXPECT_EQ(PlatSocketPendingError(client), 0);
+
+  char buffer[8] = {};
+  EXPECT_EQ(PlatSocketRecv(server, buffer, sizeof buffer, &error), -1);  // nothing yet: no wait
+  EXPECT_EQ(PlatSocketErrorKind(error), PLAT_SOCKET_ERROR_WOULD_BLOCK);
+  EXPECT_EQ(PlatSocketSend(client, "hi", 2, &error), 2);
+  ASSERT_TRUE(WaitReady(server, 0));
+  EXPECT_EQ(PlatSocketRecv(server, buffer, sizeof buffer, &error), 2);
+  EXPECT_EQ(std::string(buffer, 2), "hi");
+  EXPECT_EQ(PlatSocketSend(server, "back", 4, &error), 4);
+  ASSERT_TRUE(WaitReady(client, 0));
+  EXPECT_EQ(PlatSocketRecv(client, buffer, sizeof buffer, &error), 4);
+  EXPECT_EQ(std::string(buffer, 4), "back");
+
+  PlatSocketShutdownWrite(client);
+  ASSERT_TRUE(WaitReady(server, 0));
+  EXPECT_EQ(PlatSocketRecv(server, buffer, sizeof buffer, &error), 0);
+  for (int s : {client, server, listener}) PlatSocketClose(s);
 }
 
 }  // namespace
