@@ -191,6 +191,7 @@ int MuiSetStandardButtonsDimensions(const _MuiStandardDimensions* in) {
 }
 
 void MuiPre3dInit() {
+  MuiTextForgetCuts();
   MuiSetupStandardButtonsDimensions();
   MuiBitmapPre3dInit();
   MuiPicturePre3dInit();

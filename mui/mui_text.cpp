@@ -727,6 +727,10 @@ float MuiTextGetTextBoxStringsHeight(int id, char resize) {
   return height;
 }
 
+void MuiTextForgetCuts() {
+  text_state.num_cuts_logged = 0;
+}
+
 void MuiTextReset() {
   text_state = {};
   std::memset(muigl_wrapped_text, 0, sizeof muigl_wrapped_text);

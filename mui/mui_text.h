@@ -105,3 +105,5 @@ int MuiTextDrawingBox(int* owner);
 
 // The module back to its start (tests; MuiResetAll).
 void MuiTextReset();
+// Each program start begins a new log: the texts cut short are reported again.
+void MuiTextForgetCuts();

@@ -25,6 +25,7 @@ std::vector<std::string> opened;
 std::string text_before, text_after;
 bool link1_hidden_before = false, link1_shown_after = false, link2_hidden_after = false;
 std::string shot;
+unsigned timer = 0;  // the one-shot look after the check; it goes with its window
 
 void* Find(void* window, const char* id) { return PlatGuiFindControl(window, id); }
 
@@ -32,7 +33,8 @@ void* Find(void* window, const char* id) { return PlatGuiFindControl(window, id)
 void OnShown(void* window) {
   text_before = PlatGuiGetText(Find(window, "UPTX_0"));
   link1_hidden_before = !PlatGuiIsVisible(Find(window, "UPL1_1"));
-  PlatGuiAddTimer(1500, 1000, [](void* w) {
+  timer = PlatGuiAddTimer(1500, 1000, [](void* w) {
+    PlatGuiRemoveTimer(timer);
     text_after = PlatGuiGetText(Find(w, "UPTX_0"));
     link1_shown_after = PlatGuiIsVisible(Find(w, "UPL1_1"));
     link2_hidden_after = !PlatGuiIsVisible(Find(w, "UPL2_2"));
@@ -90,7 +92,8 @@ TEST(UpdaterGtk, AFailedCheckShowsItsReasonInAWindowWideEnoughForIt) {
   ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);
   shot.clear();
   plat_gui_shown_hook = [](void* window) {
-    PlatGuiAddTimer(1500, 1000, [](void* w) {
+    timer = PlatGuiAddTimer(1500, 1000, [](void* w) {
+      PlatGuiRemoveTimer(timer);
       text_after = PlatGuiGetText(Find(w, "UPTX_0"));
       shot = TestScreenshotPath("updater_failed.png");
       if (!PlatGuiSaveScreenshot(w, shot.c_str())) shot.clear();
