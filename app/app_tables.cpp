@@ -1,19 +1,21 @@
-// The tables between the layers, filled at start-up. Each entry is the function
-// of the higher layer that answers the lower layer's need; the contract of each
-// entry stands beside its table (core/com_win_menus.h, game/reversi_game_state.h,
-// game/stored_game.h, graphics/com_gl_menu.h).
+// The upward tables between the layers, filled at start-up. Each entry is the
+// function of the higher layer that answers the lower layer's need; the
+// contract of each entry stands beside its table, in the header of the lower
+// layer's module that declares it (ARCHITECTURE.md lists the tables).
 //
 // State: none (the tables belong to their modules).
 #include "app/app_tables.h"
 
+#include "app/startup.h"
 #include "competitions/ladder.h"
 #include "competitions/ladder_screen.h"
 #include "competitions/league.h"
+#include "competitions/league_new_screen.h"
+#include "competitions/league_schedule_screen.h"
 #include "competitions/league_screens.h"
-#include "core/com_mac_win.h"
-#include "core/com_sound_al.h"
-#include "core/com_win_loop.h"
-#include "core/com_win_menus.h"
+#include "competitions/league_select_screen.h"
+#include "competitions/league_table_screen.h"
+#include "competitions/league_usergame_screen.h"
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/game_input.h"
@@ -22,7 +24,6 @@
 #include "game/reversi_game_state.h"
 #include "game/reversi_scene.h"
 #include "game/statsbar.h"
-#include "game/stored_game.h"
 #include "game/user_select.h"
 #include "graphics/com_gl_menu.h"
 #include "graphics/com_splash.h"
@@ -33,17 +34,26 @@
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
 #include "net/game_ads.h"
+#include "net/mp_menu_screens.h"
 #include "net/mp_messages.h"
+#include "net/mp_paused.h"
 #include "net/mp_pregame.h"
 #include "net/mp_system.h"
 #include "net/tb_server.h"
 #include "net/updater.h"
+#include "screens/cameras_options.h"
 #include "screens/controls.h"
+#include "screens/credits.h"
+#include "screens/graphics_options.h"
 #include "screens/load.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
+#include "screens/replay.h"
 #include "screens/screens.h"
-#include "screens/screens_callbacks.h"
+#include "screens/sound_options.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_sound_al.h"
+#include "shell/com_win_loop.h"
+#include "shell/com_win_menus.h"
 
 namespace {
 
@@ -144,7 +154,6 @@ const _DemoCalls demo_calls = {
     .show_screen = DemoShowScreen,
     .go_back = ScreensGoBack,
     .players_setup_for_game = PlayersSetupForGame,
-    .players_new_board_type = PlayersNewBoardType,
 };
 
 // The kind of the current menu screen, for the game's renders.
@@ -175,34 +184,19 @@ void LeagueUpdateViewports() {
 }
 
 const _GameCalls game_callbacks_calls = {
-    .screens_init = ScreensInit,
     .screens_start_main_menu = [] { ScreensStartScreen(screen_main); },
     .screens_show_level_question = [] { ScreensGoto(screen_ask_comp_level); },
     .screens_end = ScreensEnd,
-    .screens_exit = ScreensExit,
     .screen_kind = ScreenKind,
     .option_screen_over_league =
         [] { return static_cast<char>(ScreensIsOptionScreen(-1, 1) && ScreensIsLeagueScreen(options_pre_screen, 1)); },
     .graphics_screen_refresh = GraphicsDoStartingCB,
-    .misc_power = MiscPowerCB,
-    .controls_init = ControlsInit,
-    .load_exit = LoadExit,
-    .players_save_game = PlayersSaveGame,
-    .players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo,
-    .replay_init = ReplayInit,
-    .replay_exit = ReplayExit,
     .replay_render = ReplayRender,
     .credits_render = CreditsRender,
     .league_update_viewports = LeagueUpdateViewports,
     .league_table_render = LeagueTableRender,
-    .league_save = LeagueSave,
-    .ladder_save = LadderSave,
     .league_viewport = &league_viewport,
     .mp_receive_messages = MpSystemMainReceiveMessages,
-    .mp_exit = MpSystemMainExit,
-    .tb_server_reset = TbServerResetVars,
-    .game_ads_create_graphics = GameAdsCreateGraphics,
-    .game_ads_destroy_graphics = GameAdsDestroyGraphics,
 };
 
 // The screens above the menus and the Menu bar's calls into them.
@@ -244,17 +238,15 @@ void AppFillTables() {
   ComWinSetMenuCalls(&menu_calls);
   ComMenuSetShellCalls(&gl_menu_calls);
 
-  ReversiSetGameCalls(nullptr);
-  _ReversiGameCalls game_calls = *ReversiGetGameCalls();  // engine, MIDI and demo
-  game_calls.league_game_over = LeagueGameOver;
-  game_calls.ladder_game_over = LadderGameOver;
-  game_calls.players_add_game_stats = PlayersAddGameStats;
-  game_calls.players_restore_camera_after_demo = PlayersRestoreCameraAfterDemo;
-  game_calls.show_players_screen = ShowPlayersScreen;
-  game_calls.mp_game_over = MpMainGameOver;
-  game_calls.mp_connection_lost = MpMainIncomingConnectionLost;
-  game_calls.mp_send_move = SendMove;
-  game_calls.mp_send_cursor_pos = MpMainSendCursorPos;
+  const _ReversiGameCalls game_calls = {
+      .league_game_over = LeagueGameOver,
+      .ladder_game_over = LadderGameOver,
+      .show_players_screen = ShowPlayersScreen,
+      .mp_game_over = MpMainGameOver,
+      .mp_connection_lost = MpMainIncomingConnectionLost,
+      .mp_send_move = SendMove,
+      .mp_send_cursor_pos = MpMainSendCursorPos,
+  };
   ReversiSetGameCalls(&game_calls);
 
   const _GameInputCalls input_calls = {
@@ -275,11 +267,6 @@ void AppFillTables() {
   SplashSetCalls(&splash_calls);
   DemoSetCalls(&demo_calls);
 
-  const _StoredGameCalls stored_game_calls = {
-      .players_new_board_type = PlayersNewBoardType,
-      .players_after_loaded_game = PlayersAfterLoadedGame,
-  };
-  StoredGameSetCalls(&stored_game_calls);
   // The ladder screen shares the Players screen's board-type list callback.
   const _PlayersScreenCalls players_screen_calls = {.ladder_board_type_list = LadderCurrentBoardTypeList,
                                                     .ladder_do_starting = LadderDoStartingCB};

@@ -1,10 +1,9 @@
-// The top of the layers: fills every table through which a lower layer calls a
-// higher one, then hands over to the game's own set-up.
+// The top of the layers: fills every upward table through which a lower layer
+// calls a higher one (ARCHITECTURE.md lists them), then hands over to the
+// program's set-up (app/startup.h).
 #pragma once
 
-// Fills the shell's menu table (Mui and the screen manager), the game-state
-// machine's outside calls (competitions, set-up screens, network), the intro's
-// clock, swap and sounds (the shell) and the demo's screens and set-up calls
-// (the menus), then runs the game's set-up and returns its result (the entry's
-// convention, core/com_entry.h).
+// Fills the upward tables of the shell, the graphics, the game and the screens,
+// then runs the program's set-up and returns its result (the entry's
+// convention, shell/com_entry.h).
 char AppSetup(int argc, char** argv);

@@ -24,21 +24,21 @@ function(qm_rank out name)
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
 
-# qm_library(<name> [DEPENDS <name>...] [LIBS ...] [SOURCES ...] [EXCLUDE regex...]
-#            [OTHER_THAN file...] [GENERATED ...] [HEADER_ONLY]):
-# builds qm_<name>. DEPENDS are our own libraries below it (short names: "core",
-# "shell"); only those are linked, and a DEPENDS on the same or a higher layer is
-# refused here. LIBS are outside libraries. SOURCES lists its files (relative to
-# the current folder); without it every .cpp below the folder is taken, less the
-# EXCLUDE patterns and the OTHER_THAN files (those of the folder's other library). GENERATED adds files the build writes. HEADER_ONLY makes an
-# interface target. The repository root is the include root ("core/com_debug.h").
+# qm_library(<name> [DEPENDS <name>...] [LIBS ...] [EXCLUDE regex...] [GENERATED ...]
+#            [HEADER_ONLY]):
+# builds qm_<name> from every .cpp below the current folder (one folder, one
+# library), less the EXCLUDE patterns. DEPENDS are our own libraries below it
+# (short names: "core", "shell"); only those are linked, and a DEPENDS on the same
+# or a higher layer is refused here. LIBS are outside libraries. GENERATED adds
+# files the build writes. HEADER_ONLY makes an interface target. The repository
+# root is the include root ("core/com_debug.h").
 #
 # Each library with sources is also linked once whole, against its DEPENDS alone,
 # into qm_layer_check_<name> (built with everything else, never run): a call into
 # a library it does not depend on, which a static link might otherwise let slip
 # through, fails the build there.
 function(qm_library name)
-  cmake_parse_arguments(ARG "HEADER_ONLY" "" "DEPENDS;LIBS;SOURCES;EXCLUDE;OTHER_THAN;GENERATED" ${ARGN})
+  cmake_parse_arguments(ARG "HEADER_ONLY" "" "DEPENDS;LIBS;EXCLUDE;GENERATED" ${ARGN})
   qm_rank(rank ${name})
   set(deps "")
   foreach(d ${ARG_DEPENDS})
@@ -58,16 +58,10 @@ function(qm_library name)
     return()
   endif()
 
-  if(ARG_SOURCES)
-    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
-  else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    foreach(ex ${ARG_EXCLUDE})
-      list(FILTER sources EXCLUDE REGEX "${ex}")
-    endforeach()
-    list(TRANSFORM ARG_OTHER_THAN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE others)
-    list(REMOVE_ITEM sources ${others})
-  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${ex}")
+  endforeach()
   list(APPEND sources ${ARG_GENERATED})
   if(NOT sources)
     message(FATAL_ERROR "qm_${name}: no sources")

@@ -3,7 +3,6 @@
 // State: none.
 #include "competitions/comp_boxes.h"
 
-#include "competitions/comp_pending.h"
 #include "core/com_text.h"
 #include "game/options.h"
 #include "game/pictures.h"

@@ -5,7 +5,8 @@
 // State: ld_user_comp_pos, ld_comps, ld_user_id; the records live in options.
 #include "competitions/ladder.h"
 
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
+#include "core/com_calls.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
@@ -90,7 +91,7 @@ void ShowTopOfLadder() {
       std::snprintf(message, sizeof message, "%s\n\n%s\n\n%s", LT(248), LT(kMoreAdvanced), LT(241));
       break;
   }
-  CompetitionsGetCalls()->popup_message(title, message);
+  ComCall(CompetitionsGetSeams()->popup_message, title, message);
 }
 
 }  // namespace
@@ -254,9 +255,9 @@ void LadderGameOver() {
     HoldersSetLayouts(0);
   }
   LadderSave();
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
-  calls->screens_start_screen(screen_ladder);
-  if (decided && message[0]) calls->popup_message(LT(kMatchOverTitle), message);
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
+  ComCall(seams->screens_start_screen, screen_ladder);
+  if (decided && message[0]) ComCall(seams->popup_message, LT(kMatchOverTitle), message);
 }
 
 void LadderNextMatchCB(char) {
@@ -273,6 +274,6 @@ void LadderNextMatchCB(char) {
   r->computer_wins = 0;
   ReversiNewGame(0, 1);
   LadderSave();
-  CompetitionsGetCalls()->ladder_do_starting();
+  ComCall(CompetitionsGetSeams()->ladder_do_starting);
   if (passed_top) ShowTopOfLadder();
 }

@@ -4,8 +4,7 @@
 #include "competitions/ladder_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
@@ -15,6 +14,7 @@
 #include "game/saved_game.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_list.h"
+#include "screens/players_screen.h"
 #include "screens/screens.h"
 
 #include <algorithm>

@@ -6,9 +6,10 @@
 // State: lvars, lmatch, lplayer, ldata, league_in_progress, league_save_slot,
 // league_winner, user_won_league, the league screens' viewports, and the league
 // file refused without its copy aside.
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "game/reversi_board.h"
@@ -202,11 +203,12 @@ void LeagueSave() {
     DebugError("LeagueSave", "Slot error - %d", league_save_slot);
     return;
   }
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
   _LeagueData& s = ldata[league_save_slot];
   s.in_use = 1;
   // With the menus off a league game is being played.
-  s.resume_screen = static_cast<uint8_t>(calls->mui_is_on() ? calls->screens_get_current() : screen_league_usergame);
+  s.resume_screen =
+      static_cast<uint8_t>(ComCall(seams->mui_is_on) ? ComCall(seams->screens_get_current) : screen_league_usergame);
   if (game_in_progress && (game_type == GAME_TYPE_LEAGUE_COMPUTER || game_type == GAME_TYPE_LEAGUE)) {
     s.has_stored_game = 1;
     MiscFillStoredGame(&s.stored_game);
@@ -264,12 +266,12 @@ char LeagueSlotIsValid(const _LeagueData* slot, char* why) {
 }
 
 char LeagueLoad(int slot) {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
   const bool opening = SlotInRange(slot);
   if (opening && ldata[slot].in_use == 0) {
     league_save_slot = slot;
     LeagueInitSlot(slot);
-    calls->screens_goto(screen_league_players);
+    ComCall(seams->screens_goto, screen_league_players);
     return 1;
   }
 
@@ -329,9 +331,9 @@ char LeagueLoad(int slot) {
   }
 
   league_save_slot = slot;
-  calls->new_ensure_board_type_ok();
+  ComCall(seams->new_ensure_board_type_ok);
   LeagueRetrieveFromLeagueData(static_cast<char>(slot));
-  calls->schedule_ensure_viewing_current_game();
+  ComCall(seams->schedule_ensure_viewing_current_game);
   league_in_progress = 1;
   LeagueCalcLeagueWinner();
   if (s.has_stored_game) MiscSetFromStoredGame(&s.stored_game);
@@ -344,17 +346,17 @@ char LeagueLoad(int slot) {
     s.resume_screen = static_cast<uint8_t>(r);
   }
   if (is(screen_league_usergame)) {
-    calls->usergame_load_game();
-    calls->screens_goto(screen_league_usergame);
+    ComCall(seams->usergame_load_game);
+    ComCall(seams->screens_goto, screen_league_usergame);
   } else if (is(screen_league_table) || is(screen_league_schedule)) {
-    calls->screens_goto(r);
+    ComCall(seams->screens_goto, r);
   } else if (s.has_stored_game && game_type == GAME_TYPE_LEAGUE) {
-    calls->usergame_load_game();
-    calls->screens_goto(screen_league_usergame);
+    ComCall(seams->usergame_load_game);
+    ComCall(seams->screens_goto, screen_league_usergame);
   } else {
-    calls->screens_goto(screen_league_table);
+    ComCall(seams->screens_goto, screen_league_table);
   }
-  calls->show_difficulty_change_message();
+  ComCall(seams->show_difficulty_change_message);
   return 1;
 }
 
@@ -366,7 +368,7 @@ char LeagueLoadAll() {
 char* LeagueGetFileName() { return UserGetLeagueFileName(); }
 
 void LeagueExit() {
-  if (!CompetitionsGetCalls()->mui_is_on() || lvars.num_matches < 1) return;
+  if (!ComCall(CompetitionsGetSeams()->mui_is_on) || lvars.num_matches < 1) return;
   if (CompetitionsOnScreen(screen_league_usergame) || CompetitionsOnScreen(screen_league_schedule) ||
       CompetitionsOnScreen(screen_league_table))
     LeagueSave();

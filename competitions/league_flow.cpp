@@ -6,10 +6,11 @@
 //
 // State: the next-game timer (league_start_next_game, _time); the rest lives in
 // the league's records.
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_screens.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
 #include "core/com_misc_utils.h"
@@ -90,7 +91,8 @@ void CreditMatch(_LeagueMatch& m) {
   // Saved once the league has moved on, so that the slot never holds a match
   // credited but still current.
   if (user_played) LeagueSave();
-  if (on_page && lvars.current_match >= top + LEAGUE_SCHEDULE_PAGE) CompetitionsGetCalls()->schedule_next_screen(0);
+  if (on_page && lvars.current_match >= top + LEAGUE_SCHEDULE_PAGE)
+    ComCall(CompetitionsGetSeams()->schedule_next_screen, 0);
 }
 
 }  // namespace
@@ -106,8 +108,8 @@ _LeagueMatch* LeagueGetCurrentMatch() {
 }
 
 void LeagueTick() {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
-  if (calls->popup_is_on() || lvars.current_match >= lvars.num_matches) return;
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
+  if (ComCall(seams->popup_is_on) || lvars.current_match >= lvars.num_matches) return;
   _LeagueMatch* m = LeagueGetCurrentMatch();
   if (!m) return;
 
@@ -132,9 +134,9 @@ void LeagueTick() {
   }
   // The user's match waits for the user's Play.
   if (CompetitionsOnScreen(screen_league_table))
-    calls->set_active_state(muiLeagueTablePlay, 1);
+    ComCall(seams->set_active_state, muiLeagueTablePlay, 1);
   else if (CompetitionsOnScreen(screen_league_schedule))
-    calls->set_active_state(muiLeagueSchedulePlay, 1);
+    ComCall(seams->set_active_state, muiLeagueSchedulePlay, 1);
 }
 
 void LeagueSetupGame() {
@@ -177,7 +179,7 @@ void LeagueGameOver() {
     game_over = 1;
     ArmNextGameTimer();
   } else {
-    CompetitionsGetCalls()->screens_start_screen(screen_league_usergame);
+    ComCall(CompetitionsGetSeams()->screens_start_screen, screen_league_usergame);
   }
 }
 
@@ -213,11 +215,11 @@ void LeagueGotoNextGame() {
 }
 
 void LeagueUpdateScreen() {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
   if (CompetitionsOnScreen(screen_league_table))
-    calls->table_update();
+    ComCall(seams->table_update);
   else if (CompetitionsOnScreen(screen_league_schedule))
-    calls->schedule_update();
+    ComCall(seams->schedule_update);
 }
 
 void LeagueCheckUserPlayButton(int box) {
@@ -229,9 +231,9 @@ void LeagueCheckUserPlayButton(int box) {
   else
     text = kPlayButtonText;
   if (league_start_next_game) active = 0;
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
-  calls->set_text(box, LT(text));
-  calls->set_active_state(box, active);
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
+  ComCall(seams->set_text, box, LT(text));
+  ComCall(seams->set_active_state, box, active);
 }
 
 void LeagueCalcLeagueWinner() {

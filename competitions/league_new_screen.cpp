@@ -5,18 +5,19 @@
 #include "competitions/league_new_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_screens.h"
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "mui/mui_list.h"
 #include "mui/mui_multisel.h"
 #include "mui/mui_text_entry.h"
-#include "screens/players_options.h"
+#include "screens/players_screen.h"
 #include "screens/screens.h"
 
 #include <cstdio>
@@ -150,7 +151,7 @@ void LeaguePlayersUpdateNumPlayers() {
   if (!ok) MuiSetText(muiLeaguePlayersErrorMsg, LT(n > 2 ? kMaxPlayers : kMinPlayers));
 }
 
-void LeaguePlayersStartCB(char) { CompetitionsGetCalls()->screens_goto(screen_league_new); }
+void LeaguePlayersStartCB(char) { ComCall(CompetitionsGetSeams()->screens_goto, screen_league_new); }
 
 void DoCreateLeagueNewMuiBoxes() {
   muiLeagueNewTitle = CompAddBox(0, 0, 640, 24, "bmp_frame", 13, 15, kCompWhite, kCompWhite, LT(kSettingsTitle));
@@ -212,7 +213,7 @@ void LeagueNewCreateCB(char) {
     PlayersNewBoardType();
   }
   LeagueInitLeague();
-  CompetitionsGetCalls()->screens_goto(screen_league_table);
+  ComCall(CompetitionsGetSeams()->screens_goto, screen_league_table);
   league_in_progress = 1;
 }
 
@@ -231,5 +232,5 @@ void LeagueShowDifficultyChangeMessage() {
   options.computer_level = (uint8_t)d;
   char message[2 * MUI_TEXT_SIZE];
   std::snprintf(message, sizeof message, "%s '%s'", LT(kDifficultyChanged), CompDifficultyName(d));
-  CompetitionsGetCalls()->popup_message("", message);
+  ComCall(CompetitionsGetSeams()->popup_message, "", message);
 }

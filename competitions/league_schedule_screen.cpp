@@ -4,10 +4,11 @@
 #include "competitions/league_schedule_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_table_screen.h"
 #include "competitions/league_usergame_screen.h"
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_text.h"
 #include "game/options.h"
@@ -238,4 +239,4 @@ void LeagueScheduleSimulateCB(char state) {
   LeagueTableHandleSimulateCheck(state, muiLeagueScheduleAnims, muiLeagueScheduleSound);
 }
 
-void LeagueScheduleTableCB(char) { CompetitionsGetCalls()->screens_goto(screen_league_table); }
+void LeagueScheduleTableCB(char) { ComCall(CompetitionsGetSeams()->screens_goto, screen_league_table); }

@@ -4,9 +4,9 @@
 #include "competitions/league_select_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
+#include "core/com_calls.h"
 #include "core/com_text.h"
 #include "engine/calc.h"
 #include "game/reversi_board.h"
@@ -189,7 +189,7 @@ void LeagueSelectSlot8DeleteCB(char) { LeagueDoDelete(7); }
 void LeagueSelectSlot9DeleteCB(char) { LeagueDoDelete(8); }
 
 void LeagueDoLoad(int slot) {
-  if (!LeagueLoad(slot)) CompetitionsGetCalls()->popup_message("Error", "Could not load league file");
+  if (!LeagueLoad(slot)) ComCall(CompetitionsGetSeams()->popup_message, "Error", "Could not load league file");
 }
 
 void LeagueDoDelete(int slot) {
@@ -204,19 +204,19 @@ void LeagueAfterDoDeletePopup(char result) {
 }
 
 void LeagueSelectOptionsCB(signed char) {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
-  options_pre_screen = calls->screens_get_current();
-  calls->screens_goto(screen_options);
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
+  options_pre_screen = ComCall(seams->screens_get_current);
+  ComCall(seams->screens_goto, screen_options);
 }
 
 void LeagueSelectQuitCB(signed char) {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
-  const int c = calls->screens_get_current();
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
+  const int c = ComCall(seams->screens_get_current);
   const bool running = c >= 0 && (c == screen_league_schedule || c == screen_league_table || c == screen_league_usergame);
   if (running && lvars.num_matches > 0) LeagueSave();
   CalcCleanup();
   user_won_league = 0;
   league_in_progress = 0;
   ReversiNewGame(1, 1);
-  calls->screens_goto(screen_main);
+  ComCall(seams->screens_goto, screen_main);
 }

@@ -5,10 +5,11 @@
 #include "competitions/league_table_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_schedule_screen.h"
 #include "competitions/league_usergame_screen.h"
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
@@ -278,7 +279,7 @@ void LeagueTableRender(char reset) {
 
 void LeagueTableScheduleCB(char) {
   LeagueScheduleEnsureViewingCurrentGame();
-  CompetitionsGetCalls()->screens_goto(screen_league_schedule);
+  ComCall(CompetitionsGetSeams()->screens_goto, screen_league_schedule);
 }
 
 void LeagueTablePlayCB(char) { LeagueUsergamePrepareToStartMatch(); }

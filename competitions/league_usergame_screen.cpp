@@ -5,10 +5,10 @@
 #include "competitions/league_usergame_screen.h"
 
 #include "competitions/comp_boxes.h"
-#include "competitions/comp_pending.h"
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "competitions/league_schedule_screen.h"
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "core/com_text.h"
 #include "engine/comp_players.h"
@@ -19,6 +19,7 @@
 #include "game/saved_game.h"
 #include "game/user.h"
 #include "mui/mui_statsbar.h"
+#include "screens/players_screen.h"
 #include "screens/screens.h"
 
 #include <algorithm>
@@ -238,11 +239,11 @@ void LeagueUsergameSetupMatch() {
 }
 
 void LeagueUsergamePrepareToStartMatch() {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
   ReversiNewGame(0, 1);
   LeagueUsergameSetupMatch();
   league_was_viewing_schedule = CompetitionsOnScreen(screen_league_schedule) ? 1 : 0;
-  calls->screens_goto(screen_league_usergame);
+  ComCall(seams->screens_goto, screen_league_usergame);
 }
 
 void LeagueUsergameLoadGame() { LeagueUsergameSetupMatch(); }
@@ -338,15 +339,15 @@ void LeagueUsergameGetPulse(float* m, float* d) {
 }
 
 void LeagueUsergamePlayCB(char) {
-  const _CompetitionsCalls* calls = CompetitionsGetCalls();
+  const _CompetitionsSeams* seams = CompetitionsGetSeams();
   if (league_user_game_over) {
     league_user_game_over = 0;
     LeagueGotoNextGame();
     if (league_was_viewing_schedule) {
       LeagueScheduleEnsureViewingCurrentGame();
-      calls->screens_goto(screen_league_schedule);
+      ComCall(seams->screens_goto, screen_league_schedule);
     } else {
-      calls->screens_goto(screen_league_table);
+      ComCall(seams->screens_goto, screen_league_table);
     }
     return;
   }
@@ -357,13 +358,13 @@ void LeagueUsergamePlayCB(char) {
 
 void LeagueUsergameTableCB(char) {
   league_was_viewing_schedule = 0;
-  CompetitionsGetCalls()->screens_goto(screen_league_table);
+  ComCall(CompetitionsGetSeams()->screens_goto, screen_league_table);
 }
 
 void LeagueUsergameScheduleCB(char) {
   league_was_viewing_schedule = 1;
   LeagueScheduleEnsureViewingCurrentGame();
-  CompetitionsGetCalls()->screens_goto(screen_league_schedule);
+  ComCall(CompetitionsGetSeams()->screens_goto, screen_league_schedule);
 }
 
 void LeagueUsergameSaveGameCB(char) { MiscSaveCurrentGame(0); }

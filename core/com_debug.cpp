@@ -3,9 +3,11 @@
 // for each write, so it survives a crash). State: the pending list, the log path,
 // the first-open, write-in-progress and exiting marks (one state struct), the alert
 // steps that reports from other threads left for the main thread, and the shell's
-// hooks. One recursive lock serialises formatting, storing and flushing; alerts are
+// table. One recursive lock serialises formatting, storing and flushing; alerts are
 // shown outside it.
 #include "core/com_debug.h"
+
+#include "core/com_calls.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -39,7 +41,7 @@ struct DebugState {
 };
 DebugState debug;
 
-_DebugShellHooks shell_hooks = {};
+_DebugShellCalls shell_calls = {};
 
 std::recursive_mutex debug_lock;
 const std::thread::id main_thread_id = std::this_thread::get_id();
@@ -113,8 +115,8 @@ char debug_store(const char* line, int level) {
 
 // The alerts of the popup and exit levels, through the shell's hook; main thread only.
 void debug_alert_step(int level, const char* line) {
-  if (debug.exiting || !shell_hooks.alert) return;
-  shell_hooks.alert(level, line);
+  if (debug.exiting) return;
+  ComCall(shell_calls.alert, level, line);
   if (level == D_EXIT || level == D_EXITNOMSG) debug.exiting = 1;
 }
 
@@ -188,7 +190,7 @@ void DebugPrintf2(int level, const char* function, const char* format, ...) { DE
 
 void DebugStopMessage(const char* title, const char* text) {
   DebugError("STOP", "%s - %s", title ? title : "", text ? text : "");
-  if (shell_hooks.after_exit_popup) shell_hooks.after_exit_popup(title, text, 1);
+  ComCall(shell_calls.after_exit_popup, title, text, 1);
 }
 
 void DebugAssert(int condition, const char* function, const char* format, ...) {
@@ -211,7 +213,7 @@ void DebugAssert(int condition, const char* function, const char* format, ...) {
     std::lock_guard<std::recursive_mutex> hold(debug_lock);
     debug_flush();
   }
-  if (shell_hooks.force_exit) shell_hooks.force_exit("INTERNAL PROGRAM ERROR ", reason.c_str());
+  ComCall(shell_calls.force_exit, "INTERNAL PROGRAM ERROR ", reason.c_str());
   std::exit(-1);
 }
 
@@ -278,4 +280,4 @@ void DebugReset() {
   deferred_alerts.clear();
 }
 
-void DebugSetShellHooks(const _DebugShellHooks* hooks) { shell_hooks = hooks ? *hooks : _DebugShellHooks{}; }
+void DebugSetShellCalls(const _DebugShellCalls* calls) { shell_calls = calls ? *calls : _DebugShellCalls{}; }

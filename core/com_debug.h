@@ -50,21 +50,21 @@ void DebugRunDeferred();
 // 1 on the program's main thread (the thread that started the process).
 char DebugIsMainThread();
 // Puts the module back into its start state: path "ErrorLog.txt", empty list,
-// first open pending, not closed, not exiting. The shell's hooks stay. For tests.
+// first open pending, not closed, not exiting. The shell's table stays. For tests.
 void DebugReset();
 
-// What the log needs from the shell, installed by the shell at start-up
-// (ComEntryInstallDebugHooks). Without a hook the log only logs: a program without
-// a window (the engine's, the graphics') links no shell.
-struct _DebugShellHooks {
+// What the log needs from the shell (an upward table), installed by the shell at
+// start-up (ComEntryInstallDebugHooks). Without an entry the log only logs: a
+// program without a window (the engine's, the graphics') links no shell.
+struct _DebugShellCalls {
   // Shows the alert of a D_POPUP, D_EXIT or D_EXITNOMSG line on the main thread;
   // for the two exit levels it also asks the program to end (the loop stops
   // before its next frame). No further alert follows an exit level's.
-  void (*alert)(int level, const char* line);
+  void (*alert)(int level, const char* line) = nullptr;
   // DebugStopMessage: arms the popup shown once the program has ended.
-  void (*after_exit_popup)(const char* title, const char* text, char type);
+  void (*after_exit_popup)(const char* title, const char* text, char type) = nullptr;
   // DebugAssert, just before the process exits: leaves full screen and shows the alert.
-  void (*force_exit)(const char* title, const char* text);
+  void (*force_exit)(const char* title, const char* text) = nullptr;
 };
-// Copies the hooks; null removes them.
-void DebugSetShellHooks(const _DebugShellHooks* hooks);
+// Copies the table; null empties it.
+void DebugSetShellCalls(const _DebugShellCalls* calls);

@@ -1,6 +1,6 @@
 // The frame clock's values: the time of this frame, of the one before, the seconds
 // between them and the frame rate. The shell's main loop advances them once per
-// frame (core/com_win_loop.h); every timer, pause and animation reads them, from
+// frame (shell/com_win_loop.h); every timer, pause and animation reads them, from
 // the core services up.
 #pragma once
 

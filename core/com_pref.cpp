@@ -6,7 +6,7 @@
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
-#include "platform/plat_paths.h"
+#include "platform_base/plat_paths.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 // live in options.
 #include "game/cameras.h"
 
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "game/boards.h"
 #include "game/options.h"
@@ -98,7 +99,7 @@ void CamerasSetView(int n) {
   CalcValues(&v);
   if (n >= 0) options.current_camera = p;
   cameras_state.cur = v;
-  if (cameras_screen_refresh) cameras_screen_refresh();
+  ComCall(cameras_screen_refresh);
 }
 
 void CamerasSetDesired(int n) {

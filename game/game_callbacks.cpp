@@ -4,20 +4,12 @@
 // calls upward.
 #include "game/game_callbacks.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
-#include "core/com_entry.h"
 #include "core/com_file.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
 #include "core/com_pref.h"
-#include "core/com_win_loop.h"
-#include "engine/calc.h"
-#include "engine/comp_players.h"
-#include "game/board_geometry.h"
 #include "game/boards.h"
 #include "game/cameras.h"
-#include "game/game_input.h"
-#include "game/game_models.h"
 #include "game/music.h"
 #include "game/options.h"
 #include "game/pictures.h"
@@ -25,13 +17,10 @@
 #include "game/reversi_clock.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_flights.h"
-#include "game/reversi_font.h"
 #include "game/reversi_game_state.h"
 #include "game/reversi_moves.h"
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
-#include "game/saved_game.h"
-#include "game/sound.h"
 #include "game/statsbar.h"
 #include "game/title.h"
 #include "game/user_select.h"
@@ -41,10 +30,13 @@
 #include "graphics/com_gl_texture.h"
 #include "graphics/com_splash.h"
 #include "graphics/xfile/com_gl_xfile.h"
-#include "mui/get_file.h"
 #include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_misc.h"
+#include "shell/com_win_loop.h"
 #include "qm_config.h"
 
 #include <string>
@@ -57,18 +49,8 @@ namespace {
 
 _GameCalls calls;
 
-constexpr const char* kWinCornerFile = "WinCorner.tga";
-constexpr int kWinCornerPixels = 14;  // window pixels per side
-
-int ScreenKind() { return calls.screen_kind ? calls.screen_kind() : GAME_MENU_SCREEN_OTHER; }
-
-// Advanced materials on, and textured parts drawn with their colour too.
-void MaterialsOn() {
-  ComGlMaterialsUseAdvancedMaterials(1);
-  ComGlMaterialsApplyAdvancedMaterialsSetting();
-  ComGlXfileUseAdvancedMaterials(1);
-  ComGlXfileUseColourWhenRenderingPartsThatHaveTextures(1);
-}
+// An empty entry answers 0, GAME_MENU_SCREEN_OTHER.
+int ScreenKind() { return ComCall(calls.screen_kind); }
 
 // The viewport of play: the full window while the board is only viewed, the
 // game's beside the bar in status-bar mode 2, else the full window.
@@ -163,45 +145,18 @@ void RenderWinCorner() {
   ComGlMiscRestoreAfter2D();
 }
 
-void LoadWinCorner() {
-  ComGlTextureRelease(&mac_win_corner_tex);
-  // The corner only decorates the window: without it start-up goes on.
-  if (!ComFileExists(kWinCornerFile) ||
-      !ComGlTextureLoadFromTgaFile(kWinCornerFile, 0, 1, CM_ALPHA_FROM_FILE, &mac_win_corner_tex)) {
-    DebugError("GameCreateGraphics", "Could not load <%s>", kWinCornerFile);
-    return;
-  }
-  const float w = kWinCornerPixels / x_ratio, h = kWinCornerPixels / y_ratio;
-  ComGlTexturePositionFloatRatioed(&mac_win_corner_tex, static_cast<float>(static_cast<int>(640 - w)),
-                                   static_cast<float>(static_cast<int>(480 - h)), w, h);
-}
-
-// The temporary files that saves killed on the way left in the folders that
-// saves write to (the profile, the user and league files, the saved games).
-// Nothing is cleaned when the preferences folder could not be made.
-void RemoveUnfinishedSaves(const std::string& main_folder) {
-  if (main_folder == ".") return;
-  ComFileRemoveTempFiles(main_folder.c_str());
-  for (const char* sub : {"Users", SAVED_GAME_FOLDER}) ComFileRemoveTempFiles((main_folder + "/" + sub).c_str());
-}
-
 }  // namespace
+
+void GameMaterialsOn() {
+  ComGlMaterialsUseAdvancedMaterials(1);
+  ComGlMaterialsApplyAdvancedMaterialsSetting();
+  ComGlXfileUseAdvancedMaterials(1);
+  ComGlXfileUseColourWhenRenderingPartsThatHaveTextures(1);
+}
 
 void GameSetCalls(const _GameCalls* c) { calls = c ? *c : _GameCalls{}; }
 
 char GameIs3dSetup() { return game_3d_is_setup; }
-
-char GameSetupAll_MAC(int, char**) {
-  RemoveUnfinishedSaves(PrefFolderSetup("Quillmere", 1, "LogFileFull"));
-  ComMacWinSetMainCallbacks(GamePreCreateWindow, GamePre3dInit, GamePost3dInit, GameCreateGraphics,
-                            GameDeleteGraphics, GamePostResolutionChangeCB, GameTickMuiOff, GameTickMuiOn,
-                            GameRenderMuiOff, GameRenderMuiOn, nullptr, GameRenderMuiOnPostMui, GamePre3dExit,
-                            GamePost3dExit);
-  ComMacWinSetInputCallbacks(GameMoveMouse, GameMouseButtonPressed, nullptr, nullptr, GameKeyDown, GameKeyUp,
-                             nullptr);
-  ComMacWinSetMiscCallbacks(nullptr, nullptr, nullptr);
-  return 1;
-}
 
 char GamePreCreateWindow(int, char**) {
   ComWinSetGameTitle("Quillmere");
@@ -226,80 +181,17 @@ char GamePre3dInit(int, char**) {
   return 1;
 }
 
-char GameCreateGraphics() {
-  const char* f = "GameCreateGraphics";
-  MaterialsOn();
-  mui_ft_font = {};
-  if (!ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9)) {
-    DebugError(f, "Could not create font");
-    return 0;
-  }
-  if (run_windowed) LoadWinCorner();
-  SplashCreateGraphics();
-  if (calls.game_ads_create_graphics) calls.game_ads_create_graphics();
-  if (calls.league_table_render) calls.league_table_render(1);
-  if (!ReversiCreateGraphics()) {
-    DebugExitPopup(f, "Creation of graphics models failed (startup)");
-    return 0;
-  }
-  ComGlTextureRelease(&msg_tex);
-  if (!ComGlTextureLoadFromBmpFile("Message.bmp", 0, 0, 0, &msg_tex)) {
-    DebugError(f, "Could not create message pic");
-    return 0;
-  }
-  ComGlTextureRelease(&bg_tex);
-  if (!ComGlTextureLoadFromBmpFile("Background.bmp", 0, 0, 0, &bg_tex)) {
-    DebugError(f, "Could not create background pic");
-    return 0;
-  }
-  ComGlTexturePositionRatioed(&bg_tex, 0, 0, 640, 480);
-  PicturesLoadAll();
-  game_3d_is_setup = 1;
-  return 1;
-}
-
-void GameDeleteGraphics() {
-  game_3d_is_setup = 0;
-  PicturesFreeAll();
-  ComGlTextureRelease(&msg_tex);
-  ComGlTextureRelease(&bg_tex);
-  SplashDestroyGraphics();
-  if (calls.game_ads_destroy_graphics) calls.game_ads_destroy_graphics();
-  ComGlTextureRelease(&mac_win_corner_tex);
-  ReversiDestoryGraphics();
-  BoardDestroyGraphics();
-  ReversiFontDestroy(&mui_ft_font, 1, 0);
-}
-
-char GamePost3dInit(int, char**) {
-  MusicInit(1);
-  if (options.sound_on) SoundInit();
-  if (calls.replay_init) calls.replay_init();
-  CompPlayersInit();
-  ReversiInit();
-  StatsbarInit();
-  if (calls.controls_init) calls.controls_init();
-  if (calls.screens_init) calls.screens_init();
-  if (calls.misc_power) calls.misc_power(-1);
-  SplashSetup("Splash1.jpg", "Splash2.jpg", "Splash3.jpg", "Splash4.jpg", "NormalEffect.bmp", nullptr, &mui_ft_font,
-              0.8f, 1.0f, nullptr, nullptr, GameAfterIntro);
-  GamePostResolutionChangeCB();
-  if (!SplashStart()) GameAfterIntro();
-  game_loaded_ok = 1;
-  return 1;
-}
-
 void GameStartup() {
   AnimStartLogo(1);
   ComWinTurnOnCursor();
-  if (calls.screens_start_main_menu) calls.screens_start_main_menu();
+  ComCall(calls.screens_start_main_menu);
 }
 
 void GameAfterIntro() {
   GameStartup();
   GameUpdateCamera();
   GameUpdateLights(2);
-  if (!options.level_asked && calls.screens_show_level_question) calls.screens_show_level_question();
+  if (!options.level_asked) ComCall(calls.screens_show_level_question);
 }
 
 void GamePostResolutionChangeCB() {
@@ -310,8 +202,8 @@ void GamePostResolutionChangeCB() {
   RenderUpdateViewports();
   StatsbarUpdateViewports();
   if (menus) {
-    if (ScreenKind() == GAME_MENU_SCREEN_GRAPHICS && calls.graphics_screen_refresh) calls.graphics_screen_refresh();
-    if (calls.league_update_viewports) calls.league_update_viewports();
+    if (ScreenKind() == GAME_MENU_SCREEN_GRAPHICS) ComCall(calls.graphics_screen_refresh);
+    ComCall(calls.league_update_viewports);
     ComWinTurnOnCursor();
   }
   GameUpdateCamera();
@@ -319,7 +211,7 @@ void GamePostResolutionChangeCB() {
   RenderUpdateViewports();
   StatsbarUpdateViewports();
   ComGlMiscSetPerspectiveNearAndFarPlanes(0.1f, 200, 1);
-  MaterialsOn();
+  GameMaterialsOn();
   GameUpdateCamera();
   if (!menus) PlayViewport();
 }
@@ -329,7 +221,7 @@ char GameTickMuiOff() {
   ReversiTick();
   CamerasTick();
   MusicTick();
-  if (calls.mp_receive_messages) calls.mp_receive_messages(0);
+  ComCall(calls.mp_receive_messages, 0);
   return 1;
 }
 
@@ -338,7 +230,7 @@ char GameTickMuiOn() {
   CamerasTick();
   MusicTick();
   DemoTick();
-  if (calls.mp_receive_messages) calls.mp_receive_messages(0);
+  ComCall(calls.mp_receive_messages, 0);
   return 1;
 }
 
@@ -362,10 +254,10 @@ void GameRenderMuiOn() {
     case GAME_MENU_SCREEN_CREDITS:
       ComGlMiscClearScreenAndDepthBuffers();
       ComGlMiscSetViewportFullScreen();
-      if (calls.credits_render) calls.credits_render();
+      ComCall(calls.credits_render);
       return;
     case GAME_MENU_SCREEN_REPLAY:
-      if (calls.replay_render) calls.replay_render();
+      ComCall(calls.replay_render);
       return;
     case GAME_MENU_SCREEN_DEMO:
       RenderDemoScreen();
@@ -374,7 +266,7 @@ void GameRenderMuiOn() {
       break;
   }
   GameRenderMuiOnStatsbar(kind);
-  const bool over_league = calls.option_screen_over_league && calls.option_screen_over_league();
+  const bool over_league = ComCall(calls.option_screen_over_league);
   if (kind != GAME_MENU_SCREEN_STATSBAR && kind != GAME_MENU_SCREEN_NETWORK && !over_league) MiscRenderTitle(0);
 }
 
@@ -389,10 +281,10 @@ void GameRenderMuiOnPostMui() {
     RenderComputerProgressIndicator(0);
     StatsbarRender(1);
     ComGlMiscSetViewportFullScreen();
-    if (calls.league_table_render) calls.league_table_render(0);
+    ComCall(calls.league_table_render, 0);
     return;
   }
-  if (kind == GAME_MENU_SCREEN_CREDITS && calls.credits_render) calls.credits_render();
+  if (kind == GAME_MENU_SCREEN_CREDITS) ComCall(calls.credits_render);
   AnimRenderLogo();
   RenderWinCorner();
 }
@@ -412,7 +304,7 @@ void GameEnteringMenus() {
 
 void GameLeaveMenus() {
   ComWinTurnOffCursor();
-  if (calls.screens_end) calls.screens_end();
+  ComCall(calls.screens_end);
   StatsbarUpdate();
   PlayViewport();
   if (game_type == GAME_TYPE_DEMO)
@@ -429,29 +321,6 @@ void GameBeginGame() {
   AnimStopLogo(1);
   CamerasTurnOffCatchup(-1);
   ReversiStartPlayerTimer();
-}
-
-void GamePre3dExit() {
-  if (calls.tb_server_reset) calls.tb_server_reset(1);
-  if (calls.mp_exit) calls.mp_exit();
-  CalcCloseThread();
-  if (game_loaded_ok) {
-    DemoStop(0);
-    if (calls.replay_exit) calls.replay_exit();
-    if (calls.players_restore_camera_after_demo) calls.players_restore_camera_after_demo();
-    if (calls.players_save_game) calls.players_save_game();
-    if (calls.league_save) calls.league_save();
-    if (calls.ladder_save) calls.ladder_save();
-    if (options.sound_on) SoundExit();
-    MusicExit();
-    options.user.exit_counter = (options.user.exit_counter + 1) % 3;
-    OptionsSave();
-    PicturesExit();
-    if (calls.load_exit) calls.load_exit();
-  }
-  SoundExit();
-  if (calls.screens_exit) calls.screens_exit();
-  GetFileExit();
 }
 
 void GamePost3dExit() { ComFileExitEncryptionStrong(); }

@@ -1,8 +1,9 @@
-// The game's callbacks of the platform shell: the set-up that fills the shell's
-// slots, the start-up before and after the window and the GL context exist, the
-// creation and deletion of the graphics, the ticks and renders with the menus
-// off and on, the reaction to a resolution change, the hooks called when the
-// menus open and close and when play begins, and the exit work. The input
+// The game's callbacks of the platform shell: the start-up before the window
+// and the GL context exist, the ticks and renders with the menus off and on,
+// the reaction to a resolution change, the hooks called when the menus open and
+// close and when play begins, and the last exit step. The program's set-up,
+// its start-up after the context, the graphics' creation and deletion and the
+// exit work reach every layer and live at the top (app/startup.h). The input
 // callbacks are game/game_input.h; the help page is game/game_help.h.
 //
 // State: game_3d_is_setup, game_loaded_ok, mac_win_corner_tex, and the table of
@@ -32,61 +33,35 @@ enum {
 // above the game. The executable fills it (app/app_tables.cpp); tests fill it
 // with fakes. An empty entry is skipped and answers 0 (or null).
 struct _GameCalls {
-  // The table of screens: registers every screen once at start-up.
-  void (*screens_init)() = nullptr;
   // Opens the menus at the main menu; goes to the first-run level question.
   void (*screens_start_main_menu)() = nullptr;
   void (*screens_show_level_question)() = nullptr;
-  // The menus end (play begins); the table is released at exit.
+  // The menus end (play begins).
   void (*screens_end)() = nullptr;
-  void (*screens_exit)() = nullptr;
   // The kind of the current screen (GAME_MENU_SCREEN_*).
   int (*screen_kind)() = nullptr;
   // 1 on an option screen that was opened from a league screen.
   char (*option_screen_over_league)() = nullptr;
   // Refills the graphics screen after a resolution change.
   void (*graphics_screen_refresh)() = nullptr;
-  // Options of the game: the processing-power setting (-1 applies the current
-  // one), the key assignment's set-up, the saved-game browser's buffer.
-  void (*misc_power)(char) = nullptr;
-  void (*controls_init)() = nullptr;
-  void (*load_exit)() = nullptr;
-  // The set-up blocks: the game in progress stored, the camera put back after
-  // a demo under the rotating camera.
-  void (*players_save_game)() = nullptr;
-  void (*players_restore_camera_after_demo)() = nullptr;
-  // The replay player and the credits.
-  void (*replay_init)() = nullptr;
-  void (*replay_exit)() = nullptr;
+  // The replay player's and the credits' frames.
   void (*replay_render)() = nullptr;
   void (*credits_render)() = nullptr;
-  // The league and the ladder: after a resize the live view's viewports of
-  // the league screen shown (table or schedule, none elsewhere), the
-  // table's drawing (reset: the cup is loaded again), their files at exit.
+  // The league screens: after a resize the live view's viewports of the
+  // league screen shown (table or schedule, none elsewhere); the table's
+  // drawing (reset: the cup is loaded again).
   void (*league_update_viewports)() = nullptr;
   void (*league_table_render)(char reset) = nullptr;
-  void (*league_save)() = nullptr;
-  void (*ladder_save)() = nullptr;
   // The league screens' live game (window pixels); its status strip is the
   // status bar's (game/statsbar.h).
   _ComGlDxViewport* league_viewport = nullptr;
-  // The network game: messages received each frame, the connection closed,
-  // the matchup service's state reset; the game-ads screen's pictures.
+  // The network game's messages received each frame.
   char (*mp_receive_messages)(char) = nullptr;
-  void (*mp_exit)() = nullptr;
-  void (*tb_server_reset)(char cancel) = nullptr;
-  void (*game_ads_create_graphics)() = nullptr;
-  void (*game_ads_destroy_graphics)() = nullptr;
 };
 // Copies the table; null empties it.
 void GameSetCalls(const _GameCalls* calls);
 
-// The game's set-up function, run by the entry before the window exists: the
-// preferences folder with the log, the temporary files that unfinished saves
-// left in it, "Users" and "Saved Games" removed, and the shell's slots. 1.
-char GameSetupAll_MAC(int argc, char** argv);
-
-// 1 while the graphics exist (between creating and deleting them).
+// 1 while the graphics exist (between creating and deleting them, app/startup.h).
 extern uint8_t game_3d_is_setup;
 // 1 once the post-3D start-up completed; the exit work saves only then.
 extern uint8_t game_loaded_ok;
@@ -94,12 +69,9 @@ extern uint8_t game_loaded_ok;
 extern _ComGlDxTexture mac_win_corner_tex;
 char GameIs3dSetup();
 
-// The slots (the shell's result conventions, core/com_entry.h).
+// The slots (the shell's result conventions, shell/com_entry.h).
 char GamePreCreateWindow(int argc, char** argv);
 char GamePre3dInit(int argc, char** argv);
-char GamePost3dInit(int argc, char** argv);
-char GameCreateGraphics();
-void GameDeleteGraphics();
 void GamePostResolutionChangeCB();
 char GameTickMuiOff();
 char GameTickMuiOn();
@@ -109,8 +81,10 @@ void GameRenderMuiOnPostMui();
 // The game behind an option screen of the given kind (GAME_MENU_SCREEN_*), by
 // the status-bar mode, with the previews of the status-bar and visuals screens.
 void GameRenderMuiOnStatsbar(int kind);
-void GamePre3dExit();
 void GamePost3dExit();
+// Advanced materials on, and textured parts drawn with their colour too (the
+// graphics' creation and every resolution change).
+void GameMaterialsOn();
 
 // Hooks of the menus. The intro's end: the logo, the pointer, the main menu,
 // the camera and lights (and the first-run level question).

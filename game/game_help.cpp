@@ -3,11 +3,13 @@
 // State: none.
 #include "game/game_help.h"
 
-#include "core/com_entry.h"
-#include "core/com_popup.h"
 #include "core/com_text.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_entry.h"
+#include "shell/com_popup.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <string>

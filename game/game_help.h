@@ -3,7 +3,7 @@
 // window it opens at once; in full screen a popup asks first, and on OK the
 // program ends and the page opens after it has left full screen.
 //
-// State: none (the opener is the shell's, core/com_popup.h).
+// State: none (the opener is the shell's, shell/com_popup.h).
 #pragma once
 
 // The main menu's Help button.

@@ -4,9 +4,10 @@
 // State: input_state (the last reported pointer position) and the table.
 #include "game/game_input.h"
 
-#include "core/com_events.h"
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "game/cameras.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
@@ -16,6 +17,7 @@
 #include "mui/mui.h"
 #include "mui/mui_input.h"
 #include "mui/mui_text_entry.h"
+#include "shell/com_events.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ struct _InputState {
 _InputState input_state;
 _GameInputCalls input_calls;
 
-void StopDemo() { ReversiGetGameCalls()->demo_stop(0); }
+void StopDemo() { ComCall(ReversiGetGameSeams()->demo_stop, 0); }
 
-bool ScreenIs(int screen) { return input_calls.screen_is && input_calls.screen_is(screen); }
+bool ScreenIs(int screen) { return ComCall(input_calls.screen_is, screen); }
 
 // Keys are ignored while the intro splash runs.
 bool SplashRuns() { return SplashIsOn(); }
@@ -56,7 +58,7 @@ int ButtonCode(char button) {
 void GameSetInputCalls(const _GameInputCalls* calls) { input_calls = calls ? *calls : _GameInputCalls{}; }
 
 void GameStartScreen(int screen) {
-  if (input_calls.start_screen) input_calls.start_screen(screen);
+  ComCall(input_calls.start_screen, screen);
 }
 
 void GameMoveMouse(int x, int y) {
@@ -74,8 +76,7 @@ void GameMoveMouse(int x, int y) {
 char GameMouseButtonPressed(char button, char pressed) {
   StopDemo();
   if (MuiIsOn()) {
-    if (pressed && ScreenIs(GAME_SCREEN_CONTROLS) && input_calls.controls_mouse_button_pressed)
-      return input_calls.controls_mouse_button_pressed(button);
+    if (pressed && ScreenIs(GAME_SCREEN_CONTROLS)) return ComCall(input_calls.controls_mouse_button_pressed, button);
     return 0;
   }
   if (pressed) return 0;
@@ -97,7 +98,7 @@ char GameKeyDown(int key) {
   StopDemo();
   // While it waits for a code the key-assignment screen takes every key; else
   // the key goes on to the menus, as on any screen.
-  if (ScreenIs(GAME_SCREEN_CONTROLS) && input_calls.controls_key_pressed) return input_calls.controls_key_pressed(key);
+  if (ScreenIs(GAME_SCREEN_CONTROLS)) return ComCall(input_calls.controls_key_pressed, key);
   return 0;
 }
 
@@ -151,19 +152,17 @@ void GameEscapePressed() {
       GameStartScreen(GAME_SCREEN_NETWORK_PAUSED);
       break;
     case GAME_TYPE_LEAGUE:
-      if (input_calls.league_usergame_paused) input_calls.league_usergame_paused();
+      ComCall(input_calls.league_usergame_paused);
       GameStartScreen(GAME_SCREEN_LEAGUE_PAUSED);
       break;
     case GAME_TYPE_LADDER:
-      if (input_calls.ladder_save) input_calls.ladder_save();
+      ComCall(input_calls.ladder_save);
       GameStartScreen(GAME_SCREEN_LADDER);
       break;
-    default: {
-      const _ReversiGameCalls* calls = ReversiGetGameCalls();
-      if (calls->players_restore_camera_after_demo) calls->players_restore_camera_after_demo();
+    default:
+      PlayersRestoreCameraAfterDemo();
       GameStartScreen(GAME_SCREEN_PLAYERS);
       break;
-    }
   }
 }
 

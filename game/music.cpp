@@ -1,15 +1,32 @@
 // Music over the module player. State: music_state (player and song flags,
-// volume and fade, the fade delay) and the player seam.
+// volume and fade, the fade delay), the player seams and the screens' table.
 #include "game/music.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
-#include "core/com_win_loop.h"
 #include "data/music_songs.h"
 #include "game/options.h"
 #include "platform/plat_music.h"
+#include "shell/com_win_loop.h"
 
 namespace {
+
+const _MusicSeams kPlatformPlayer = {
+    .init = BASSMOD_Init,
+    .error_get_code = BASSMOD_ErrorGetCode,
+    .music_load = BASSMOD_MusicLoad,
+    .music_play_ex = BASSMOD_MusicPlayEx,
+    .music_get_position = BASSMOD_MusicGetPosition,
+    .music_get_length = BASSMOD_MusicGetLength,
+    .music_is_active = BASSMOD_MusicIsActive,
+    .music_stop = BASSMOD_MusicStop,
+    .music_free = BASSMOD_MusicFree,
+    .set_volume = BASSMOD_SetVolume,
+    .free = BASSMOD_Free,
+};
+_MusicSeams player = kPlatformPlayer;
+_MusicCalls screens;
 
 constexpr int kSongWithOwnRule = 4;  // restarts or is skipped, never resumed
 constexpr float kFadeUnitsPerSecond = 10.0f;
@@ -19,13 +36,13 @@ constexpr uint32_t kRestartAfterFadeOrders = 3;
 int& song() { return options.music_song; }
 uint32_t& position() { return options.music_positions[options.music_song]; }
 
-void set_library_volume() { music_calls.set_volume(static_cast<uint32_t>(music_state.music_vol)); }
+void set_library_volume() { ComCall(player.set_volume, static_cast<uint32_t>(music_state.music_vol)); }
 
 // Plays the current song from its remembered position; a position at or past
 // the song's end (a stop near the end, plus 3 orders) starts it from 0.
 char play_from_remembered() {
-  if (position() >= music_calls.music_get_length(0)) position() = 0;
-  return music_calls.music_play_ex(position(), -1, 1);
+  if (position() >= ComCall(player.music_get_length, 0)) position() = 0;
+  return ComCall(player.music_play_ex, position(), -1, 1);
 }
 
 void step_song(int step) {
@@ -33,18 +50,11 @@ void step_song(int step) {
   song() = (song() + step + MUSIC_NUM_SONGS) % MUSIC_NUM_SONGS;
   position() = 0;
   MusicTurnOn();
-  options.music_lengths[song()] = music_calls.music_get_length(0);
+  options.music_lengths[song()] = ComCall(player.music_get_length, 0);
 }
 
 }  // namespace
 
-const _MusicCalls music_calls_default = {
-    BASSMOD_Init,       BASSMOD_ErrorGetCode, BASSMOD_MusicLoad, BASSMOD_MusicPlayEx,
-    BASSMOD_MusicGetPosition, BASSMOD_MusicGetLength, BASSMOD_MusicIsActive, BASSMOD_MusicStop,
-    BASSMOD_MusicFree,  BASSMOD_SetVolume,    BASSMOD_Free,      nullptr,
-    nullptr,
-};
-_MusicCalls music_calls = music_calls_default;
 _MusicState music_state = {};
 
 void MusicSetDefaultOptions() {
@@ -64,8 +74,8 @@ void MusicSetDefaultOptions() {
 
 char MusicInit(char delay_fades) {
   if (music_state.music_init || !options.music_on) return 1;
-  if (!music_calls.init(-1, 44100, 0)) {
-    DebugError("MusicInit", "BASSMOD_Init() failed <err:%u>", static_cast<unsigned>(music_calls.error_get_code()));
+  if (!ComCall(player.init, -1, 44100, 0)) {
+    DebugError("MusicInit", "BASSMOD_Init() failed <err:%u>", static_cast<unsigned>(ComCall(player.error_get_code)));
     return 0;
   }
   if (delay_fades) {
@@ -106,7 +116,7 @@ char MusicInit(char delay_fades) {
   }
   if (music_state.song_playing) {
     set_library_volume();
-    options.music_lengths[song()] = music_calls.music_get_length(0);
+    options.music_lengths[song()] = ComCall(player.music_get_length, 0);
   }
   return 1;
 }
@@ -114,7 +124,7 @@ char MusicInit(char delay_fades) {
 void MusicTurnOn() {
   if (!music_state.music_init || music_state.music_turned_on) return;
   const char* file = music_song_files[song()];
-  if (!music_calls.music_load(0, file, 0, 0, 0x2300)) {
+  if (!ComCall(player.music_load, 0, file, 0, 0, 0x2300)) {
     DebugError("MusicTurnOn", "Error loading song <%s>", file);
     return;
   }
@@ -131,9 +141,9 @@ void MusicTurnOn() {
 
 void MusicTurnOff() {
   if (!music_state.music_init || !music_state.music_turned_on) return;
-  if (music_state.song_playing) position() = music_calls.music_get_position();
-  music_calls.music_stop();
-  music_calls.music_free();
+  if (music_state.song_playing) position() = ComCall(player.music_get_position);
+  ComCall(player.music_stop);
+  ComCall(player.music_free);
   music_state.song_playing = music_state.stop_song = music_state.music_turned_on = 0;
 }
 
@@ -158,12 +168,12 @@ void MusicTick() {
   if (!music_state.music_init) return;
   // Only a song that was playing can end: a song stopped by a fade to silence
   // waits for its next start instead of handing over to the next song unheard.
-  if (music_state.music_turned_on && music_state.song_playing && !music_calls.music_is_active()) {
+  if (music_state.music_turned_on && music_state.song_playing && !ComCall(player.music_is_active)) {
     MusicNextSong();
     return;
   }
   if (music_state.stop_song) {
-    music_calls.music_stop();
+    ComCall(player.music_stop);
     music_state.song_playing = 0;
     music_state.stop_song = 0;
     position() = music_state.stop_order_num + kRestartAfterFadeOrders;
@@ -185,7 +195,7 @@ void MusicTick() {
   }
   if (music_state.song_playing) set_library_volume();
   if (reached && music_state.desired_fade == 0 && music_state.song_playing && !music_state.stop_song) {
-    music_state.stop_order_num = music_calls.music_get_position();
+    music_state.stop_order_num = ComCall(player.music_get_position);
     position() = music_state.stop_order_num;
     music_state.stop_song = 1;
   }
@@ -194,15 +204,15 @@ void MusicTick() {
 char MusicNextSong() {
   if (!music_state.music_init) return 0;
   step_song(1);
-  if (music_calls.song_name_changed) music_calls.song_name_changed();
-  if (music_calls.credits_song_changed) music_calls.credits_song_changed();
+  ComCall(screens.song_name_changed);
+  ComCall(screens.credits_song_changed);
   return 1;
 }
 
 char MusicPrevSong() {
   if (!options.music_on) return 0;
   step_song(-1);
-  if (music_calls.song_name_changed) music_calls.song_name_changed();
+  ComCall(screens.song_name_changed);
   return 1;
 }
 
@@ -216,16 +226,18 @@ char MusicIsPlaying() {
 void MusicExit() {
   if (!music_state.music_init) return;
   MusicTurnOff();
-  music_calls.free();
+  ComCall(player.free);
   music_state.music_init = 0;
 }
 
 void MusicSetScreenCalls(void (*song_name_changed)(), void (*credits_song_changed)()) {
-  music_calls.song_name_changed = song_name_changed;
-  music_calls.credits_song_changed = credits_song_changed;
+  screens = {song_name_changed, credits_song_changed};
 }
 
 void MusicReset() {
   music_state = {};
-  music_calls = music_calls_default;
+  player = kPlatformPlayer;
+  screens = {};
 }
+
+void MusicSetSeams(const _MusicSeams* seams) { player = seams ? *seams : kPlatformPlayer; }

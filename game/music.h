@@ -26,26 +26,30 @@ char MusicPrevSong();
 char MusicIsPlaying();
 void MusicExit();
 
-// The module player the music plays through (the platform's by default), and
-// the screens told of a song change (null: skipped; the executable fills them).
-// Tests put a fake player here.
-struct _MusicCalls {
-  char (*init)(int device, uint32_t freq, uint32_t flags);
-  int (*error_get_code)();
-  char (*music_load)(char mem, const void* file, uint32_t offset, uint32_t length, uint32_t flags);
-  char (*music_play_ex)(uint32_t pos, int flags, char reset);
-  uint32_t (*music_get_position)();
-  uint32_t (*music_get_length)(char playlen);
-  uint32_t (*music_is_active)();
-  char (*music_stop)();
-  void (*music_free)();
-  char (*set_volume)(uint32_t volume);
-  void (*free)();
-  void (*song_name_changed)();  // the Sound screen's title
-  void (*credits_song_changed)();  // the credits' now-playing line
+// The module player the music plays through: seams that start as the
+// platform's player (platform/plat_music.h); tests put a fake player here.
+struct _MusicSeams {
+  char (*init)(int device, uint32_t freq, uint32_t flags) = nullptr;
+  int (*error_get_code)() = nullptr;
+  char (*music_load)(char mem, const void* file, uint32_t offset, uint32_t length, uint32_t flags) = nullptr;
+  char (*music_play_ex)(uint32_t pos, int flags, char reset) = nullptr;
+  uint32_t (*music_get_position)() = nullptr;
+  uint32_t (*music_get_length)(char playlen) = nullptr;
+  uint32_t (*music_is_active)() = nullptr;
+  char (*music_stop)() = nullptr;
+  void (*music_free)() = nullptr;
+  char (*set_volume)(uint32_t volume) = nullptr;
+  void (*free)() = nullptr;
 };
-extern _MusicCalls music_calls;
-extern const _MusicCalls music_calls_default;
+// Installs a whole player; null puts the platform's back.
+void MusicSetSeams(const _MusicSeams* seams);
+
+// The screens told of a song change (an upward table): the executable fills it
+// through MusicSetScreenCalls; an empty entry is skipped.
+struct _MusicCalls {
+  void (*song_name_changed)() = nullptr;     // the Sound screen's title
+  void (*credits_song_changed)() = nullptr;  // the credits' now-playing line
+};
 
 // Module state, read by tests.
 struct _MusicState {
@@ -61,7 +65,8 @@ struct _MusicState {
   uint32_t music_start_fade_time;  // ms
 };
 extern _MusicState music_state;
-// The start table with the screens' refreshes: the executable's, at start-up.
+// Fills the screens' table (the executable, at start-up; tests).
 void MusicSetScreenCalls(void (*song_name_changed)(), void (*credits_song_changed)());
-// Back to the start state with the platform's player (for tests).
+// Back to the start state with the platform's player and the screens' table
+// empty (for tests).
 void MusicReset();

@@ -250,8 +250,9 @@ enum : char {
 // record of the version 2.1 is sanitised and applied; any other is refused
 // and the defaults are used. The bytes are read only for a whole record.
 char OptionsLoadFromMemory(const void* bytes, unsigned long size);
-// Writes the display globals, the language and the user's profile file, then
-// the options file; 1 or 0.
+// Writes the display globals, the language and the user's profile file (when a
+// user is set), then the options file; 1, or 0 when either file failed (the
+// options file is written all the same when the user's failed).
 char OptionsSave();
 void OptionsAfterLoad();
 // Copies the display block into the window globals and back, through the

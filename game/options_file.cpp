@@ -80,7 +80,8 @@ char OptionsSave() {
   OptionsTakeDisplayGlobals();
   options.language = (uint8_t)LangGetCurrentLanguage();
 
-  UserSave();
+  // The user's own file, once there is a user (none before the first is made).
+  const char user_saved = UserIsSet() ? UserSave() : 1;
 
   OptionsSetupFilename();
   _ComFileAtomic out{};
@@ -101,5 +102,5 @@ char OptionsSave() {
     DebugError("OptionsSave", "Could not write options to file");
     return 0;
   }
-  return 1;
+  return user_saved;
 }

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "core/com_debug.h"
-#include "core/com_win_loop.h"
 #include "game/options.h"
 #include "game/statsbar.h"
+#include "shell/com_win_loop.h"
 
 uint8_t timer_running[2];
 uint32_t timer_start_time[2];

@@ -1,20 +1,22 @@
 // Demo mode. State: demo_on, demo_state and the calls to the menus.
 #include "game/reversi_demo.h"
 
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "engine/comp_players.h"
 #include "game/boards.h"
 #include "game/cameras.h"
 #include "game/options.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
+#include "shell/com_misc.h"
 
 uint8_t demo_on;
 _DemoState demo_state;
@@ -52,7 +54,7 @@ void StartDemoGame() {
     options.demo.computer2 = ComMiscRandRangeInt(0, COMP_PLAYERS_NUM, 0);
   } while (options.demo.computer2 == options.demo.computer1);
   game_type = GAME_TYPE_DEMO;
-  if (calls.players_setup_for_game) calls.players_setup_for_game(0);
+  ComCall(calls.players_setup_for_game, 0);
   PicturesDrawTollbrook(1);
 
   s.saved_board_design = options.current_board_design;
@@ -61,18 +63,18 @@ void StartDemoGame() {
 
   s.saved_board_type = options.board_type;
   options.board_type = ComMiscRandRangeInt(0, 5, 0);  // Reversi, 6x6 to 10x10
-  if (calls.players_new_board_type) calls.players_new_board_type();
+  PlayersNewBoardType();
   ReversiNewGame(0, 1);
 
   AnimStopLogo(1);
-  if (calls.show_screen) calls.show_screen(DEMO_TYPE_GAME);
+  ComCall(calls.show_screen, DEMO_TYPE_GAME);
   StartDemoCamera();
 }
 
 void StopDemoGame() {
   _DemoState& s = demo_state;
   options.board_type = s.saved_board_type;
-  if (calls.players_new_board_type) calls.players_new_board_type();
+  PlayersNewBoardType();
   RestoreInterruptedGame();
   options.demo.computer1 = s.saved_computer[0];
   options.demo.computer2 = s.saved_computer[1];
@@ -111,7 +113,7 @@ void DemoTurnOn() {
   _DemoState& s = demo_state;
   if (demo_on) return;
   const int screen = ComScreenGetCurrent();
-  if (!calls.may_start_over || !calls.may_start_over(screen)) {
+  if (!ComCall(calls.may_start_over, screen)) {
     s.demo_last_stop_time = n3d_current_time;
     return;
   }
@@ -120,7 +122,7 @@ void DemoTurnOn() {
     StartDemoGame();
   } else {
     s.demo_type = DEMO_TYPE_CREDITS;
-    if (calls.show_screen) calls.show_screen(DEMO_TYPE_CREDITS);
+    ComCall(calls.show_screen, DEMO_TYPE_CREDITS);
   }
   ComWinTurnOffCursor();
   demo_on = 1;
@@ -132,7 +134,7 @@ void DemoTurnOff() {
   s.demo_last_stop_time = n3d_current_time;
   demo_on = 0;
   if (s.demo_type == DEMO_TYPE_GAME) StopDemoGame();
-  if (calls.go_back) calls.go_back();
+  ComCall(calls.go_back);
   ComWinTurnOnCursor();
 }
 

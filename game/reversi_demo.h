@@ -46,8 +46,6 @@ struct _DemoCalls {
   void (*go_back)() = nullptr;
   // The players of the current game type from its set-up block.
   void (*players_setup_for_game)(char fill_screen) = nullptr;
-  // The profile's board type changed: board size, models, a new game.
-  void (*players_new_board_type)() = nullptr;
 };
 // Replaces the calls (copied); null empties them.
 void DemoSetCalls(const _DemoCalls* calls);

@@ -1,4 +1,4 @@
-// Flips: each frame of state 8 turns the pieces of the current step a little
+// Flips: each frame of GAME_STATE_FLIPPING turns the pieces of the current step a little
 // further; a piece takes the mover's colour on the board when its half-turn
 // completes, and the piece counts follow step by step.
 //

@@ -3,8 +3,8 @@
 // waits for the peer (network opponent); the move is played and flipped, the
 // turn passes after a short pause, a player without a legal square passes with
 // a message, and when neither can move the result throbs and goes to the
-// game's owner. State: the state numbers, the pause, message and throb times
-// of this module, and the table of outside calls.
+// game's owner. State: the states to return to, the pause, message and throb
+// times of this module, the upward table and the seams.
 //
 // Every wait compares the difference of two frame times with its length in
 // unsigned arithmetic, so a wrap of the 32-bit clock shortens no pause.
@@ -13,14 +13,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
-#include "core/com_mac_midi.h"
 #include "core/com_text.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/board_geometry.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_demo.h"
@@ -31,6 +32,7 @@
 #include "game/sound.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
+#include "shell/com_mac_midi.h"
 
 uint32_t pre_anim_game_state;
 uint32_t pre_msg_game_state;
@@ -62,7 +64,7 @@ static constexpr uint32_t CURSOR_MESSAGE_INTERVAL = 1000;
 static int ReversiStartThinking() {
   int cam = options.current_camera;
   char rotating = cam >= 0 && cam < CAMERA_NUM_PRESETS && options.cameras[cam].rotates;
-  char low_weight = rotating && (ReversiGetGameCalls()->demo_is_on() || options.reduce_ai_while_rotating);
+  char low_weight = rotating && (ComCall(ReversiGetGameSeams()->demo_is_on) || options.reduce_ai_while_rotating);
   return CalcStartThinking(board_slot, BOARD_SIZE, player, (int)moves_played, last_move, low_weight);
 }
 
@@ -70,7 +72,7 @@ static int ReversiMidiPlay(const char* file, int extra_beats) {
   return ComMacMidiPlaySequenceFromFile(file, extra_beats);
 }
 
-static const _ReversiGameCalls reversi_default_calls = {
+static const _ReversiGameSeams reversi_real_seams = {
     .calc_set_level = CalcSetLevel,
     .calc_start_thinking = ReversiStartThinking,
     .calc_check_if_done = CalcCheckIfDone,
@@ -79,13 +81,14 @@ static const _ReversiGameCalls reversi_default_calls = {
     .demo_is_on = DemoIsOn,
     .demo_stop = DemoStop,
 };
-static _ReversiGameCalls reversi_calls = reversi_default_calls;
+static _ReversiGameSeams reversi_seams = reversi_real_seams;
+static _ReversiGameCalls reversi_calls;
 
-void ReversiSetGameCalls(const _ReversiGameCalls* calls) {
-  reversi_calls = calls ? *calls : reversi_default_calls;
-}
-
+void ReversiSetGameCalls(const _ReversiGameCalls* calls) { reversi_calls = calls ? *calls : _ReversiGameCalls{}; }
 const _ReversiGameCalls* ReversiGetGameCalls() { return &reversi_calls; }
+
+void ReversiSetGameSeams(const _ReversiGameSeams* seams) { reversi_seams = seams ? *seams : reversi_real_seams; }
+const _ReversiGameSeams* ReversiGetGameSeams() { return &reversi_seams; }
 
 void ReversiGameStateReset() {
   pre_anim_game_state = pre_msg_game_state = pre_demo_wait_game_state = 0;
@@ -96,14 +99,9 @@ void ReversiGameStateReset() {
   game_over_throb = 0;
   game_over_throb_dir = 1.0f;
   game_over_throb_mult = 0.3f;
-  reversi_calls = reversi_default_calls;
+  reversi_calls = {};
+  reversi_seams = reversi_real_seams;
 }
-
-// Calls entry f of the table when it is set.
-#define REVERSI_CALL(f, ...) \
-  do {                       \
-    if (reversi_calls.f) reversi_calls.f(__VA_ARGS__); \
-  } while (0)
 
 // ---- Time ----
 
@@ -172,7 +170,7 @@ void ReversiMpOpponentMove() {
     // when the move first arrived.
     DebugError("ReversiTick", "MP Opponent made bad mode");
     game_state = GAME_STATE_AWAIT_NET_MOVE;
-    REVERSI_CALL(mp_connection_lost);
+    ComCall(reversi_calls.mp_connection_lost);
     return;
   }
   ReversiPlaceMoverPiece(mp_opp_move_x, mp_opp_move_y);
@@ -234,11 +232,11 @@ void ReversiSendCursorPos() {
   if (game_state != GAME_STATE_TO_PLAY || game_type != GAME_TYPE_NETWORK) return;
   if (player_type[player] != PLAYER_TYPE_NET_LOCAL) return;
   if (!ReversiTimePassed(mp_cursor_send_time, CURSOR_MESSAGE_INTERVAL)) return;
-  REVERSI_CALL(mp_send_cursor_pos, cursor_pos.x, cursor_pos.y);
+  ComCall(reversi_calls.mp_send_cursor_pos, cursor_pos.x, cursor_pos.y);
   mp_cursor_send_time = n3d_current_time;
 }
 
-void ReversiExit() { reversi_calls.calc_close_thread(); }
+void ReversiExit() { ComCall(reversi_seams.calc_close_thread); }
 
 // ---- Flights ----
 
@@ -284,15 +282,15 @@ void GameOver() {
   switch (game_type) {
     case GAME_TYPE_LEAGUE_COMPUTER:
     case GAME_TYPE_LEAGUE:
-      REVERSI_CALL(league_game_over);
+      ComCall(reversi_calls.league_game_over);
       break;
     case GAME_TYPE_LADDER:
-      REVERSI_CALL(ladder_game_over);
+      ComCall(reversi_calls.ladder_game_over);
       break;
     default:
-      REVERSI_CALL(players_add_game_stats);
-      REVERSI_CALL(players_restore_camera_after_demo);
-      REVERSI_CALL(show_players_screen);
+      PlayersAddGameStats();
+      PlayersRestoreCameraAfterDemo();
+      ComCall(reversi_calls.show_players_screen);
       break;
   }
 }
@@ -302,7 +300,7 @@ static void ReversiPlayGameOverMusic() {
   if (game_type == GAME_TYPE_DEMO || game_type == GAME_TYPE_LEAGUE_COMPUTER) return;
   if (winner > 1) return;
   const char* file = ReversiIsLocalPlayer((int8_t)winner) ? "GameOverWin.mid" : "GameOverLose.mid";
-  reversi_calls.midi_play(file, 10);
+  ComCall(reversi_seams.midi_play, file, 10);
 }
 
 // The pass message for passer, who has no legal square.
@@ -323,10 +321,10 @@ static void ReversiShowPassMessage(int8_t passer) {
   ReversiShowCannotPlayMessage(0, ms, text);
 }
 
-// Neither colour can move. True when the demo's wait (state 14) began.
+// Neither colour can move. True when the demo's wait (GAME_STATE_DEMO_WAIT) began.
 static bool ReversiEndOfGame() {
   ReversiCalcWinner();
-  if (reversi_calls.demo_is_on()) {
+  if (ComCall(reversi_seams.demo_is_on)) {
     pre_demo_wait_game_state = GAME_STATE_TURN_PAUSE;
     demo_wait_time = n3d_current_time;
     game_state = GAME_STATE_DEMO_WAIT;
@@ -386,7 +384,7 @@ static void ReversiThrobGameOverText() {
   }
 }
 
-// One state's step. True when it entered state 14.
+// One state's step. True when it entered GAME_STATE_DEMO_WAIT.
 static bool ReversiStep(bool from_flight) {
   switch (game_state) {
     case GAME_STATE_NEW:
@@ -399,15 +397,15 @@ static bool ReversiStep(bool from_flight) {
         RenderZeroWaitingCursorScale();
         RenderStartCompThinkingBlendingIn();
         game_state = GAME_STATE_THINKING;
-        reversi_calls.calc_set_level((int)computer_ai_level[player], (int)computer_ai_randomness[player]);
-        reversi_calls.calc_start_thinking();
+        ComCall(reversi_seams.calc_set_level, (int)computer_ai_level[player], (int)computer_ai_randomness[player]);
+        ComCall(reversi_seams.calc_start_thinking);
       } else if (player_type[player] == PLAYER_TYPE_NET_OPPONENT) {
         RenderZeroWaitingCursorScale();
         game_state = GAME_STATE_AWAIT_NET_MOVE;
       }
       break;
     case GAME_STATE_THINKING:
-      reversi_calls.calc_check_if_done();
+      ComCall(reversi_seams.calc_check_if_done);
       if (!calc_finished) break;
       game_state = GAME_STATE_ANSWER_PAUSE;
       thinking_break_time = n3d_current_time;
@@ -433,7 +431,7 @@ static bool ReversiStep(bool from_flight) {
         // The peer's move is refused: nothing of it is flown or played.
         DebugError("ReversiTick", "MP Opponent made bad mode");
         game_state = GAME_STATE_AWAIT_NET_MOVE;
-        REVERSI_CALL(mp_connection_lost);
+        ComCall(reversi_calls.mp_connection_lost);
         break;
       }
       AnimSetMpOpponentMovePos(&grid_pos[mp_opp_move_x][mp_opp_move_y]);
@@ -468,7 +466,7 @@ static bool ReversiStep(bool from_flight) {
       if (game_type == GAME_TYPE_NETWORK) {
         int black, white;
         ReversiCountPieces(&black, &white);
-        REVERSI_CALL(mp_game_over, black, white);
+        ComCall(reversi_calls.mp_game_over, black, white);
       } else {
         GameOver();
       }
@@ -476,7 +474,7 @@ static bool ReversiStep(bool from_flight) {
     case GAME_STATE_FINISHED:
       break;
     case GAME_STATE_DEMO_WAIT:
-      if (ReversiTimePassed(demo_wait_time, DEMO_END_WAIT)) reversi_calls.demo_stop(1);
+      if (ReversiTimePassed(demo_wait_time, DEMO_END_WAIT)) ComCall(reversi_seams.demo_stop, 1);
       break;
     default:
       DebugError("ReversiTick", "Unknown game state %d", (int)game_state);

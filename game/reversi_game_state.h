@@ -29,58 +29,65 @@ extern uint8_t viewing_board;
 extern uint8_t replay_on;
 
 // The network opponent's move and cursor: the network layer writes them when its
-// messages arrive; state 6 takes the move and clears the flag.
+// messages arrive; GAME_STATE_AWAIT_NET_MOVE takes the move and clears the
+// flag.
 extern uint8_t mp_got_move_from_opponent;  // a valid move message waits
 extern int8_t mp_opp_move_x, mp_opp_move_y;
 extern float mp_opp_cursor_pos_x, mp_opp_cursor_pos_y;  // 10000: not shown
 
-// What the machine calls outside the game core. The engine, MIDI and demo
-// entries default to the game's own and the lower layers' functions and are
-// always set; the entries of the layers above the game (competitions, set-up
-// screens, network) are empty until the executable's set-up fills them
-// (app/app_tables.cpp), and an empty one is skipped. Tests fill the table with a
-// scripted engine and recorders.
+// What the machine calls above the game (an upward table): the competitions,
+// the set-up screen and the network. The executable fills it
+// (app/app_tables.cpp); tests fill it with recorders. An empty entry is skipped.
 struct _ReversiGameCalls {
-  // Depth and randomness of the next search.
-  void (*calc_set_level)(int level, int randomness) = nullptr;
-  // Starts the search for `player`; the answer may already be in when it returns.
-  int (*calc_start_thinking)() = nullptr;
-  // Polled each frame of state 3: sets calc_finished and calc_move_x, _y, _pass
-  // once the answer is in; never waits.
-  void (*calc_check_if_done)() = nullptr;
-  // Stops any search.
-  void (*calc_close_thread)() = nullptr;
-  // Plays a MIDI jingle with extra beats after its last event; result unused.
-  int (*midi_play)(const char* file, int extra_beats) = nullptr;
-  // The end of a league game (game types 6 and 7): the league takes the result.
+  // The end of a league game (GAME_TYPE_LEAGUE_COMPUTER and GAME_TYPE_LEAGUE):
+  // the league takes the result.
   void (*league_game_over)() = nullptr;
   // The end of a ladder game: the ladder takes the result.
   void (*ladder_game_over)() = nullptr;
-  // The end of any other game: the set-up block counts the result...
-  void (*players_add_game_stats)() = nullptr;
-  // ...the camera comes back from a demo's rotating view...
-  void (*players_restore_camera_after_demo)() = nullptr;
-  // ...and the set-up screen opens with the new scores.
+  // The end of any other game, after the set-up block counted the result and
+  // the camera came back from a demo's rotating view: the set-up screen opens
+  // with the new scores.
   void (*show_players_screen)() = nullptr;
   // The end of a network game with the final counts.
   void (*mp_game_over)(int black, int white) = nullptr;
   // Ends the network session as a lost connection.
   void (*mp_connection_lost)() = nullptr;
-  // 1 while the demo runs.
-  char (*demo_is_on)() = nullptr;
-  // Stops the demo; with sooner the next one comes sooner.
-  void (*demo_stop)(char sooner) = nullptr;
   // Sends the local player's move to the network opponent; 1 when sent (an
   // empty entry counts as not sent).
   char (*mp_send_move)(int x, int y, char pass) = nullptr;
   // Sends the cursor's point on the board to the network opponent.
   char (*mp_send_cursor_pos)(float x, float y) = nullptr;
 };
-
-// Replaces the outside calls; null restores the defaults (upper entries empty).
+// Copies the table; null empties it.
 void ReversiSetGameCalls(const _ReversiGameCalls* calls);
 const _ReversiGameCalls* ReversiGetGameCalls();
-// Clears this module's times, messages and throb and restores the default calls.
+
+// The machine's seams: the engine, the MIDI jingle and the demo. They start as
+// the real functions (the engine's thinking task, the shell's MIDI player, the
+// demo's state); tests put a scripted engine and recorders in their place.
+struct _ReversiGameSeams {
+  // Depth and randomness of the next search.
+  void (*calc_set_level)(int level, int randomness) = nullptr;
+  // Starts the search for `player`; the answer may already be in when it returns.
+  int (*calc_start_thinking)() = nullptr;
+  // Polled each frame of GAME_STATE_THINKING: sets calc_finished and
+  // calc_move_x, _y, _pass once the answer is in; never waits.
+  void (*calc_check_if_done)() = nullptr;
+  // Stops any search.
+  void (*calc_close_thread)() = nullptr;
+  // Plays a MIDI jingle with extra beats after its last event; result unused.
+  int (*midi_play)(const char* file, int extra_beats) = nullptr;
+  // 1 while the demo runs.
+  char (*demo_is_on)() = nullptr;
+  // Stops the demo; with sooner the next one comes sooner.
+  void (*demo_stop)(char sooner) = nullptr;
+};
+// Installs a whole table (usually a copy of ReversiGetGameSeams() with entries
+// replaced); null puts the real functions back.
+void ReversiSetGameSeams(const _ReversiGameSeams* seams);
+const _ReversiGameSeams* ReversiGetGameSeams();
+// Clears this module's times, messages and throb, empties the upward table and
+// puts the real seams back.
 void ReversiGameStateReset();
 
 // One step of the game; the clocks advance after it.
@@ -93,27 +100,28 @@ void ReversiMpOpponentMove();
 // Plays (x, y) for the mover: the captures go to the flips, the square takes
 // the mover's colour and becomes the last move. (x, y) must be legal.
 void ReversiPlaceMoverPiece(int x, int y);
-// The common end of every move: clocks, counters, sound, state 8.
+// The common end of every move: clocks, counters, sound, GAME_STATE_FLIPPING.
 void ReversiMoveTaken();
-// In state 2 of a network game with the local network player to move, sends
-// the cursor's point (cursor_pos, game/reversi_board.h) at most once per
-// 1000 ms (mp_cursor_send_time).
+// In GAME_STATE_TO_PLAY of a network game with the local network player to
+// move, sends the cursor's point (cursor_pos, game/reversi_board.h) at most
+// once per 1000 ms (mp_cursor_send_time).
 void ReversiSendCursorPos();
 // The flips have ended: the turn passes.
 void ReversiAfterFlip();
 // The mover's turn begins at once, as after the turn-change pause: the mover's
-// clock starts; a mover with a legal square plays (state 2, a local mover's
-// piece leaves its holder), one without passes with its message, and when
-// neither colour can move the game ends.
+// clock starts; a mover with a legal square plays (GAME_STATE_TO_PLAY, a local
+// mover's piece leaves its holder), one without passes with its message, and
+// when neither colour can move the game ends.
 void ReversiBeginTurn();
-// The next step begins the mover's turn (state 10 without a pause).
+// The next step begins the mover's turn (GAME_STATE_TURN_PAUSE without a pause).
 void ReversiBeginTurnNext();
 void ReversiChangePlayer();
-// Starts the mover's clock in states 2 and 6 (play begun or resumed).
+// Starts the mover's clock in GAME_STATE_TO_PLAY and GAME_STATE_AWAIT_NET_MOVE
+// (play begun or resumed).
 void ReversiStartPlayerTimer();
-// Shows text at message position pos for ms milliseconds (state 11).
+// Shows text at message position pos for ms milliseconds (GAME_STATE_MESSAGE).
 void ReversiShowCannotPlayMessage(uint8_t pos, uint32_t ms, const char* text);
-// In state 14 returns to the state in which the demo game ended.
+// In GAME_STATE_DEMO_WAIT returns to the state in which the demo game ended.
 void ReversiRestoreGameStateAfterDemoWait();
 // Stops the engine's thinking task.
 void ReversiExit();

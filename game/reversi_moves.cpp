@@ -7,9 +7,9 @@
 
 #include <cmath>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "game/board_geometry.h"
 #include "game/cameras.h"
 #include "game/game_input.h"
@@ -18,6 +18,7 @@
 #include "game/reversi_game_state.h"
 #include "graphics/com_gl_dim.h"
 #include "graphics/com_gl_display.h"
+#include "shell/com_misc.h"
 
 _MovesState moves_state;
 
@@ -194,9 +195,9 @@ char ReversiHumanMoved(int x, int y) {
   ReversiPlaceMoverPiece(x, y);
   if (player_type[player] == PLAYER_TYPE_NET_LOCAL) {
     const _ReversiGameCalls* calls = ReversiGetGameCalls();
-    if (!calls->mp_send_move || !calls->mp_send_move(x, y, 0)) {
+    if (!ComCall(calls->mp_send_move, x, y, 0)) {
       DebugError("ReversiHumanMoved", "Could not send message");
-      if (calls->mp_connection_lost) calls->mp_connection_lost();
+      ComCall(calls->mp_connection_lost);
     }
   }
   ReversiMoveTaken();

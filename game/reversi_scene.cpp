@@ -6,6 +6,7 @@
 // State: render_state, full_viewport, bg_tex, msg_tex and the calls upward.
 #include "game/reversi_scene.h"
 
+#include "core/com_calls.h"
 #include "core/com_frame_clock.h"
 #include "game/board_geometry.h"
 #include "game/boards.h"
@@ -43,7 +44,7 @@ void DrawModel(int model, float x, float y, float z, float rx, float ry, float r
 // or behind the main menu and the options opened from it.
 bool BoardOnly() {
   if (viewing_board) return true;
-  return MuiIsOn() && render_calls.main_menu_shown && render_calls.main_menu_shown();
+  return MuiIsOn() && ComCall(render_calls.main_menu_shown);
 }
 
 bool OnBoard(int x, int y) { return x >= 0 && y >= 0 && x < BOARD_SIZE && y < BOARD_SIZE; }
@@ -227,5 +228,5 @@ void RenderStartCompThinkingBlendingIn() { render_state.comp_thinking_blend_in =
 void RenderUpdateViewports() { ComGlMiscSetViewportStructToSize(&full_viewport, 0, 0, WIDTH, HEIGHT); }
 
 _ComGlDxTexture* RenderReplayPic(char colour) {
-  return render_calls.replay_get_player_pic ? render_calls.replay_get_player_pic(colour) : nullptr;
+  return ComCall(render_calls.replay_get_player_pic, colour);
 }

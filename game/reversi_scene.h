@@ -76,7 +76,7 @@ void RenderStartCompThinkingBlendingIn();
 // The thinking bar: mode 0 in play, 1 the preview on the visuals screen; any
 // other value resets its smoothing and draws nothing.
 void RenderComputerProgressIndicator(char mode);
-// The message box of state 11 (message_str at message_pos).
+// The message box of GAME_STATE_MESSAGE (message_str at message_pos).
 void RenderMessageBox();
 // The two photos: mode 0 in play, 1 the preview on the status-bar screen, 2 in
 // the replay player.

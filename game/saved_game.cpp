@@ -5,9 +5,10 @@
 // published with a rename that never replaces a file, so that a game saved in
 // between under the same name survives and a failed save leaves no file.
 //
-// State: misc_save_game_file, misc_save_game_screen and the table of outside calls.
+// State: misc_save_game_file, misc_save_game_screen and the seams.
 #include "game/saved_game.h"
 
+#include "core/com_calls.h"
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
@@ -35,16 +36,14 @@ namespace {
 
 void* AllocZeroed(size_t size) { return calloc(1, size); }
 
-_SavedGameCalls Defaults() {
-  _SavedGameCalls c;
-  c.mui_is_on = MuiIsOn;
-  c.popup_message = MuiPopupMessage;
-  c.popup_get_text = MuiPopupGetText;
-  c.alloc_zeroed = AllocZeroed;
-  return c;
-}
+const _SavedGameSeams kReal = {
+    .mui_is_on = MuiIsOn,
+    .popup_message = MuiPopupMessage,
+    .popup_get_text = MuiPopupGetText,
+    .alloc_zeroed = AllocZeroed,
+};
 
-_SavedGameCalls calls = Defaults();
+_SavedGameSeams seams = kReal;
 
 const char* Str(const char* s) { return s ? s : ""; }
 
@@ -115,14 +114,8 @@ void ClosePhotos(Photo (&photos)[2]) {
 
 }  // namespace
 
-void SavedGameSetCalls(const _SavedGameCalls* c) {
-  calls = Defaults();
-  if (!c) return;
-  if (c->mui_is_on) calls.mui_is_on = c->mui_is_on;
-  if (c->popup_message) calls.popup_message = c->popup_message;
-  if (c->popup_get_text) calls.popup_get_text = c->popup_get_text;
-  if (c->alloc_zeroed) calls.alloc_zeroed = c->alloc_zeroed;
-}
+void SavedGameSetSeams(const _SavedGameSeams* s) { seams = s ? *s : kReal; }
+const _SavedGameSeams* SavedGameGetSeams() { return &seams; }
 
 void MiscBuildSaveGameName(const struct tm* t, char* out, size_t size) {
   int hour = t->tm_hour;
@@ -139,7 +132,7 @@ void MiscBuildSaveGameName(const struct tm* t, char* out, size_t size) {
 }
 
 void MiscSaveCurrentGame(char) {
-  if (!calls.mui_is_on()) {
+  if (!ComCall(seams.mui_is_on)) {
     DebugError("MiscSaveCurrentGame", "Called when Mui not on");
     return;
   }
@@ -148,19 +141,19 @@ void MiscSaveCurrentGame(char) {
   struct tm local = {};
   localtime_r(&now, &local);
   MiscBuildSaveGameName(&local, misc_save_game_file, sizeof misc_save_game_file);
-  calls.popup_get_text(LT(374), LT(142), misc_save_game_file, (int)sizeof misc_save_game_file - 1,
+  ComCall(seams.popup_get_text, LT(374), LT(142), misc_save_game_file, (int)sizeof misc_save_game_file - 1,
                        MiscAfterSaveGamePopup);
 }
 
 void MiscAfterSaveGamePopup(char result) {
   if (result != 1 || !misc_save_game_file[0]) return;
   switch (MiscWriteSavedGame(misc_save_game_file)) {
-    case SAVED_GAME_WRITTEN: calls.popup_message(LT(374), LT(169), 0, nullptr); break;
-    case SAVED_GAME_EXISTS: calls.popup_message(LT(374), LT(154), 0, MiscSaveCurrentGame); break;
-    case SAVED_GAME_BAD_NAME: calls.popup_message("Save Game", kBadName, 0, MiscSaveCurrentGame); break;
-    case SAVED_GAME_NO_MEMORY: calls.popup_message("Save Game", kNoMemory, 0, nullptr); break;
-    case SAVED_GAME_NOT_WRITTEN: calls.popup_message("Save Game", kNotWritten, 0, nullptr); break;
-    default: calls.popup_message("Save Game", kNotCreated, 0, nullptr); break;
+    case SAVED_GAME_WRITTEN: ComCall(seams.popup_message, LT(374), LT(169), 0, nullptr); break;
+    case SAVED_GAME_EXISTS: ComCall(seams.popup_message, LT(374), LT(154), 0, MiscSaveCurrentGame); break;
+    case SAVED_GAME_BAD_NAME: ComCall(seams.popup_message, "Save Game", kBadName, 0, MiscSaveCurrentGame); break;
+    case SAVED_GAME_NO_MEMORY: ComCall(seams.popup_message, "Save Game", kNoMemory, 0, nullptr); break;
+    case SAVED_GAME_NOT_WRITTEN: ComCall(seams.popup_message, "Save Game", kNotWritten, 0, nullptr); break;
+    default: ComCall(seams.popup_message, "Save Game", kNotCreated, 0, nullptr); break;
   }
 }
 
@@ -187,7 +180,7 @@ int MiscWriteSavedGame(const char* name) {
 
   Photo photos[2] = {OpenPhoto(0), OpenPhoto(1)};
   uint32_t file_size = (uint32_t)sizeof(_SavedGame) + photos[0].size + photos[1].size;
-  uint8_t* image = static_cast<uint8_t*>(calls.alloc_zeroed(file_size));
+  uint8_t* image = static_cast<uint8_t*>(ComCall(seams.alloc_zeroed, file_size));
   if (!image) {
     DebugError(fn, "Out of memory (%u bytes) for <%s>", file_size, path);
     ClosePhotos(photos);

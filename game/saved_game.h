@@ -46,9 +46,9 @@ extern char misc_save_game_file[100];
 // The screen the name was asked from.
 extern int misc_save_game_screen;
 
-// What this module calls outside itself. Empty entries take the defaults: Mui's
-// on flag and popups, and a zero-filled allocation. Tests fill it with fakes.
-struct _SavedGameCalls {
+// This module's seams: Mui's on flag and popups, and a zero-filled allocation.
+// They start as the real ones; tests put fakes in their place.
+struct _SavedGameSeams {
   char (*mui_is_on)() = nullptr;
   void (*popup_message)(const char* title, const char* message, float seconds, void (*cb)(char)) = nullptr;
   void (*popup_get_text)(const char* title, const char* message, char* buffer, int length,
@@ -56,8 +56,10 @@ struct _SavedGameCalls {
   // size bytes, all zero; null when there is no memory. Freed with free().
   void* (*alloc_zeroed)(size_t size) = nullptr;
 };
-// Replaces the calls; null restores the defaults.
-void SavedGameSetCalls(const _SavedGameCalls* calls);
+// Installs a whole table (usually a copy of SavedGameGetSeams() with entries
+// replaced); null puts the real ones back.
+void SavedGameSetSeams(const _SavedGameSeams* seams);
+const _SavedGameSeams* SavedGameGetSeams();
 
 // The default name for a save at local time t:
 // "[ <month> <day> <year> <hour>.<minutes><am/pm> ] <game type> (<board>) - <black> vs <white>",

@@ -1,11 +1,11 @@
 // Game sounds over the sound layer. State: the next board-sound copy.
 #include "game/sound.h"
 
-#include "core/com_sound_al.h"
 #include "game/cameras.h"
 #include "game/options.h"
 #include "game/reversi_demo.h"
 #include "mui/mui.h"
+#include "shell/com_sound_al.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // Undo snapshots and the stored game: the snapshot after each move, and the
 // copy of a whole game into a stored game and back.
 //
-// State: undo_states, indexed by the move count; the table of calls upward.
+// State: undo_states, indexed by the move count.
 #include "game/stored_game.h"
 
 #include "core/com_debug.h"
@@ -10,6 +10,7 @@
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_flips.h"
@@ -18,10 +19,6 @@
 #include <cstring>
 
 _UndoState undo_states[UNDO_MAX_STATES];
-
-static _StoredGameCalls stored_game_calls;
-
-void StoredGameSetCalls(const _StoredGameCalls* calls) { stored_game_calls = calls ? *calls : _StoredGameCalls{}; }
 
 void ReversiAddMoveToUndoList() {
   // moves_played is unsigned: the last entry, not a negative count, is the limit.
@@ -82,12 +79,7 @@ unsigned MiscSetFromStoredGame(const _StoredGame* in) {
   }
   // A new game of the stored board type, which what follows overwrites.
   options.board_type = in->board_type;
-  if (stored_game_calls.players_new_board_type) {
-    stored_game_calls.players_new_board_type();
-  } else {
-    MiscCalcBoardType();
-    ReversiNewGame(0, 0);
-  }
+  PlayersNewBoardType();
 
   game_type = in->game_type;
   game_state = in->game_state;
@@ -133,7 +125,7 @@ unsigned MiscSetFromStoredGame(const _StoredGame* in) {
   ReversiUpdateLastMove();
   ReversiCalcMarkers();
   TimersReset(-1);
-  return stored_game_calls.players_after_loaded_game ? stored_game_calls.players_after_loaded_game() : 0;
+  return PlayersAfterLoadedGame();
 }
 
 unsigned MiscSetFromStoredGameToShow(const _StoredGame* in) {

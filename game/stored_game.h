@@ -2,34 +2,23 @@
 // writing the snapshot of a move, filling a stored game from the current one,
 // restoring one, and checking a stored game read from outside.
 //
-// State: undo_states, one snapshot per move count; the table of calls upward.
+// State: undo_states, one snapshot per move count.
 #pragma once
 
 #include "records/stored_game.h"
 
 extern _UndoState undo_states[UNDO_MAX_STATES];
 
-// What a restore needs of the set-up screens above the game. The executable
-// fills the table (app/app_tables.cpp); tests fill it with fakes.
-struct _StoredGameCalls {
-  // The profile's board type has changed: board size, models, then a new game.
-  // Empty: the board size and a new game of the game's own.
-  void (*players_new_board_type)() = nullptr;
-  // A game has been restored: its set-up block takes its players. Its result is
-  // the restore's. Empty: 0.
-  unsigned (*players_after_loaded_game)() = nullptr;
-};
-// Replaces the table; null empties it.
-void StoredGameSetCalls(const _StoredGameCalls* calls);
-
 // Writes snapshot moves_played (0..100) from the current game.
 void ReversiAddMoveToUndoList();
 // Fills every field from the current game and the profile; padding is zero.
 void MiscFillStoredGame(_StoredGame* out);
-// Restores a game: board type (a new game first), players, board, flips,
-// profile options, undo list; a thinking, flight or message state becomes the
-// state saved before it; counts, texts and markers are rebuilt and the clocks
-// reset. A game that StoredGameIsValid refuses is not restored (0, logged).
+// Restores a game: board type (PlayersNewBoardType: a new game first),
+// players, board, flips, profile options, undo list; a thinking, flight or
+// message state becomes the state saved before it; counts, texts and markers
+// are rebuilt and the clocks reset; then the set-up block takes the players
+// (PlayersAfterLoadedGame, whose result it returns). A game that
+// StoredGameIsValid refuses is not restored (0, logged).
 unsigned MiscSetFromStoredGame(const _StoredGame* in);
 // The same restore only to show a game (the idle demo's return to the game it
 // interrupted, the replay player): the set-up blocks keep their victory

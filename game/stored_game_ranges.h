@@ -23,7 +23,7 @@
 constexpr long STORED_GAME_MAX_AI_LEVEL = 12;
 constexpr long STORED_GAME_MAX_AI_RANDOMNESS = 8;
 // The last state of the game-state machine (0 in a record never filled).
-constexpr long STORED_GAME_LAST_STATE = 14;
+constexpr long STORED_GAME_LAST_STATE = GAME_STATE_DEMO_WAIT;
 
 template <class V, class M>
 void StoredGameVisitMove(V& r, const char* what, int index, M& m) {
@@ -35,14 +35,14 @@ void StoredGameVisitMove(V& r, const char* what, int index, M& m) {
 template <class V, class G>
 void StoredGameVisitRanges(V& r, int index, G& g) {
   r.In("game.board_type", index, g.board_type, 0, 9, 0);
-  r.In("game.game_type", index, g.game_type, 0, 7, 0);
+  r.In("game.game_type", index, g.game_type, GAME_TYPE_NONE, GAME_TYPE_LEAGUE, GAME_TYPE_NONE);
   // A restore never waits for a flight or a message: the states to return to
   // are not themselves those waits.
-  r.In("game.game_state", index, g.game_state, 0, STORED_GAME_LAST_STATE, 2);
-  r.In("game.pre_anim_game_state", index, g.pre_anim_game_state, 0, STORED_GAME_LAST_STATE, 2);
-  r.Not("game.pre_anim_game_state", index, g.pre_anim_game_state, GAME_STATE_FLYING, 2);
-  r.In("game.pre_msg_game_state", index, g.pre_msg_game_state, 0, STORED_GAME_LAST_STATE, 2);
-  r.Not("game.pre_msg_game_state", index, g.pre_msg_game_state, GAME_STATE_MESSAGE, 2);
+  r.In("game.game_state", index, g.game_state, 0, STORED_GAME_LAST_STATE, GAME_STATE_TO_PLAY);
+  r.In("game.pre_anim_game_state", index, g.pre_anim_game_state, 0, STORED_GAME_LAST_STATE, GAME_STATE_TO_PLAY);
+  r.Not("game.pre_anim_game_state", index, g.pre_anim_game_state, GAME_STATE_FLYING, GAME_STATE_TO_PLAY);
+  r.In("game.pre_msg_game_state", index, g.pre_msg_game_state, 0, STORED_GAME_LAST_STATE, GAME_STATE_TO_PLAY);
+  r.Not("game.pre_msg_game_state", index, g.pre_msg_game_state, GAME_STATE_MESSAGE, GAME_STATE_TO_PLAY);
   r.In("game.player", index, g.player, 0, 1, 0);
   r.In("game.moves_played", index, g.moves_played, 0, UNDO_MAX_STATES - 1, UNDO_MAX_STATES - 1);
   r.Squares("game.board", index, g.board, sizeof g.board);
@@ -50,7 +50,7 @@ void StoredGameVisitRanges(V& r, int index, G& g) {
   for (int c = 0; c < 2; c++) {
     r.Text("game.first_name", index, g.first_name[c], sizeof g.first_name[c]);
     r.Text("game.last_name", index, g.last_name[c], sizeof g.last_name[c]);
-    r.In("game.player_type", index, g.player_type[c], 0, 3, c);
+    r.In("game.player_type", index, g.player_type[c], PLAYER_TYPE_LOCAL, PLAYER_TYPE_NET_OPPONENT, c);
     r.In("game.computer_num", index, g.computer_num[c], 0, COMP_PLAYERS_NUM - 1, 0);
     // The engine searches for a computer side only; another side may hold 0.
     r.In("game.ai_level", index, g.ai_level[c], g.player_type[c] == PLAYER_TYPE_COMPUTER ? 1 : 0,

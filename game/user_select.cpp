@@ -3,11 +3,9 @@
 // are in user_select_windows.cpp.
 #include "game/user_select.h"
 
+#include "core/com_calls.h"
 #include "core/com_cp1252.h"
 #include "core/com_debug.h"
-#include "core/com_events.h"
-#include "core/com_mac_gui.h"
-#include "core/com_popup.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
@@ -15,6 +13,11 @@
 #include "game/user_select_state.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_res_modes.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -416,9 +419,8 @@ int UserSelectMainEH(void*, uint32_t command) {
       return 0;
     }
     case ComMacGuiCode("NEWV"):
-      if (calls.updater)
-        calls.updater(5, kVersion, 1, "Config", "Updater", ComMacGuiCode("UPOK"), ComMacGuiCode("UPTX"), 0,
-                      ComMacGuiCode("UPL1"), 1, ComMacGuiCode("UPL2"), 2);
+      ComCall(calls.updater, 5, kVersion, 1, "Config", "Updater", ComMacGuiCode("UPOK"), ComMacGuiCode("UPTX"), 0,
+              ComMacGuiCode("UPL1"), 1, ComMacGuiCode("UPL2"), 2);
       return 0;
     case ComMacGuiCode("SOUN"):
       options.sound_on = ComMacGuiGetPopupControlCurrentSelection(s.soun) == 1 ? 1 : 0;

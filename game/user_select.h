@@ -3,7 +3,7 @@
 // user picks, creates or deletes a user and picks the language, full screen or
 // window with resolution and refresh rate, anti-aliasing, music and sound, and
 // can check for a new version. Its windows come from the interface file
-// "Config" through the dialog layer (core/com_mac_gui.h); its choices go into
+// "Config" through the dialog layer (shell/com_mac_gui.h); its choices go into
 // the profile record, which is saved when the dialog ends.
 //
 // State: the users listed, the new-user entries, the windows, their controls
@@ -62,7 +62,7 @@ const char* UserSelectPlatformLocale();
 struct _UserSelectCalls {
   char (*updater)(int program, float version, int program_type, const char* interface_file, const char* window_name,
                   unsigned long ok_command, unsigned long text_signature, int text_id, unsigned long link1_signature,
-                  int link1_id, unsigned long link2_signature, int link2_id);
+                  int link1_id, unsigned long link2_signature, int link2_id) = nullptr;
 };
 // The table is copied; null empties it.
 void UserSelectSetCalls(const _UserSelectCalls* calls);

@@ -3,13 +3,13 @@
 // popup preselected from the platform's locale.
 #include "core/com_debug.h"
 #include "core/com_file.h"
-#include "core/com_mac_gui.h"
-#include "core/com_popup.h"
 #include "data/countries.h"
 #include "game/options.h"
 #include "game/user.h"
 #include "game/user_select.h"
 #include "game/user_select_state.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,6 +3,7 @@
 // State: cms (com_gl_menu_internal.h).
 #include "graphics/com_gl_menu.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_math.h"
@@ -266,7 +267,7 @@ void ComMenuSetExtraMenuText(char on, const char* text) {
 }
 
 void ComMenuTurnOn() {
-  if (cms.shell.set_tick_hook) cms.shell.set_tick_hook(ComMenuTickCB);
+  ComCall(cms.shell.set_tick_hook, ComMenuTickCB);
   cms.cmenu.on = 1;
   cms.cmenu.enabled = 1;
   ComMenuUnhideNow();

@@ -2,6 +2,7 @@
 // dialog), the last mode string, and the display's calls.
 #include "graphics/com_gl_res_modes.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "graphics/com_gl_display.h"
 
@@ -55,7 +56,7 @@ int ComGlMiscResModesFreqSortCallback(const void* a, const void* b) {
 
 char ComGlMiscGetResolutionModes(char min_16_bpp) {
   com_gl_num_res_modes = 0;
-  const int count = (state.calls.count && state.calls.get) ? state.calls.count() : 0;
+  const int count = state.calls.get ? ComCall(state.calls.count) : 0;
   if (count <= 0) {
     DebugError("ResolutionGetModes", "No modes [%d]", count);
     return 0;
@@ -63,7 +64,7 @@ char ComGlMiscGetResolutionModes(char min_16_bpp) {
   bool full_reported = false;
   for (int i = 0; i < count; i++) {
     _ComGlModeDescription d{};
-    if (!state.calls.get(i, &d)) continue;
+    if (!ComCall(state.calls.get, i, &d)) continue;
     int width = 0, height = 0, bpp = 0, rate = 0;
     ComGlResModesMacGetModeDetails(&d, &width, &height, &bpp, &rate);
     if (min_16_bpp && bpp < 16) continue;
@@ -118,7 +119,7 @@ char ComGlResModesSetCurrentSettingsToModeNum(int n) {
   WIDTH = com_gl_res_modes[n].width;
   HEIGHT = com_gl_res_modes[n].height;
   BITDEPTH = com_gl_res_modes[n].bpp;
-  if (state.calls.update_window_size) state.calls.update_window_size();
+  ComCall(state.calls.update_window_size);
   return 1;
 }
 
@@ -135,8 +136,8 @@ int ComGlResModeGetModeNumberFromCurrentSettings() {
 }
 
 void ComGlResModesEnsureCurrentResModeOk(char) {
-  if (run_windowed || !state.calls.best) return;
+  if (run_windowed) return;
   _ComGlModeDescription best{};
-  if (!state.calls.best(BITDEPTH, WIDTH, HEIGHT, static_cast<double>(FREQUENCY), &best)) return;
+  if (!ComCall(state.calls.best, BITDEPTH, WIDTH, HEIGHT, static_cast<double>(FREQUENCY), &best)) return;
   ComGlResModesMacGetModeDetails(&best, &WIDTH, &HEIGHT, &BITDEPTH, &FREQUENCY);
 }

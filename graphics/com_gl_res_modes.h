@@ -34,13 +34,13 @@ struct _ComGlModeDescription {
 // without modes.
 struct _ComGlResModeCalls {
   // Number of modes of the main display; 0 or less when there are none.
-  int (*count)();
+  int (*count)() = nullptr;
   // Mode i (0 .. count - 1) of the main display; 0 when it cannot be read.
-  char (*get)(int i, _ComGlModeDescription* mode);
+  char (*get)(int i, _ComGlModeDescription* mode) = nullptr;
   // The display's best mode for a depth, size and rate; 0 when there is none.
-  char (*best)(int bpp, int width, int height, double rate, _ComGlModeDescription* mode);
+  char (*best)(int bpp, int width, int height, double rate, _ComGlModeDescription* mode) = nullptr;
   // The window-size variables after WIDTH, HEIGHT or BITDEPTH changed.
-  void (*update_window_size)();
+  void (*update_window_size)() = nullptr;
 };
 // The table is copied; null empties it.
 void ComGlResModesSetCalls(const _ComGlResModeCalls* calls);

@@ -1,6 +1,7 @@
 // The intro splash. State: splash_state and the shell calls.
 #include "graphics/com_splash.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_frame_clock.h"
@@ -23,14 +24,14 @@ constexpr float kFadeInMs = 1600.0f;
 constexpr uint32_t kHoldMs = 2000;
 constexpr float kFadeOutMs = 1500.0f;
 
-uint32_t Now() { return calls.tick_count ? calls.tick_count() : n3d_current_time; }
+uint32_t FrameClock() { return n3d_current_time; }
+uint32_t Now() { return ComCallOr(calls.tick_count, FrameClock); }
 
 int SoundSlot(int i) { return SPLASH_FIRST_SOUND_SLOT - i; }
 
 void SetAllVolumes(float level) {
   _SplashState& s = splash_state;
-  if (!calls.sound_set_volume) return;
-  for (int i = 0; i < s.splash_num_sounds; i++) calls.sound_set_volume(SoundSlot(i), level);
+  for (int i = 0; i < s.splash_num_sounds; i++) ComCall(calls.sound_set_volume, SoundSlot(i), level);
 }
 
 // Sets the volume level and, when it changed, every sound's volume.
@@ -44,8 +45,8 @@ void ChangeVolumeLevel(float level) {
 void StopSounds(char release) {
   _SplashState& s = splash_state;
   for (int i = 0; i < s.splash_num_sounds; i++) {
-    if (calls.sound_stop) calls.sound_stop(SoundSlot(i));
-    if (release && calls.sound_release) calls.sound_release(SoundSlot(i));
+    ComCall(calls.sound_stop, SoundSlot(i));
+    if (release) ComCall(calls.sound_release, SoundSlot(i));
   }
   s.splash_sound_playing = 0;
 }
@@ -54,9 +55,9 @@ void StartSounds() {
   _SplashState& s = splash_state;
   s.splash_sound_vol = 0;
   for (int i = 0; i < s.splash_num_sounds; i++) {
-    if (calls.sound_set_volume) calls.sound_set_volume(SoundSlot(i), 0);
-    if (calls.sound_play) calls.sound_play(SoundSlot(i));
-    if (calls.sound_set_volume) calls.sound_set_volume(SoundSlot(i), 0);
+    ComCall(calls.sound_set_volume, SoundSlot(i), 0);
+    ComCall(calls.sound_play, SoundSlot(i));
+    ComCall(calls.sound_set_volume, SoundSlot(i), 0);
   }
   s.splash_sound_playing = 1;
 }
@@ -73,7 +74,7 @@ void ThrobSounds() {
     float pitch = ComMiscThrobEffect(&s.sound_phase1[i], s.sound_run_speed1[i] * n3d_per_second) *
                       ComMiscThrobEffect(&s.sound_phase2[i], s.sound_run_speed2[i] * n3d_per_second) * 0.5f +
                   1.2f;
-    if (calls.sound_set_pitch) calls.sound_set_pitch(SoundSlot(i), pitch);
+    ComCall(calls.sound_set_pitch, SoundSlot(i), pitch);
   }
 }
 
@@ -259,15 +260,15 @@ char SplashStart() {
 
   for (int i = 0; i < 2; i++) {
     ComGlMiscClearScreenBuffer();
-    if (calls.swap_buffers) calls.swap_buffers();
+    ComCall(calls.swap_buffers);
   }
 
   if (s.splash_play_sound) {
     s.splash_sound_vol = 0;
     s.splash_sound_playing = 0;
     for (int i = 0; i < s.splash_num_sounds; i++) {
-      if (calls.sound_load) calls.sound_load(SoundSlot(i), s.splash_sound_filename, 0);
-      if (calls.sound_set_volume) calls.sound_set_volume(SoundSlot(i), 0);
+      ComCall(calls.sound_load, SoundSlot(i), s.splash_sound_filename, 0);
+      ComCall(calls.sound_set_volume, SoundSlot(i), 0);
       s.splash_sound_speed1[i] = ComMiscRandRangeFloat(1.5f, 6.0f, 0);
       s.splash_sound_speed2[i] = ComMiscRandRangeFloat(1.5f, 6.0f, 0);
       s.sound_run_speed1[i] = s.sound_run_speed2[i] = 0;
@@ -334,7 +335,7 @@ void SplashEnd() {
   if (s.splash_play_sound) StopSounds(1);
   s.splash_is_on = 0;
   s.splash_set_start_time = SPLASH_START_ENDED;
-  if (s.splash_done_cb) s.splash_done_cb();
+  ComCall(s.splash_done_cb);
 }
 
 void SplashExit() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_misc.h"
@@ -27,35 +28,31 @@ ScreenHooks hooks;
 
 constexpr _ComScreen kCleared = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0, -1};
 
-void Call(void (*f)()) {
-  if (f) f();
-}
-
 void StartCurrent() {
   int n = com_screen_current;
   if (!ComScreenCheckNumOK("ComScreenStartCurrent", n)) return;
-  Call(com_screens[n].init);
+  ComCall(com_screens[n].init);
   if (!com_screens[n].create) {
     DebugExitNoMsg("ComScreenStartCurrent", "Current Screen (%d) has no creation callback", n);
-    Call(com_screens[n].cleanup);
+    ComCall(com_screens[n].cleanup);
     return;
   }
   com_screens[n].create();
   com_screen_on = 1;
-  Call(com_screens[n].starting);
-  Call(com_screens[n].update);
+  ComCall(com_screens[n].starting);
+  ComCall(com_screens[n].update);
   MuiBoxesCreated();
 }
 
 void StopCurrent() {
-  if (ComScreenCheckNumOK("ComScreenStopCurrent", com_screen_current)) Call(com_screens[com_screen_current].cleanup);
+  if (ComScreenCheckNumOK("ComScreenStopCurrent", com_screen_current)) ComCall(com_screens[com_screen_current].cleanup);
 }
 
 // Starts the current screen between the hooks.
 void ChangeToCurrent() {
-  Call(hooks.pre_change);
+  ComCall(hooks.pre_change);
   StartCurrent();
-  Call(hooks.post_change);
+  ComCall(hooks.post_change);
 }
 
 int ToPixels(int v, int size, int virtual_size) {
@@ -173,20 +170,20 @@ void ComScreenGoBack() {
 
 char ComScreenTick() {
   if (!com_screen_on) return 0;
-  if (ComScreenCheckNumOK("ComScreenTick", com_screen_current)) Call(com_screens[com_screen_current].tick);
-  if (com_screen_on) Call(hooks.main_tick);
+  if (ComScreenCheckNumOK("ComScreenTick", com_screen_current)) ComCall(com_screens[com_screen_current].tick);
+  if (com_screen_on) ComCall(hooks.main_tick);
   if (com_screen_on) MuiTick();
   return 1;
 }
 
 void ComScreenUpdate() {
   if (com_screen_on && ComScreenCheckNumOK("ComScreenUpdate", com_screen_current))
-    Call(com_screens[com_screen_current].update);
+    ComCall(com_screens[com_screen_current].update);
 }
 
 void ComScreenRemove(int n) {
   if (!ComScreenCheckNumOK("ComScreenRemove", n)) return;
-  Call(com_screens[n].cleanup);
+  ComCall(com_screens[n].cleanup);
   com_screens[n] = kCleared;
 }
 

@@ -355,5 +355,5 @@ void MuiResetAll() {
   MuiCheckboxResetAll();
   MuiStatsbarResetAll();
   MuiPictureRemoveAll();
-  MuiSetPlatformCalls(nullptr);
+  MuiSetPlatformSeams(nullptr);
 }

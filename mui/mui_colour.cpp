@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/com_debug.h"
-#include "core/com_events.h"
 #include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
+#include "shell/com_events.h"
 
 _MuiColour mui_colour[MUI_MAX_BOXES];
 

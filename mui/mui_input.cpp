@@ -2,7 +2,6 @@
 // press repeat and the Escape lock-out.
 #include "mui/mui_input.h"
 
-#include "core/com_events.h"
 #include "graphics/com_gl_display.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -19,6 +18,7 @@
 #include "mui/mui_range.h"
 #include "mui/mui_scrollbar.h"
 #include "mui/mui_text_entry.h"
+#include "shell/com_events.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/com_debug.h"
-#include "core/com_events.h"
 #include "mui/mui.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_input.h"
 #include "mui/mui_textures.h"
+#include "shell/com_events.h"
 
 _MuiRange mui_range[MUI_MAX_BOXES];
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_text.h"
 #include "graphics/com_freetype.h"
@@ -21,7 +22,7 @@ char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];
 
 namespace {
 
-const _MuiFontCalls sheet_calls = {
+const _MuiFontSeams kSheetFont = {
     .get_scale = [](_ComFreeTypeFont* f, float* sx, float* sy) { ComFreeTypeGetScale(f, sx, sy); },
     .set_scale = ComFreeTypeSetScale,
     .string_width = [](_ComFreeTypeFont* f, const char* text) { return ComFreeTypeGetStringWidth(f, text); },
@@ -51,7 +52,7 @@ const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz012
 constexpr int kMaxCutsLogged = 64;
 
 struct TextState {
-  _MuiFontCalls font = sheet_calls;
+  _MuiFontSeams font = kSheetFont;
   uint8_t mdt_prepared = 0;
   uint8_t mt_prepared_freetype = 0;
   float saved_sx = 1.0f, saved_sy = 1.0f;
@@ -63,15 +64,15 @@ struct TextState {
 };
 TextState text_state;
 
-_MuiFontCalls& F() { return text_state.font; }
+_MuiFontSeams& F() { return text_state.font; }
 
 bool HasFont() { return mui_text_type && mui_free_type_font; }
 
 float StringWidth(const char* text) {
-  return (HasFont() && F().string_width) ? F().string_width(mui_free_type_font, text) : 0.0f;
+  return HasFont() ? ComCall(F().string_width, mui_free_type_font, text) : 0.0f;
 }
 
-float LineHeight() { return (HasFont() && F().font_height) ? F().font_height(mui_free_type_font, 1) : 0.0f; }
+float LineHeight() { return HasFont() ? ComCall(F().font_height, mui_free_type_font, 1) : 0.0f; }
 
 // Ink above (top) and below (bottom, negative) the pen's line at the current scale.
 struct Ink {
@@ -83,7 +84,7 @@ Ink StringInk(const char* text) {
   Ink ink;
   if (!HasFont() || !text) return ink;
   if (F().string_ink)
-    F().string_ink(mui_free_type_font, text, &ink.top, &ink.bottom);
+    ComCall(F().string_ink, mui_free_type_font, text, &ink.top, &ink.bottom);
   else if (*text)
     ink.top = LineHeight();
   return ink;
@@ -101,19 +102,19 @@ struct ScaledBy {
   bool set = false;
   explicit ScaledBy(float f) {
     if (f == 1.0f || !HasFont() || !F().get_scale || !F().set_scale) return;
-    F().get_scale(mui_free_type_font, &sx, &sy);
-    F().set_scale(mui_free_type_font, sx * f, sy * f);
+    ComCall(F().get_scale, mui_free_type_font, &sx, &sy);
+    ComCall(F().set_scale, mui_free_type_font, sx * f, sy * f);
     set = true;
   }
   ~ScaledBy() {
-    if (set) F().set_scale(mui_free_type_font, sx, sy);
+    if (set) ComCall(F().set_scale, mui_free_type_font, sx, sy);
   }
 };
 
 // The smallest factor on the current scale that a fitted text may take.
 float FloorFactor() {
   float sx = 1.0f, sy = 1.0f;
-  if (HasFont() && F().get_scale) F().get_scale(mui_free_type_font, &sx, &sy);
+  if (HasFont()) ComCall(F().get_scale, mui_free_type_font, &sx, &sy);
   const float least = MuiTextMinimumScale();
   return sy > least ? least / sy : 1.0f;
 }
@@ -149,8 +150,8 @@ void Put(float x1, float x2, float y, int draw_type, float r, float g, float b, 
   float x = 0.0f;
   int halign = 1;
   Anchor(x1, x2, draw_type, &x, &halign);
-  if (F().set_colour) F().set_colour(mui_free_type_font, r, g, b, 1.0f);
-  F().draw_string_align(mui_free_type_font, x, y, halign, 1, text, 0);
+  ComCall(F().set_colour, mui_free_type_font, r, g, b, 1.0f);
+  ComCall(F().draw_string_align, mui_free_type_font, x, y, halign, 1, text, 0);
 }
 
 // The box whose texts are being drawn, for a cut's report: the bracket's.
@@ -475,9 +476,9 @@ void DrawLabel(float x1, float y1, float x2, float y2, int draw_type, float r, f
 
 }  // namespace
 
-void MuiSetFontCalls(const _MuiFontCalls* calls) { text_state.font = calls ? *calls : sheet_calls; }
+void MuiSetFontSeams(const _MuiFontSeams* seams) { text_state.font = seams ? *seams : kSheetFont; }
 
-const _MuiFontCalls& MuiGetFontCalls() { return text_state.font; }
+const _MuiFontSeams& MuiGetFontSeams() { return text_state.font; }
 
 void MuiGetButtonTextXLimits(int id, int* xl, int* xr) {
   if (id < 0 || id >= MUI_MAX_BOXES || !xl || !xr) return;
@@ -633,11 +634,11 @@ void MuiTextPrepareToDrawTexts(const _MouseBox* box) {
     return;
   }
   MuiTextSetOrRestoreScale(1, box->text_w * 0.125f, box->text_h / 10.0f);
-  if (F().is_ready && F().is_ready()) {
+  if (ComCall(F().is_ready)) {
     DebugError("MuiTextPrepareToDrawTexts", "Should un-prepare FreeType before calling this function");
-    if (F().restore) F().restore();
+    ComCall(F().restore);
   }
-  if (F().prepare) F().prepare(1);
+  ComCall(F().prepare, 1);
   text_state.mt_prepared_freetype = 1;
   text_state.mdt_prepared = 1;
   const std::less<const _MouseBox*> before;
@@ -651,7 +652,7 @@ void MuiTextRestoreAfterDrawingTexts(const _MouseBox*) {
     return;
   }
   MuiTextSetOrRestoreScale(0, 0.0f, 0.0f);
-  if (text_state.mt_prepared_freetype && F().restore) F().restore();
+  if (text_state.mt_prepared_freetype) ComCall(F().restore);
   text_state.mt_prepared_freetype = 0;
   text_state.mdt_prepared = 0;
   text_state.bracket_box = -1;
@@ -675,15 +676,15 @@ void MuiTextSetOrRestoreScale(char set, float sx, float sy) {
       DebugError("MuiTextSetOrRestoreScale", "Scale already set");
       return;
     }
-    F().get_scale(mui_free_type_font, &text_state.saved_sx, &text_state.saved_sy);
+    ComCall(F().get_scale, mui_free_type_font, &text_state.saved_sx, &text_state.saved_sy);
     text_state.scale_saved = true;
-    F().set_scale(mui_free_type_font, sx, sy);
+    ComCall(F().set_scale, mui_free_type_font, sx, sy);
   } else {
     if (!text_state.scale_saved) {
       DebugError("MuiTextSetOrRestoreScale", "Scale not set");
       return;
     }
-    F().set_scale(mui_free_type_font, text_state.saved_sx, text_state.saved_sy);
+    ComCall(F().set_scale, mui_free_type_font, text_state.saved_sx, text_state.saved_sy);
     text_state.scale_saved = false;
   }
 }

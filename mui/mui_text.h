@@ -30,32 +30,35 @@ struct _MouseBox;
 #define MUI_TEXT_MIN_SIZE 5
 #define MUI_WRAP_LINE_SIZE 512
 
-// What the text drawing needs of a font.
-struct _MuiFontCalls {
-  void (*get_scale)(_ComFreeTypeFont* font, float* sx, float* sy);
-  void (*set_scale)(_ComFreeTypeFont* font, float sx, float sy);
+// What the text drawing needs of a font: seams that start as the graphics'
+// FreeType text sheets; tests put a fake font here. The drawing skips a text
+// whose font lacks draw_string_align, and the scaling one without get_scale
+// and set_scale.
+struct _MuiFontSeams {
+  void (*get_scale)(_ComFreeTypeFont* font, float* sx, float* sy) = nullptr;
+  void (*set_scale)(_ComFreeTypeFont* font, float sx, float sy) = nullptr;
   // Width of a string at the font's current scale.
-  float (*string_width)(_ComFreeTypeFont* font, const char* text);
+  float (*string_width)(_ComFreeTypeFont* font, const char* text) = nullptr;
   // The character height, times the vertical scale when use_scale is set.
-  float (*font_height)(_ComFreeTypeFont* font, char use_scale);
-  char (*is_ready)();
+  float (*font_height)(_ComFreeTypeFont* font, char use_scale) = nullptr;
+  char (*is_ready)() = nullptr;
   // Into drawing mode (mode 1: the virtual 640x480 screen) and out of it.
-  void (*prepare)(int mode);
-  void (*restore)();
-  void (*set_colour)(_ComFreeTypeFont* font, float r, float g, float b, float a);
+  void (*prepare)(int mode) = nullptr;
+  void (*restore)() = nullptr;
+  void (*set_colour)(_ComFreeTypeFont* font, float r, float g, float b, float a) = nullptr;
   // The highest and lowest ink of a string from the pen's line (y up, lowest
   // negative below it), at the font's current scale.
-  void (*string_ink)(_ComFreeTypeFont* font, const char* text, float* top, float* bottom);
+  void (*string_ink)(_ComFreeTypeFont* font, const char* text, float* top, float* bottom) = nullptr;
   // halign 0 left, 1 centre, 2 right at x; valign 1 puts the baseline half a line
   // height below y.
   void (*draw_string_align)(_ComFreeTypeFont* font, float x, float y, int halign, int valign, const char* text,
-                            char prepare);
+                            char prepare) = nullptr;
 };
 
-// Copies the table; null puts the text sheets' functions back.
-void MuiSetFontCalls(const _MuiFontCalls* calls);
+// Installs a whole font; null puts the text sheets' functions back.
+void MuiSetFontSeams(const _MuiFontSeams* seams);
 // The table in use.
-const _MuiFontCalls& MuiGetFontCalls();
+const _MuiFontSeams& MuiGetFontSeams();
 
 // The lines of the last wrap.
 extern char muigl_wrapped_text[MUI_WRAP_MAX_LINES + 1][MUI_WRAP_LINE_SIZE];

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/com_debug.h"
-#include "core/com_events.h"
 #include "mui/mui.h"
 #include "mui/mui_input.h"
 #include "mui/mui_platform.h"
+#include "shell/com_events.h"
 
 _MuiTextEntry mui_text_entry[MUI_MAX_BOXES];
 int box_editing = -1;

@@ -2,24 +2,15 @@
 #include "net/com_sockets.h"
 
 #include "core/com_debug.h"
-#include "core/com_popup.h"
-#include "core/com_win_loop.h"
+#include "platform/plat_sockets.h"
+#include "shell/com_popup.h"
+#include "shell/com_win_loop.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <fcntl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <sys/select.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,6 +23,7 @@ constexpr int kMaxPayload = kSendBuffer - kHeader - 1;  // 16,291
 constexpr long kLargeBuffer = 500000;
 constexpr long kMaxLarge = kLargeBuffer - 5;            // 499,995
 constexpr int kLargePart = 5000;
+constexpr int kMaxAddresses = 16;  // of this machine's name, for its own address
 
 enum { CMS_OFF = 0, CMS_INIT = 1, CMS_CONNECTING = 2, CMS_LISTENING = 3, CMS_CONNECTED = 4 };
 
@@ -60,24 +52,15 @@ struct CmsState {
 };
 CmsState cms;
 
-void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
-
 // 1 when fd is readable (or writable) now.
-bool Ready(int fd, bool write, int* error) {
-  fd_set set;
-  FD_ZERO(&set);
-  FD_SET(fd, &set);
-  timeval zero = {0, 0};
-  int n = select(fd + 1, write ? nullptr : &set, write ? &set : nullptr, nullptr, &zero);
-  *error = n < 0 ? errno : 0;
-  return n > 0;
-}
+bool Ready(int fd, bool write, int* error) { return PlatSocketReady(fd, write ? 1 : 0, error) != 0; }
 
 int OpenSocket() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  if (fd >= 0) SetNonBlocking(fd);
-  return fd;
+  int error = 0;
+  return PlatSocketOpen(&error);
 }
+
+bool WouldBlock(int error) { return PlatSocketErrorKind(error) == PLAT_SOCKET_ERROR_WOULD_BLOCK; }
 
 void PutError(char* error, unsigned size, const char* text) {
   if (error && size) std::snprintf(error, size, "%s", text);
@@ -89,10 +72,7 @@ uint32_t FrameLength(const char* header) {
   return n;
 }
 
-void Sleep100ms() {
-  timespec t = {0, 100 * 1000 * 1000};
-  nanosleep(&t, nullptr);
-}
+void Sleep100ms() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
 }  // namespace
 
@@ -122,16 +102,15 @@ char ComSocketsInit() {
   cms.process_title = cms.server ? "SERVER" : "CLIENT";
   ComSocketsDataInit();
   ComSocketsLargeMsgInit();
-  int fd = OpenSocket();
+  int error = 0;
+  int fd = PlatSocketOpen(&error);
   if (fd < 0) {
-    ComSocketsShowError(1, "ComSocketsInit", "socket", errno);
+    ComSocketsShowError(1, "ComSocketsInit", "socket", error);
     ComMacWinSetComSocketsTickCallback(nullptr);
     return 0;
   }
   if (cms.server) {
-    int on = 1;
-    if (setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
-      DebugError("ComSocketsInit", "warning: server: setsockopt() failed");
+    if (!PlatSocketReuseAddress(fd)) DebugError("ComSocketsInit", "warning: server: setsockopt() failed");
     cms.socket_listener = fd;
   } else {
     cms.socket_main = fd;
@@ -163,13 +142,10 @@ char ComSocketsBindServer(unsigned short port) {
     return -1;
   }
   if (cms.socket_listener < 0) return DebugError("ComSocketsBindServer", "listening socket not ok"), -1;
-  sockaddr_in a = {};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_ANY);
-  a.sin_port = htons(port);
-  if (bind(cms.socket_listener, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return 1;
-  if (errno == EADDRINUSE || errno == EISCONN) return 0;
-  ComSocketsShowError(0, "ComSocketsBindServer", "bind()", errno);
+  const int error = PlatSocketBindAny(cms.socket_listener, port);
+  if (error == 0) return 1;
+  if (PlatSocketErrorKind(error) == PLAT_SOCKET_ERROR_IN_USE) return 0;
+  ComSocketsShowError(0, "ComSocketsBindServer", "bind()", error);
   return -1;
 }
 
@@ -181,8 +157,8 @@ char ComSocketsBindServerAndListen(unsigned short port) {
     cms.state = CMS_OFF;
     return bound;
   }
-  if (listen(cms.socket_listener, 1) != 0) {
-    ComSocketsShowError(1, "ComSocketsBindServerAndListen", "listen()", errno);
+  if (const int error = PlatSocketListen(cms.socket_listener, 1)) {
+    ComSocketsShowError(1, "ComSocketsBindServerAndListen", "listen()", error);
     ComSocketsClose(&cms.socket_listener);
     cms.state = CMS_OFF;
     return -1;
@@ -204,50 +180,46 @@ char ComSocketsConnectClientToServer(const char* ip, const char* name, unsigned 
   if (has_ip && has_name)
     return DebugError("ComSocketsConnectClientToServer", "Specify IP or computer name,not both"), -1;
   if (!has_ip && !has_name) return DebugError("ComSocketsConnectClientToServer", "No connection parameters specified"), -1;
-  sockaddr_in a = {};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(port);
+  uint32_t address = 0;
   if (has_ip) {
-    if (inet_pton(AF_INET, ip, &a.sin_addr) != 1) return PutError(error, error_size, "Host not found"), 0;
+    if (!PlatIpv4Parse(ip, &address)) return PutError(error, error_size, "Host not found"), 0;
   } else {
-    addrinfo hints = {};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    int got = getaddrinfo(name, nullptr, &hints, &found);
-    if (got != 0 || !found) {
+    int count = 0;
+    const int got = PlatResolve(name, &address, 1, &count);
+    if (got != PLAT_RESOLVE_OK) {
       PutError(error, error_size,
-               got == EAI_NONAME ? "Host not found"
-               : got == EAI_AGAIN ? "Temporary error - try again"
-               : got == EAI_FAIL ? "Unexpected server failure"
-               : got == EAI_NODATA || got == EAI_ADDRFAMILY ? "No ip address found for host"
-                                                            : "Unknown Host Lookup Error");
-      if (found) freeaddrinfo(found);
+               got == PLAT_RESOLVE_NOT_FOUND    ? "Host not found"
+               : got == PLAT_RESOLVE_TRY_AGAIN  ? "Temporary error - try again"
+               : got == PLAT_RESOLVE_FAILED     ? "Unexpected server failure"
+               : got == PLAT_RESOLVE_NO_ADDRESS ? "No ip address found for host"
+                                                : "Unknown Host Lookup Error");
       return 0;
     }
-    a.sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
-    freeaddrinfo(found);
   }
-  if (connect(cms.socket_main, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+  const int why = PlatSocketConnect(cms.socket_main, address, port);
+  if (why == 0) {
     cms.state = CMS_CONNECTED;
     if (cms.client_connected) cms.client_connected();
     return 1;
   }
-  const int why = errno;
-  if (why == EINPROGRESS) {
+  const int kind = PlatSocketErrorKind(why);
+  if (kind == PLAT_SOCKET_ERROR_IN_PROGRESS) {
     cms.state = CMS_CONNECTING;
     return 1;
   }
-  close(cms.socket_main);
+  PlatSocketClose(cms.socket_main);
   cms.socket_main = OpenSocket();
   if (cms.socket_main < 0) {
     DebugError("ComSocketsConnectClientToServer", "Could not re-create socket ->");
     ComSocketsExit();
     return -1;
   }
-  if (why == EHOSTDOWN || why == EHOSTUNREACH || why == ECONNREFUSED) {
+  if (kind == PLAT_SOCKET_ERROR_HOST_DOWN || kind == PLAT_SOCKET_ERROR_UNREACHABLE ||
+      kind == PLAT_SOCKET_ERROR_REFUSED) {
     PutError(error, error_size,
-             why == EHOSTDOWN ? "Host was down" : why == EHOSTUNREACH ? "Host was not reachable" : "Connection was refused");
+             kind == PLAT_SOCKET_ERROR_HOST_DOWN     ? "Host was down"
+             : kind == PLAT_SOCKET_ERROR_UNREACHABLE ? "Host was not reachable"
+                                                     : "Connection was refused");
     return 0;
   }
   PutError(error, error_size, "Unknown Reason");
@@ -257,14 +229,15 @@ char ComSocketsConnectClientToServer(const char* ip, const char* name, unsigned 
 
 void ComSocketsClose(int* socket) {
   if (!socket || *socket < 0) return;
-  shutdown(*socket, SHUT_WR);
+  PlatSocketShutdownWrite(*socket);
   char discard[256];
   for (int i = 0; i < 50; i++) {
-    ssize_t n = recv(*socket, discard, sizeof discard, MSG_DONTWAIT);
-    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+    int error = 0;
+    long n = PlatSocketRecv(*socket, discard, sizeof discard, &error);
+    if (n == 0 || (n < 0 && !WouldBlock(error))) break;
     if (n < 0) Sleep100ms();
   }
-  close(*socket);
+  PlatSocketClose(*socket);
   *socket = -1;
 }
 
@@ -289,13 +262,12 @@ void ComSocketsTick() {
   int error = 0;
   if (cms.state == CMS_LISTENING && cms.socket_listener >= 0) {
     if (Ready(cms.socket_listener, false, &error)) {
-      int fd = accept(cms.socket_listener, nullptr, nullptr);
+      int fd = PlatSocketAccept(cms.socket_listener, &error);
       if (fd < 0) {
-        ComSocketsShowError(0, "ComSocketsServerReadTick", "accept()", errno);
+        ComSocketsShowError(0, "ComSocketsServerReadTick", "accept()", error);
       } else {
-        SetNonBlocking(fd);
         cms.socket_main = fd;
-        close(cms.socket_listener);
+        PlatSocketClose(cms.socket_listener);
         cms.socket_listener = -1;
         cms.state = CMS_CONNECTED;
         if (cms.server_accepted) cms.server_accepted();
@@ -305,10 +277,7 @@ void ComSocketsTick() {
     }
   } else if (cms.state == CMS_CONNECTING && cms.socket_main >= 0) {
     if (Ready(cms.socket_main, true, &error)) {
-      int failed = 0;
-      socklen_t len = sizeof failed;
-      getsockopt(cms.socket_main, SOL_SOCKET, SO_ERROR, &failed, &len);
-      if (failed) return ComSocketsLostConnection();
+      if (PlatSocketPendingError(cms.socket_main)) return ComSocketsLostConnection();
       cms.state = CMS_CONNECTED;
       if (cms.client_connected) cms.client_connected();
     }
@@ -344,10 +313,11 @@ char ComSocketsDoSendMessage(const char* data, int length, char large_part) {
 
 void ComSocketsSend() {
   if (cms.send_fill == 0 || cms.socket_main < 0 || cms.state != CMS_CONNECTED) return;
-  ssize_t n = send(cms.socket_main, cms.send_buffer.data(), static_cast<size_t>(cms.send_fill), MSG_NOSIGNAL);
+  int error = 0;
+  long n = PlatSocketSend(cms.socket_main, cms.send_buffer.data(), static_cast<size_t>(cms.send_fill), &error);
   if (n < 0) {
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return;
-    ComSocketsShowError(1, "ComSocketsSend", "send()", errno);
+    if (WouldBlock(error)) return;
+    ComSocketsShowError(1, "ComSocketsSend", "send()", error);
     ComSocketsExit();
     return;
   }
@@ -365,8 +335,9 @@ void ComSocketsRecv() {
   if (cms.recv_fill >= kSendBuffer)
     return DebugError("ComSocketsRecv", "Already have a full buffer received, but no handled yet");
   std::vector<char> chunk(kSendBuffer);
-  ssize_t n = recv(cms.socket_main, chunk.data(), chunk.size(), 0);
-  if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return ComSocketsLostConnection();
+  int error = 0;
+  long n = PlatSocketRecv(cms.socket_main, chunk.data(), chunk.size(), &error);
+  if (n == 0 || (n < 0 && !WouldBlock(error))) return ComSocketsLostConnection();
   if (n > 0) ComSocketsRecvProcessData(chunk.data(), static_cast<int>(n));
 }
 
@@ -494,7 +465,7 @@ float ComSocketsGetLargeMessageProgress() {
 }
 
 void ComSocketsShowError(char popup, const char* function, const char* call, int error) {
-  const char* reason = std::strerror(error);
+  const char* reason = PlatSocketErrorText(error);
   if (function && call)
     DebugError("ComSocketsShowError", "[%s] %s() - %s - %s", cms.process_title, function, call, reason);
   else if (function)
@@ -511,24 +482,19 @@ char ComSocketsGetLocalIPAddress(char* buffer, int* size) {
   const int room = *size;
   *size = 0;
   char host[256];
-  if (gethostname(host, sizeof host) != 0) return buffer[0] = 0, 0;
-  host[sizeof host - 1] = 0;
-  addrinfo hints = {};
-  hints.ai_family = AF_INET;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &found) != 0 || !found) return buffer[0] = 0, 0;
+  if (!PlatHostName(host, sizeof host)) return buffer[0] = 0, 0;
+  uint32_t found[kMaxAddresses];
+  int count = 0;
+  if (PlatResolve(host, found, kMaxAddresses, &count) != PLAT_RESOLVE_OK || count == 0) return buffer[0] = 0, 0;
   // The first address, unless it is a loopback one and another follows.
-  in_addr chosen = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
-  for (addrinfo* a = found; a; a = a->ai_next) {
-    in_addr here = reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr;
-    if ((ntohl(here.s_addr) >> 24) != 127) {
-      chosen = here;
+  uint32_t chosen = found[0];
+  for (int i = 0; i < count; i++)
+    if ((found[i] >> 24) != 127) {
+      chosen = found[i];
       break;
     }
-  }
-  freeaddrinfo(found);
-  char text[INET_ADDRSTRLEN];
-  inet_ntop(AF_INET, &chosen, text, sizeof text);
+  char text[16];
+  PlatIpv4Format(chosen, text, sizeof text);
   *size = static_cast<int>(std::strlen(text));
   if (*size >= room) return buffer[0] = 0, 0;
   std::memcpy(buffer, text, static_cast<size_t>(*size) + 1);
@@ -538,13 +504,10 @@ char ComSocketsGetLocalIPAddress(char* buffer, int* size) {
 char ComSocketsGetServerAddress(char* address, char* name) {
   if (!cms.server) DebugError("ComSocketsGetServerAddress", "Not server - continuing anyway");
   char host[256];
-  if (gethostname(host, sizeof host) != 0) return 0;
-  host[sizeof host - 1] = 0;
-  addrinfo hints = {};
-  hints.ai_family = AF_INET;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(host, nullptr, &hints, &found) != 0 || !found) return 0;
-  freeaddrinfo(found);
+  if (!PlatHostName(host, sizeof host)) return 0;
+  uint32_t found = 0;
+  int count = 0;
+  if (PlatResolve(host, &found, 1, &count) != PLAT_RESOLVE_OK || count == 0) return 0;
   if (name) std::snprintf(name, 256, "%s", host);
   if (!address) return 1;
   int size = 64;
@@ -553,16 +516,12 @@ char ComSocketsGetServerAddress(char* address, char* name) {
 
 int ComSocketsGetInterfaceAddresses(char (*out)[16], int max) {
   if (!out || max < 1) return 0;
-  ifaddrs* all = nullptr;
-  if (getifaddrs(&all) != 0) return 0;
+  uint32_t found[kMaxAddresses];
+  const int count = PlatInterfaceAddresses(found, kMaxAddresses);
   int n = 0;
-  for (const ifaddrs* i = all; i && n < max; i = i->ifa_next) {
-    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK))
-      continue;
-    const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
-    if ((ntohl(a.s_addr) >> 24) == 127) continue;
-    if (inet_ntop(AF_INET, &a, out[n], 16)) n++;
+  for (int i = 0; i < count && n < max; i++) {
+    if ((found[i] >> 24) == 127) continue;
+    PlatIpv4Format(found[i], out[n++], 16);
   }
-  freeifaddrs(all);
   return n;
 }

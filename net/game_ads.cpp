@@ -5,6 +5,7 @@
 // pictures and the picture-name callback.
 #include "net/game_ads.h"
 
+#include "core/com_calls.h"
 #include "net/game_ads_catalogue.h"
 #include "net/layouts/net_layout.h"
 #include "net/mp_ui.h"
@@ -13,12 +14,12 @@
 #include "core/com_debug.h"
 #include "core/com_frame_clock.h"
 #include "core/com_math.h"
-#include "core/com_popup.h"
 #include "graphics/com_gl_texture.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_picture.h"
 #include "screens/screens.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -269,11 +270,11 @@ void GameAdsTellAFriendCB(signed char) {
   if (SetLink(link)) GameAdsGoOnline();
 }
 
-void GameAdsExitCB(signed char) { MpUi().close_program(); }
+void GameAdsExitCB(signed char) { ComCall(MpUi().close_program); }
 
 void GameAdsGoOnline() {
-  MpUi().set_after_exit2(GameAdsDoGoOnline);
-  MpUi().close_program();
+  ComCall(MpUi().set_after_exit2, GameAdsDoGoOnline);
+  ComCall(MpUi().close_program);
 }
 
 void GameAdsDoGoOnline() {

@@ -4,7 +4,7 @@
 #include "net/com_sockets.h"
 #include "net/web_server.h"
 
-#include "core/com_internet.h"
+#include "shell/com_internet.h"
 
 #include <cstdio>
 #include <cstring>

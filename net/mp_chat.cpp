@@ -3,6 +3,7 @@
 // State: the history.
 #include "net/mp_chat.h"
 
+#include "core/com_calls.h"
 #include "net/mp_paused.h"
 #include "net/mp_pregame.h"
 #include "net/mp_system.h"
@@ -92,13 +93,13 @@ char MpChatIncomingChatText(const _MpMsgChatText* msg) {
   }
   std::snprintf(mp_chat_texts[mp_num_chat_texts], MP_CHAT_LINE_SIZE, "%.15s> %.40s", msg->name, msg->text);
   mp_num_chat_texts++;
-  if (MpUi().menus_on()) {
-    const int current = MpUi().current_screen();
+  if (ComCall(MpUi().menus_on)) {
+    const int current = ComCall(MpUi().current_screen);
     if (current == screen_mp_pregame)
       MpChatUpdatePanel(muiMpPregameChatPanel, -1, -1);
     else if (current == screen_mp_paused)
       MpChatUpdatePanel(muiMpPausedChatPanel, -1, -1);
-  } else if (game_type == 4 && options.mp_details.allow_chat) {
+  } else if (game_type == GAME_TYPE_NETWORK && options.mp_details.allow_chat) {
     // A player who does not allow chat during the game is not interrupted:
     // the line waits in the history for the next menu.
     MpChatInformPlayerOfIncomingChatMessage(mp_chat_texts[mp_num_chat_texts - 1]);
@@ -110,8 +111,8 @@ void MpChatInformPlayerOfIncomingChatMessage(const char* text) {
   if (!text || !text[0]) return;
   char message[MUI_TEXT_SIZE];
   std::snprintf(message, sizeof message, "%s\n\n\n\n%s", text, LT(338));
-  MpUi().screens_start_screen(screen_mp_blank);
-  MpUi().popup_message(LT(189), message, MpChatAfterInform);
+  ComCall(MpUi().screens_start_screen, screen_mp_blank);
+  ComCall(MpUi().popup_message, LT(189), message, MpChatAfterInform);
 }
 
-void MpChatAfterInform(char) { MpUi().game_leave_menus(); }
+void MpChatAfterInform(char) { ComCall(MpUi().game_leave_menus); }

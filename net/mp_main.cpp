@@ -4,6 +4,7 @@
 // State: the connection globals (net/mp_messages.h).
 #include "net/mp_messages.h"
 
+#include "core/com_calls.h"
 #include "net/mp_system.h"
 #include "net/mp_ui.h"
 
@@ -123,7 +124,7 @@ void MpMainGameOver(int black, int white) {
     mp_wins[1]++;
   }
   mp_game_in_play = 0;
-  MpUi().screens_start_screen(screen_mp_pregame);
+  ComCall(MpUi().screens_start_screen, screen_mp_pregame);
   mp_got_move_from_opponent = 0;
 }
 
@@ -131,18 +132,18 @@ void MpMainIncomingConnectionLost() {
   MpSystemMainExit();
   mp_is_server = -1;
   mp_game_in_play = 0;
-  if (MpUi().menus_on())
-    MpUi().screens_goto(screen_main);
+  if (ComCall(MpUi().menus_on))
+    ComCall(MpUi().screens_goto, screen_main);
   else
-    MpUi().screens_start_screen(screen_main);
+    ComCall(MpUi().screens_start_screen, screen_main);
   if (game_in_progress)
-    MpUi().popup_yes_no(LT(268), LT(498), MpMainAfterSavePopup);
+    ComCall(MpUi().popup_yes_no, LT(268), LT(498), MpMainAfterSavePopup);
   else
-    MpUi().popup_message(LT(268), LT(445), nullptr);
+    ComCall(MpUi().popup_message, LT(268), LT(445), nullptr);
 }
 
 void MpMainAfterSavePopup(char result) {
-  if (result == 1) MpUi().save_current_game();
+  if (result == 1) ComCall(MpUi().save_current_game);
 }
 
 void MpMainOppPlayerDestroyed() {

@@ -3,8 +3,8 @@
 
 #include "net/web_server.h"
 
-#include "core/com_internet.h"
 #include "core/com_math.h"
+#include "shell/com_internet.h"
 
 #include <cctype>
 #include <cstdarg>

@@ -3,6 +3,7 @@
 // State: the join screen's search flag and the host screen's address texts.
 #include "net/mp_menu_screens.h"
 
+#include "core/com_calls.h"
 #include "net/layouts/net_layout.h"
 #include "net/mp_address.h"
 #include "net/mp_chat.h"
@@ -130,8 +131,8 @@ void MpStartingCB() {
   std::snprintf(port, sizeof port, "%04d", options.port);
   MuiTextEntrySetText(muiMpPort, port);
   MuiTextEntrySetLength(muiMpPort, 4);
-  MpUi().restore_menu_camera();
-  game_type = 4;
+  ComCall(MpUi().restore_menu_camera);
+  game_type = GAME_TYPE_NETWORK;
   AnimStopLogo(0);
   _MpPlayerDetails& d = options.mp_details;
   d.first_name[kNameChars] = d.last_name[kNameChars] = 0;
@@ -178,19 +179,19 @@ void MpPortCB(signed char commit) {
 
 void MpCreateCB(signed char) {
   MpCheckPortNumOk();
-  MpUi().screens_goto(screen_mp_server);
+  ComCall(MpUi().screens_goto, screen_mp_server);
 }
 
 void MpSearchCB(signed char) {
   MpCheckPortNumOk();
-  MpUi().screens_goto(screen_mp_client);
+  ComCall(MpUi().screens_goto, screen_mp_client);
 }
 
 void MpQuitCB(signed char) {
   MpSystemMainExit();
-  game_type = 0;
+  game_type = GAME_TYPE_NONE;
   ReversiNewGame(1, 1);
-  MpUi().screens_goto(screen_main);
+  ComCall(MpUi().screens_goto, screen_main);
 }
 
 // ---------------------------------------------------------------- the host screen
@@ -218,8 +219,8 @@ void MpServerControlStartingCB() {
   mp_colours[1] = 1;
   mp_is_server = 1;
   if (!MpSystemMainCreateServer(1, options.port)) {
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Server", "Problem setting up the server", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Server", "Problem setting up the server", nullptr);
     return;
   }
   MuiShowButton(muiMpServerName, 0);
@@ -234,7 +235,7 @@ void MpServerIncomingAccept() {
   mp_is_server = 1;
   mp_colours[0] = 0;
   mp_colours[1] = 1;
-  MpUi().screens_goto(screen_mp_pregame);
+  ComCall(MpUi().screens_goto, screen_mp_pregame);
 }
 
 void MpServerControlTickCB() {
@@ -243,14 +244,14 @@ void MpServerControlTickCB() {
     MpServerIncomingAccept();
   } else if (connected < 0) {
     MpSystemMainExit();
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Server", "Problem waiting for client - please try again.", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Server", "Problem waiting for client - please try again.", nullptr);
   }
 }
 
 void MpServerQuitCB(signed char) {
   MpSystemMainExit();
-  MpUi().screens_go_back();
+  ComCall(MpUi().screens_go_back);
 }
 
 // ---------------------------------------------------------------- the join screen
@@ -267,8 +268,8 @@ void MpClientControlStartingCB() {
   mp_colours[1] = 0;
   mp_is_server = 1;
   if (!MpSystemMainCreateClient()) {
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Client", "Problem setting up the client", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Client", "Problem setting up the client", nullptr);
     return;
   }
   mpc_searching = 0;
@@ -325,7 +326,7 @@ void MpClientIncomingConnection() {
   mp_is_server = 0;
   mp_colours[0] = 1;
   mp_colours[1] = 0;
-  MpUi().screens_goto(screen_mp_pregame);
+  ComCall(MpUi().screens_goto, screen_mp_pregame);
 }
 
 void MpClientControlTickCB() {
@@ -337,13 +338,13 @@ void MpClientControlTickCB() {
   } else if (found < 0) {
     mpc_searching = 0;
     MpSystemMainExit();
-    MpUi().screens_go_back();
-    MpUi().popup_message("Create Client", "Problem searcing for host - please try again.", nullptr);
+    ComCall(MpUi().screens_go_back);
+    ComCall(MpUi().popup_message, "Create Client", "Problem searcing for host - please try again.", nullptr);
   }
 }
 
 void MpClientQuitCB(signed char) {
   mpc_searching = 0;
   MpSystemMainExit();
-  MpUi().screens_goto(screen_main);
+  ComCall(MpUi().screens_goto, screen_main);
 }

@@ -3,6 +3,7 @@
 // State: the box ids.
 #include "net/mp_paused.h"
 
+#include "core/com_calls.h"
 #include "net/layouts/net_layout.h"
 #include "net/mp_chat.h"
 #include "net/mp_messages.h"
@@ -58,7 +59,7 @@ const _MuiBoxRow kRows[] = {
     {&muiMpPausedEndGame, 561, 93, 623, 115, MUI_TYPE_BUTTON, MpPausedEndGameCB, "bmp_stop", MUI_DRAW_CENTRED, 9, 6, W, W, nullptr, 138},
 };
 
-bool PausedShown() { return MpUi().menus_on() && MpUi().current_screen() == screen_mp_paused; }
+bool PausedShown() { return ComCall(MpUi().menus_on) && ComCall(MpUi().current_screen) == screen_mp_paused; }
 
 }  // namespace
 
@@ -110,18 +111,18 @@ char MpPausedIncomingOppDetails() {
   return 1;
 }
 
-void MpPausedResumeCB(signed char) { MpUi().game_leave_menus(); }
+void MpPausedResumeCB(signed char) { ComCall(MpUi().game_leave_menus); }
 
-void MpPausedSaveCB(signed char) { MpUi().save_current_game(); }
+void MpPausedSaveCB(signed char) { ComCall(MpUi().save_current_game); }
 
-void MpPausedEndGameCB(signed char) { MpUi().popup_yes_no_cancel(LT(137), LT(17), MpPausedAfterEndGameMsg); }
+void MpPausedEndGameCB(signed char) { ComCall(MpUi().popup_yes_no_cancel, LT(137), LT(17), MpPausedAfterEndGameMsg); }
 
 void MpPausedAfterEndGameMsg(char result) {
   if (result != 1) return;
   const uint8_t number = MP_MSG_END_GAME;
   MpSystemMainSendGuarenteedMessage(&number, 1);
   mp_game_in_play = 0;
-  MpUi().screens_goto(screen_mp_pregame);
+  ComCall(MpUi().screens_goto, screen_mp_pregame);
 }
 
 char MpPausedIncomingEndGame() {
@@ -132,30 +133,30 @@ char MpPausedIncomingEndGame() {
     return 1;
   }
   mp_game_in_play = 0;
-  if (MpUi().menus_on())
-    MpUi().screens_goto(screen_mp_pregame);
+  if (ComCall(MpUi().menus_on))
+    ComCall(MpUi().screens_goto, screen_mp_pregame);
   else
-    MpUi().screens_start_screen(screen_mp_pregame);
-  MpUi().popup_yes_no(LT(165), LT(498), MpPausedAfterIncomingEndGameMsg);
+    ComCall(MpUi().screens_start_screen, screen_mp_pregame);
+  ComCall(MpUi().popup_yes_no, LT(165), LT(498), MpPausedAfterIncomingEndGameMsg);
   return 1;
 }
 
 void MpPausedAfterIncomingEndGameMsg(char result) {
-  if (result == 1) MpUi().save_current_game();
+  if (result == 1) ComCall(MpUi().save_current_game);
 }
 
-void MpPausedQuitCB(signed char) { MpUi().popup_yes_no_cancel(LT(346), LT(18), MpPausedAfterQuitMsg); }
+void MpPausedQuitCB(signed char) { ComCall(MpUi().popup_yes_no_cancel, LT(346), LT(18), MpPausedAfterQuitMsg); }
 
 void MpPausedAfterQuitMsg(char result) {
   if (result != 1) return;
   MpSystemMainExit();
   mp_game_in_play = 0;
-  MpUi().screens_goto(screen_mp);
+  ComCall(MpUi().screens_goto, screen_mp);
 }
 
 void MpPausedTickCB() {
-  MpUi().game_tick_mui_off();
-  if (game_state == 11 || game_state == 12) MpUi().game_leave_menus();
+  ComCall(MpUi().game_tick_mui_off);
+  if (game_state == GAME_STATE_MESSAGE || game_state == GAME_STATE_GAME_OVER) ComCall(MpUi().game_leave_menus);
 }
 
 void MpPausedChatLineCB(signed char value) {

@@ -6,6 +6,7 @@
 // State: the lobby's globals (net/mp_pregame.h) and the photo message.
 #include "net/mp_pregame.h"
 
+#include "core/com_calls.h"
 #include "net/mp_paused.h"
 #include "net/mp_system.h"
 #include "net/mp_ui.h"
@@ -48,7 +49,7 @@ unsigned char* photo_msg = nullptr;  // the photo message built for sending
 
 char SendByte(uint8_t number) { return MpSystemMainSendGuarenteedMessage(&number, 1); }
 
-bool LobbyShown() { return MpUi().menus_on() && MpUi().current_screen() == screen_mp_pregame; }
+bool LobbyShown() { return ComCall(MpUi().menus_on) && ComCall(MpUi().current_screen) == screen_mp_pregame; }
 
 const char* ColourName(int choice) {
   if (choice < MP_COLOUR_BLACK || choice > MP_COLOUR_DONT_CARE) choice = MP_COLOUR_DONT_CARE;
@@ -165,9 +166,9 @@ void MpPregameStartCB(signed char value) {
   mp_colours[1] = static_cast<uint8_t>(opp_side);
   mp_got_move_from_opponent = 0;
   ReversiNewGame(1, 0);
-  game_type = 4;
+  game_type = GAME_TYPE_NETWORK;
   mp_game_in_play = 1;
-  MpUi().game_begin_game();
+  ComCall(MpUi().game_begin_game);
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;
   mp_load_stage = 0;
 }
@@ -190,7 +191,7 @@ char MpPregameSendWaitingOppInMenu() {
 void MpPregameSendPhoto() {
   const char* path = options.user.photo_file;
   const size_t n = strnlen(path, sizeof options.user.photo_file);
-  if (!MpUi().photo_ok(0) || n <= 4 || path[n - 4] != '.') {
+  if (!ComCall(MpUi().photo_ok, 0) || n <= 4 || path[n - 4] != '.') {
     mp_need_to_send_photo = 0;
     return;
   }
@@ -204,7 +205,7 @@ void MpPregameSendPhoto() {
   if (size > kMaxPhotoFile) {
     char text[MUI_TEXT_SIZE];
     std::snprintf(text, sizeof text, "%s\n\n%s", LT(312), LT(313));
-    MpUi().popup_message("", text, nullptr);
+    ComCall(MpUi().popup_message, "", text, nullptr);
     mp_need_to_send_photo = 0;
     return;
   }
@@ -265,8 +266,8 @@ char MpPregameIncomingOppDetails(const _MpMsgOppDetails* msg) {
   if (mp_opp_details.colour_choice > MP_COLOUR_DONT_CARE) mp_opp_details.colour_choice = MP_COLOUR_DONT_CARE;
   if (mp_opp_details.game_type > 9) mp_opp_details.game_type = 0;
   mp_pg_col_choice[1] = static_cast<int8_t>(mp_opp_details.colour_choice);
-  if (!MpUi().menus_on()) return 1;
-  const int current = MpUi().current_screen();
+  if (!ComCall(MpUi().menus_on)) return 1;
+  const int current = ComCall(MpUi().current_screen);
   if (current == screen_mp_paused) {
     MpPausedIncomingOppDetails();
   } else if (current == screen_mp_pregame) {
@@ -280,7 +281,7 @@ char MpPregameIncomingOppDetails(const _MpMsgOppDetails* msg) {
 
 char MpPregameIncomingPhoto(const _MpMsgPhoto* msg) {
   // One photo is read at a time: the file being read stays as it is.
-  if (MpUi().photo_loading()) {
+  if (ComCall(MpUi().photo_loading)) {
     DebugWarning("MpPregameIncomingLargeMessage", "Photo ignored: the last one is still loading");
     return 1;
   }
@@ -309,8 +310,8 @@ char MpPregameIncomingPhoto(const _MpMsgPhoto* msg) {
     return 1;
   }
   std::snprintf(mp_opp_pic_file, sizeof mp_opp_pic_file, "%s", name);
-  MpUi().reload_photo(1, 0);
-  if (LobbyShown()) MpUi().photo_to_button(1, muiMpPregamePhotoOpp);
+  ComCall(MpUi().reload_photo, 1, 0);
+  if (LobbyShown()) ComCall(MpUi().photo_to_button, 1, muiMpPregamePhotoOpp);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 // State: the offer stage and the game offered (net/mp_pregame.h).
 #include "net/mp_pregame.h"
 
+#include "core/com_calls.h"
 #include "net/mp_system.h"
 #include "net/mp_ui.h"
 
@@ -47,7 +48,7 @@ SlotName Slot(const char* name, size_t size) {
 }
 bool Same(const SlotName& a, const char* stored) { return std::strncmp(a.s, stored, kNameSlot) == 0; }
 
-void Popup(const char* text) { MpUi().popup_message(LT(233), text, nullptr); }
+void Popup(const char* text) { ComCall(MpUi().popup_message, LT(233), text, nullptr); }
 
 void PopupTryAgain(unsigned int text_id) {
   char text[MUI_TEXT_SIZE];
@@ -56,7 +57,7 @@ void PopupTryAgain(unsigned int text_id) {
 }
 
 void RefreshLobby() {
-  if (MpUi().menus_on() && MpUi().current_screen() == screen_mp_pregame) MpPregameUpdateStatusBar();
+  if (ComCall(MpUi().menus_on) && ComCall(MpUi().current_screen) == screen_mp_pregame) MpPregameUpdateStatusBar();
 }
 
 void WrongStage() { DebugError("MpPregameIncomingLoadResponse", "got message when load stage = %d", mp_load_stage); }
@@ -95,7 +96,7 @@ void MpPregameLoadGame(const char* name, const _StoredGame* game) {
   ReversiCopyName(g.last_name[side], own.last_name, sizeof own.last_name);
   ReversiCopyName(g.first_name[1 - side], mp_opp_details.first_name, sizeof mp_opp_details.first_name);
   ReversiCopyName(g.last_name[1 - side], mp_opp_details.last_name, sizeof mp_opp_details.last_name);
-  g.game_state = 2;
+  g.game_state = GAME_STATE_TO_PLAY;
   _MpMsgWantToLoad msg = {};
   msg.number = MP_MSG_WANT_TO_LOAD;
   std::snprintf(msg.name, sizeof msg.name, "%s", name ? name : "");
@@ -115,7 +116,7 @@ char MpPregameIncomingLoadRequest(const _MpMsgWantToLoad* msg) {
   name[sizeof name - 1] = 0;
   char text[MUI_TEXT_SIZE];
   std::snprintf(text, sizeof text, "%s\n\n%s\n\n%s", LT(499), name, LT(131));
-  MpUi().popup_yes_no(LT(234), text, MpPregameAfterLoadRequestMsg);
+  ComCall(MpUi().popup_yes_no, LT(234), text, MpPregameAfterLoadRequestMsg);
   return 1;
 }
 
@@ -216,11 +217,11 @@ void MpPregameStartLoadedGame() {
   MiscSetFromStoredGame(&g);
   player_type[local] = PLAYER_TYPE_NET_LOCAL;
   player_type[1 - local] = PLAYER_TYPE_NET_OPPONENT;
-  game_type = 4;
-  game_state = player == local ? 2 : 6;
+  game_type = GAME_TYPE_NETWORK;
+  game_state = player == local ? GAME_STATE_TO_PLAY : GAME_STATE_AWAIT_NET_MOVE;
   mp_got_move_from_opponent = 0;
   mp_game_in_play = 1;
-  MpUi().game_begin_game();
+  ComCall(MpUi().game_begin_game);
   mp_local_start_confirmed = mp_opponent_start_confirmed = 0;
   mp_load_stage = 0;
 }

@@ -2,6 +2,7 @@
 //
 // State: the time of the last presence update, the Start button's pulse and
 // whether the opponent's photo box shows a photo.
+#include "core/com_calls.h"
 #include "net/mp_chat.h"
 #include "net/mp_pregame.h"
 #include "net/mp_system.h"
@@ -53,13 +54,13 @@ void MpPregameStartingCB() {
   MuiSetActiveState(muiMpPregameLoad, 0);
   if (mp_is_server != 0 && mp_is_server != 1) {
     MpSystemMainExit();
-    MpUi().screens_goto(screen_main);
-    MpUi().popup_message("Multiplayer", "Internal Error 001", nullptr);
+    ComCall(MpUi().screens_goto, screen_main);
+    ComCall(MpUi().popup_message, "Multiplayer", "Internal Error 001", nullptr);
     return;
   }
   _MpPlayerDetails& own = options.mp_details;
   MuiShowButton(muiMpPregameChangeBoard, options.random_board_each_game ? 1 : 0);
-  if (mp_need_to_send_photo && !MpUi().photo_ok(0)) mp_need_to_send_photo = 0;
+  if (mp_need_to_send_photo && !ComCall(MpUi().photo_ok, 0)) mp_need_to_send_photo = 0;
 
   const int board_type = options.board_type >= 0 && options.board_type <= 9 ? options.board_type : 0;
   MuiListSetStrings(muiMpPregameYouGameType, 10, Strings(20));
@@ -92,23 +93,23 @@ void MpPregameStartingCB() {
     MuiSetActiveState(muiMpPregameSave, 1);
   }
 
-  MpUi().photo_to_button(0, muiMpPregamePhotoYou);
-  MpUi().reload_photo(1, 1);
-  MpUi().photo_to_button(1, muiMpPregamePhotoOpp);
+  ComCall(MpUi().photo_to_button, 0, muiMpPregamePhotoYou);
+  ComCall(MpUi().reload_photo, 1, 1);
+  ComCall(MpUi().photo_to_button, 1, muiMpPregamePhotoOpp);
 
   MpPregameUpdateStatusBar();
   MpChatUpdatePanel(muiMpPregameChatPanel, muiMpPregameChatLine, 1);
   mp_need_to_send_details = 1;
   state = {};
   state.last_update = n3d_current_time;
-  state.opp_photo_shown = MpUi().photo_ok(1);
+  state.opp_photo_shown = ComCall(MpUi().photo_ok, 1);
 }
 
 void MpPregameTickCB() {
   // The opponent's photo is read in the background: its box follows it.
-  const char photo = MpUi().photo_ok(1);
+  const char photo = ComCall(MpUi().photo_ok, 1);
   if (photo != state.opp_photo_shown) {
-    MpUi().photo_to_button(1, muiMpPregamePhotoOpp);
+    ComCall(MpUi().photo_to_button, 1, muiMpPregamePhotoOpp);
     state.opp_photo_shown = photo;
   }
   if (n3d_current_time - state.last_update > kPresenceMs) {
@@ -139,22 +140,22 @@ void MpPregameYouGameTypeCB(signed char value) {
   const int pos = MuiListGetPos(muiMpPregameYouGameType);
   if (pos < 0 || pos > 9) return;
   options.board_type = static_cast<int8_t>(pos);
-  MpUi().new_board_type();
+  ComCall(MpUi().new_board_type);
   options.mp_details.game_type = static_cast<uint8_t>(options.board_type);
   MpPregameSendOppDetails();
   MpPregameUpdateStatusBar();
 }
 
-void MpPregameSaveCB(signed char) { MpUi().save_current_game(); }
+void MpPregameSaveCB(signed char) { ComCall(MpUi().save_current_game); }
 
 void MpPregameLoadCB(signed char) {
   const uint8_t number = MP_MSG_OPP_NOT_IN_MENU;
   MpSystemMainSendGuarenteedMessage(&number, 1);
   mp_pg_opp_in_pg = 0;
-  MpUi().screens_goto(screen_load);
+  ComCall(MpUi().screens_goto, screen_load);
 }
 
-void MpPregameChangeBoardCB(signed char) { MpUi().random_board_style(); }
+void MpPregameChangeBoardCB(signed char) { ComCall(MpUi().random_board_style); }
 
 void MpPregameChatLineCB(signed char value) {
   if (!value) return;
@@ -164,10 +165,10 @@ void MpPregameChatLineCB(signed char value) {
 
 void MpPregameChatSendCB(signed char) { MpChatSend(muiMpPregameChatLine); }
 
-void MpPregameQuitCB(signed char) { MpUi().popup_yes_no_cancel(LT(346), LT(18), MpPregameAfterQuitMsg); }
+void MpPregameQuitCB(signed char) { ComCall(MpUi().popup_yes_no_cancel, LT(346), LT(18), MpPregameAfterQuitMsg); }
 
 void MpPregameAfterQuitMsg(char result) {
   if (result != 1) return;
   MpSystemMainExit();
-  MpUi().screens_goto(screen_mp);
+  ComCall(MpUi().screens_goto, screen_mp);
 }

@@ -1,22 +1,22 @@
 // The menus, the game and the shell as the network modules reach them.
-// State: the table.
+// State: the table in use.
 #include "net/mp_ui.h"
 
-#include "core/com_entry.h"
-#include "core/com_win_loop.h"
 #include "game/board_geometry.h"
 #include "game/game_callbacks.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/saved_game.h"
 #include "game/sound.h"
 #include "mui/mui.h"
 #include "screens/menu_bar.h"
-#include "screens/players_options.h"
 #include "screens/screens.h"
+#include "shell/com_entry.h"
+#include "shell/com_win_loop.h"
 
 namespace {
 
-const _MpUiCalls kProgram = {
+const _MpUiSeams kProgram = {
     .screens_goto = ScreensGoto,
     .screens_start_screen = ScreensStartScreen,
     .popup_message = [](const char* title, const char* message, MuiPopupCallback cb) {
@@ -56,10 +56,10 @@ const _MpUiCalls kProgram = {
     .photo_loading = PicturesPhotoLoading,
 };
 
-_MpUiCalls calls = kProgram;
+_MpUiSeams seams = kProgram;
 
 }  // namespace
 
-const _MpUiCalls& MpUi() { return calls; }
+const _MpUiSeams& MpUi() { return seams; }
 
-void MpUiSetCalls(const _MpUiCalls* c) { calls = c ? *c : kProgram; }
+void MpUiSetSeams(const _MpUiSeams* s) { seams = s ? *s : kProgram; }

@@ -8,6 +8,7 @@
 // State: the matchup globals (net/tb_server.h) and the two sound timers.
 #include "net/tb_server.h"
 
+#include "core/com_calls.h"
 #include "net/layouts/net_layout.h"
 #include "net/mp_address.h"
 #include "net/mp_messages.h"
@@ -19,9 +20,8 @@
 #include "mui/mui_panel.h"
 #include "mui/mui_popup.h"
 #include "mui/mui_text_entry.h"
+#include "platform/plat_sockets.h"
 #include "screens/screens.h"
-
-#include <arpa/inet.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,7 +112,7 @@ uint32_t Later(int32_t seconds) { return n3d_current_time + static_cast<uint32_t
 // Two frames, then the request; Back is greyed while they draw.
 void DrawBeforeRequest(int back, char fps) {
   MuiSetActiveState(back, 0);
-  MpUi().draw_frames(2, fps);
+  ComCall(MpUi().draw_frames, 2, fps);
   MuiSetActiveState(back, 1);
 }
 
@@ -131,8 +131,8 @@ void BuildOwnEntry() {
 
 // An opponent the join screen may be pointed at: a dotted IPv4 address and a port.
 bool OpponentAddressOk(const _MpSystemPlayerList& opp) {
-  in_addr a;
-  return opp.port >= 1 && opp.port <= 65535 && inet_pton(AF_INET, opp.ip, &a) == 1;
+  uint32_t address;
+  return opp.port >= 1 && opp.port <= 65535 && PlatIpv4Parse(opp.ip, &address);
 }
 
 void CancelRequestTo(int32_t* pos) {
@@ -157,16 +157,16 @@ void TbSelectControlTickCB() {}
 void TbSelectMatchupCB(signed char) {
   int list_rate = tb_server_update_list_rate, check_rate = tb_server_check_rate;
   if (!MpSystemInit("Reversi", 2.1f, tb_mp_err_str, &list_rate, &check_rate)) {
-    MpUi().popup_message("Problem Connecting To Server", tb_mp_err_str, nullptr);
+    ComCall(MpUi().popup_message, "Problem Connecting To Server", tb_mp_err_str, nullptr);
     return;
   }
   tb_server_update_list_rate = ClampRate(list_rate);
   tb_server_check_rate = ClampRate(check_rate);
-  MpUi().screens_goto(screen_tb_get_ip);
+  ComCall(MpUi().screens_goto, screen_tb_get_ip);
 }
 
-void TbSelectDirectCB(signed char) { MpUi().screens_goto(screen_mp); }
-void TbSelectBackCB(signed char) { MpUi().screens_go_back(); }
+void TbSelectDirectCB(signed char) { ComCall(MpUi().screens_goto, screen_mp); }
+void TbSelectBackCB(signed char) { ComCall(MpUi().screens_go_back); }
 
 // ---------------------------------------------------------------- address screen
 
@@ -213,7 +213,7 @@ void TbGetIpPortCB(signed char) {
 }
 
 void TbGetIpPortInfoCB(signed char) {
-  MpUi().popup_message("",
+  ComCall(MpUi().popup_message, "",
                        "Before hosting, you must select a\nport number between 1024 and 65535.\n\nEnter 0 in the "
                        "port number field to\nuse the default port number.\n\nNormally you should never need to\n"
                        "change the port number.",
@@ -226,8 +226,8 @@ void TbGetIpOkCB(signed char) {
   TbGetIpGoToServerScreen();
 }
 
-void TbGetIpGoToServerScreen() { MpUi().screens_goto(screen_tb_server); }
-void TbGetIpBackCB(signed char) { MpUi().screens_go_back(); }
+void TbGetIpGoToServerScreen() { ComCall(MpUi().screens_goto, screen_tb_server); }
+void TbGetIpBackCB(signed char) { ComCall(MpUi().screens_go_back); }
 
 // ---------------------------------------------------------------- player list
 
@@ -256,8 +256,8 @@ void TbServerControlStartingCB() {
   MuiSetText(muiTbServerStatus, "List Not Updated Yet");
   tbs_next_update_list_time = n3d_current_time;
   if (tbs_play_list_sound != 4) tbs_play_list_sound = 0;
-  if (!tbs_showed_msg && !MpUi().popup_is_on())
-    MpUi().popup_message("",
+  if (!tbs_showed_msg && !ComCall(MpUi().popup_is_on))
+    ComCall(MpUi().popup_message, "",
                          "If there are no players in the list,\nleave the program running in the\nbackground for some "
                          "time (hours if necessary).\n\nDuring this time, if someone comes online,\na sound will play "
                          "every few seconds to alert\nyou that someone is available to play.",
@@ -308,7 +308,7 @@ void UpdateList() {
 }
 
 void CheckOwnRequest() {
-  if (!MpUi().popup_is_on()) {
+  if (!ComCall(MpUi().popup_is_on)) {
     // "Awaiting Confirmation" was dismissed with its Cancel Request button.
     tbs_awaiting = 0;
     MuiSetText(muiTbServerStatus, "");
@@ -329,22 +329,22 @@ void CheckOwnRequest() {
   const _MpSystemPlayerList opp = pos_ok ? tb_server_list[tbs_opp_list_pos] : _MpSystemPlayerList{};
   if (pos_ok && MpSystemCheckConnectionStatus(&tb_user_list_entry, &opp, &status, tb_mp_err_str)) {
     if (status == MP_SYSTEM_CONNECTION_ACCEPTED && OpponentAddressOk(opp)) {
-      MpUi().sound_play(kSoundGood);
-      MpUi().popup_close(0);
+      ComCall(MpUi().sound_play, kSoundGood);
+      ComCall(MpUi().popup_close, 0);
       tbs_awaiting = 0;
       MuiSetActiveState(muiTbServerConnect, 1);
       std::snprintf(tb_ip_str, sizeof tb_ip_str, "%s", opp.ip);
       tb_port_num = opp.port;
       tbs_is_client = 1;
       MpMainSetupMpSystem();
-      MpUi().screens_goto(screen_mp_client);
+      ComCall(MpUi().screens_goto, screen_mp_client);
     } else if (status == MP_SYSTEM_CONNECTION_WAITING) {
       MuiSetText(muiTbServerStatus, "No response yet - will retry soon.");
     } else {
-      MpUi().sound_play(kSoundBad);
+      ComCall(MpUi().sound_play, kSoundBad);
       MuiSetText(muiTbServerStatus, "");
-      MpUi().popup_close(0);
-      MpUi().popup_message("", status == MP_SYSTEM_CONNECTION_REFUSED
+      ComCall(MpUi().popup_close, 0);
+      ComCall(MpUi().popup_message, "", status == MP_SYSTEM_CONNECTION_REFUSED
                                    ? "The connection was refused by your opponent."
                                    : "An error occurred while negotiating the connection.",
                            nullptr);
@@ -352,11 +352,11 @@ void CheckOwnRequest() {
       tbs_awaiting = 0;
     }
   } else {
-    MpUi().sound_play(kSoundBad);
-    MpUi().popup_close(0);
+    ComCall(MpUi().sound_play, kSoundBad);
+    ComCall(MpUi().popup_close, 0);
     tbs_awaiting = 0;
     MuiSetText(muiTbServerStatus, "");
-    MpUi().popup_message("Connection Request Error", tb_mp_err_str, nullptr);
+    ComCall(MpUi().popup_message, "Connection Request Error", tb_mp_err_str, nullptr);
   }
   tbs_next_check_time = Later(tb_server_check_rate);
 }
@@ -366,32 +366,32 @@ void CheckOwnRequest() {
 void TbServerControlTickCB() {
   if (!tbs_showed_msg) return;
   if (tbs_play_list_sound == 2) {
-    if (MpUi().popup_is_on()) {
+    if (ComCall(MpUi().popup_is_on)) {
       tbs_play_list_sound = 4;
     } else {
-      MpUi().popup_message("", "Player(s) Found", nullptr);
+      ComCall(MpUi().popup_message, "", "Player(s) Found", nullptr);
       tbs_play_list_sound = 3;
     }
     return;
   }
   if (tbs_play_list_sound == 3) {
-    if (!MpUi().popup_is_on()) {
+    if (!ComCall(MpUi().popup_is_on)) {
       tbs_play_list_sound = 4;
     } else if (Due(list_sound_time)) {
-      MpUi().sound_play(kSoundList);
+      ComCall(MpUi().sound_play, kSoundList);
       list_sound_time = n3d_current_time + kSoundRepeatMs;
     }
     return;
   }
   if (tbs_got_play_request) {
     if (Due(request_sound_time)) {
-      MpUi().sound_play(kSoundConnect);
+      ComCall(MpUi().sound_play, kSoundConnect);
       request_sound_time = n3d_current_time + kSoundRepeatMs;
     }
     return;
   }
   if (tbs_awaiting) return CheckOwnRequest();
-  if (MpUi().popup_is_on()) return;
+  if (ComCall(MpUi().popup_is_on)) return;
   bool asked = false;
   if (Due(tbs_next_update_list_time)) {
     UpdateList();
@@ -421,7 +421,7 @@ void TbServerControlTickCB() {
   std::snprintf(tbs_buffer, sizeof tbs_buffer,
                 "The following player:\n\n%s from %s\n\nwants to play against you.\n\nPlay against this player ?",
                 tb_server_list[found].user_name, tb_server_list[found].country);
-  MpUi().popup_ok_cancel("Incoming Play Request", tbs_buffer, TbServerAfterPlayRequestPopup);
+  ComCall(MpUi().popup_ok_cancel, "Incoming Play Request", tbs_buffer, TbServerAfterPlayRequestPopup);
   tbs_got_play_request = 1;
   request_sound_time = n3d_current_time;
 }
@@ -434,13 +434,13 @@ void TbServerConnectCB(signed char) {
   DrawBeforeRequest(muiTbServerBack, 1);
   if (MpSystemRequestConnection(&tb_user_list_entry, &tb_server_list[row], tb_mp_err_str)) {
     MuiPopupOverwriteButtonTexts("Cancel Request", nullptr, nullptr, nullptr);
-    MpUi().popup_message("", "Awaiting Confirmation", nullptr);
+    ComCall(MpUi().popup_message, "", "Awaiting Confirmation", nullptr);
     tbs_opp_list_pos = row;
     tbs_awaiting = 1;
     tbs_next_check_time = n3d_current_time + 1000;
   } else {
     MuiSetText(muiTbServerStatus, "Error: Connection Request Failed");
-    MpUi().popup_message("Connection Request Failed", tb_mp_err_str, nullptr);
+    ComCall(MpUi().popup_message, "Connection Request Failed", tb_mp_err_str, nullptr);
     MuiSetActiveState(muiTbServerConnect, 1);
   }
 }
@@ -454,16 +454,16 @@ void TbServerAfterPlayRequestPopup(char result) {
     if (MpSystemConfirmConnectionRequest(&tb_user_list_entry, &opp, tb_mp_err_str)) {
       tbs_host_game = 1;
       MpMainSetupMpSystem();
-      MpUi().screens_goto(screen_mp_server);
+      ComCall(MpUi().screens_goto, screen_mp_server);
       tbs_host_game = 0;
     } else {
-      MpUi().popup_message("Error Confirming Connection", tb_mp_err_str, nullptr);
+      ComCall(MpUi().popup_message, "Error Confirming Connection", tb_mp_err_str, nullptr);
       DrawBeforeRequest(muiTbServerBack, 1);
       MpSystemCancelConnectionRequest(&tb_user_list_entry, &opp, nullptr);
     }
     return;
   }
-  MpUi().popup_message("", "Game Request Rejected.", nullptr);
+  ComCall(MpUi().popup_message, "", "Game Request Rejected.", nullptr);
   tbs_got_play_request = 0;
   if (pos_ok) {
     DrawBeforeRequest(muiTbServerBack, 1);
@@ -473,8 +473,8 @@ void TbServerAfterPlayRequestPopup(char result) {
 
 void TbServerBackCB(signed char) {
   TbServerResetVars(1);
-  MpUi().screens_goto(screen_main);
-  MpUi().screens_goto(screen_tb_select);
+  ComCall(MpUi().screens_goto, screen_main);
+  ComCall(MpUi().screens_goto, screen_tb_select);
 }
 
 void TbServerResetVars(char cancel) {

@@ -4,9 +4,9 @@
 #include "net/web_server.h"
 
 #include "core/com_debug.h"
-#include "core/com_internet.h"
-#include "core/com_mac_gui.h"
-#include "core/com_popup.h"
+#include "shell/com_internet.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>

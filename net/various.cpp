@@ -1,12 +1,13 @@
 // Web links. State: various_online_str.
 #include "net/various.h"
 
+#include "core/com_calls.h"
 #include "net/mp_ui.h"
 #include "net/web_server.h"
 
 #include "core/com_debug.h"
-#include "core/com_popup.h"
 #include "graphics/com_gl_display.h"
+#include "shell/com_popup.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +28,7 @@ void VariousGoOnline(const char* message, const char* address, char ask_full_scr
   const char exit = run_windowed ? exit_window : exit_full_screen;
   if (ask) {
     const char* text = message ? message : exit ? "Exit Program and Go Online ?" : "Go Online ?";
-    MpUi().popup_ok_cancel(nullptr, text, exit ? VariousGoOnline2 : VariousGoOnline3);
+    ComCall(MpUi().popup_ok_cancel, nullptr, text, exit ? VariousGoOnline2 : VariousGoOnline3);
   } else if (exit) {
     VariousGoOnline2(1);
   } else {
@@ -47,8 +48,8 @@ void VariousGoOnlineToTollbrook(const char* message, const char* path, char ask_
 
 void VariousGoOnline2(char result) {
   if (result != 1) return;
-  MpUi().set_after_exit(VariousGoOnline4);
-  MpUi().close_program();
+  ComCall(MpUi().set_after_exit, VariousGoOnline4);
+  ComCall(MpUi().close_program);
 }
 
 void VariousGoOnline3(char result) {

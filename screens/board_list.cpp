@@ -1,6 +1,7 @@
 // The board list's callbacks. State: board_list_str.
 #include "screens/board_list.h"
 
+#include "core/com_calls.h"
 #include "core/com_text.h"
 #include "game/boards.h"
 #include "game/options.h"
@@ -60,7 +61,7 @@ void BoardCurrentCB(signed char how) {
   if (how == 0) return;
   const int pos = MuiListGetPos(muiBoardCurrent);
   if (pos >= 0 && pos < options.num_board_designs) options.current_board_design = pos;
-  BoardScene().setup_current();
+  ComCall(BoardScene().setup_current);
   UpdateEditDelete();
 }
 
@@ -74,7 +75,7 @@ void BoardNewCB(signed char) {
   options.current_board_design = options.num_board_designs;
   options.num_board_designs++;
   BoardSetDefaultForNew();
-  BoardScene().setup_current();
+  ComCall(BoardScene().setup_current);
   ScreensGoto(screen_design);
 }
 

@@ -1,4 +1,4 @@
-// The screens' calls into the scene. State: the table in use.
+// The screens' seams into the scene. State: the table in use.
 #include "screens/board_scene.h"
 
 #include "game/boards.h"
@@ -7,21 +7,18 @@
 
 namespace {
 
-constexpr _BoardSceneCalls kGame = {BoardSetupCurrent,  BoardLoadPieces,  BoardSetupHighlight,
-                                    BoardSetupCurrentPieceColours, GameUpdateLights, HoldersSetLayouts};
-_BoardSceneCalls calls = kGame;
+constexpr _BoardSceneSeams kGame = {
+    .setup_current = BoardSetupCurrent,
+    .load_pieces = BoardLoadPieces,
+    .setup_highlight = BoardSetupHighlight,
+    .setup_piece_colours = BoardSetupCurrentPieceColours,
+    .update_lights = GameUpdateLights,
+    .set_holder_layouts = HoldersSetLayouts,
+};
+_BoardSceneSeams seams = kGame;
 
 }  // namespace
 
-void BoardSceneSetCalls(const _BoardSceneCalls* c) {
-  calls = kGame;
-  if (!c) return;
-  if (c->setup_current) calls.setup_current = c->setup_current;
-  if (c->load_pieces) calls.load_pieces = c->load_pieces;
-  if (c->setup_highlight) calls.setup_highlight = c->setup_highlight;
-  if (c->setup_piece_colours) calls.setup_piece_colours = c->setup_piece_colours;
-  if (c->update_lights) calls.update_lights = c->update_lights;
-  if (c->set_holder_layouts) calls.set_holder_layouts = c->set_holder_layouts;
-}
+void BoardSceneSetSeams(const _BoardSceneSeams* s) { seams = s ? *s : kGame; }
 
-const _BoardSceneCalls& BoardScene() { return calls; }
+const _BoardSceneSeams& BoardScene() { return seams; }

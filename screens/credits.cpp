@@ -5,9 +5,7 @@
 // line, and the drawing's sway phases and detail check.
 #include "screens/credits.h"
 
-#include "core/com_events.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
@@ -24,6 +22,8 @@
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
 #include "screens/screens.h"
+#include "shell/com_events.h"
+#include "shell/com_misc.h"
 
 #include <cstdio>
 

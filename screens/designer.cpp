@@ -4,6 +4,7 @@
 // State: designer_state.
 #include "screens/designer.h"
 
+#include "core/com_calls.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "game/boards.h"
@@ -33,8 +34,8 @@ constexpr int kShownPathChars = 14;  // a picture path as shown in its box
 
 _BoardDesign& Design() { return *BoardGetCurrentDesign(); }
 bool SettingUp() { return designer_state.d_setting_up_buttons != 0; }
-void Rebuild() { BoardScene().setup_current(); }
-void ReloadPieces() { BoardScene().load_pieces(); }
+void Rebuild() { ComCall(BoardScene().setup_current); }
+void ReloadPieces() { ComCall(BoardScene().load_pieces); }
 
 const char* ModelName(int i) {
   static const char* const names[5] = {"A", "B", "C", "D", "E"};
@@ -381,7 +382,7 @@ void DesignBordersWidthCB(signed char dragging) {
 
 // Materials and lights follow every movement.
 void DesignFrameHighlightCB(signed char) {
-  if (!SettingUp()) BoardScene().setup_highlight();
+  if (!SettingUp()) ComCall(BoardScene().setup_highlight);
 }
 void DesignFrameShineCB(signed char v) { DesignFrameHighlightCB(v); }
 void DesignBoardTransLevelCB(signed char v) { DesignFrameHighlightCB(v); }
@@ -431,7 +432,7 @@ void DesignPieceInvertCB(signed char value) {
 }
 
 void DesignPieceHighlightCB(signed char) {
-  if (!SettingUp()) BoardScene().setup_piece_colours();
+  if (!SettingUp()) ComCall(BoardScene().setup_piece_colours);
 }
 void DesignPieceShineCB(signed char v) { DesignPieceHighlightCB(v); }
 void DesignBlackColourCB(signed char v) { DesignPieceHighlightCB(v); }
@@ -442,13 +443,13 @@ void DesignWhiteShineCB(signed char v) { DesignPieceHighlightCB(v); }
 // Section 3.
 
 void DesignLightColCB(signed char) {
-  if (!SettingUp()) BoardScene().update_lights(1);
+  if (!SettingUp()) ComCall(BoardScene().update_lights, 1);
 }
 void DesignLightAmbientColCB(signed char) {
-  if (!SettingUp()) BoardScene().update_lights(2);
+  if (!SettingUp()) ComCall(BoardScene().update_lights, 2);
 }
 void DesignLightPosXCB(signed char) {
-  if (!SettingUp()) BoardScene().update_lights(0);
+  if (!SettingUp()) ComCall(BoardScene().update_lights, 0);
 }
 void DesignLightPosYCB(signed char v) { DesignLightPosXCB(v); }
 void DesignLightPosZCB(signed char v) { DesignLightPosXCB(v); }

@@ -6,7 +6,6 @@
 #include <climits>
 
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "game/boards.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
@@ -14,6 +13,7 @@
 #include "mui/mui_popup.h"
 #include "screens/layouts/option_rows.h"
 #include "screens/screens.h"
+#include "shell/com_win_loop.h"
 
 int gr_frame_rate = 0;
 uint8_t gr_frame_rate_calculated = 0;

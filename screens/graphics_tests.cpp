@@ -1,15 +1,15 @@
 // The graphics tests' runs, rules and buttons.
 //
 // State: save_graphics_options, gr_test_results, save_current_camera, the saved
-// board and holders, graphics_tests_calls.
+// board and holders, the seams.
 #include "screens/graphics_tests.h"
 
 #include <cstddef>
 #include <cstring>
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "game/boards.h"
 #include "game/cameras.h"
 #include "game/options.h"
@@ -18,6 +18,7 @@
 #include "screens/graphics_options.h"
 #include "screens/layouts/option_rows.h"
 #include "screens/screens.h"
+#include "shell/com_win_loop.h"
 
 static_assert(offsetof(_Options, screen_width) == 1586040, "the display block");
 static_assert(offsetof(_Options, show_background) == 1586040 + GRAPHICS_BLOCK_BACKGROUND);
@@ -34,8 +35,10 @@ static int MeasureRun() {
   return n3d_frame_rate;
 }
 
-const _GraphicsTestsCalls graphics_tests_calls_default = {MeasureRun, BoardLoadPieces};
-_GraphicsTestsCalls graphics_tests_calls = graphics_tests_calls_default;
+static const _GraphicsTestsSeams kReal = {.measure = MeasureRun, .load_pieces = BoardLoadPieces};
+static _GraphicsTestsSeams seams = kReal;
+
+void GraphicsTestsSetSeams(const _GraphicsTestsSeams* s) { seams = s ? *s : kReal; }
 
 static uint8_t* DisplayBlock() { return reinterpret_cast<uint8_t*>(&options.screen_width); }
 
@@ -96,10 +99,10 @@ void GraphicsTestsRun(char) {
     options.show_holders = static_cast<uint8_t>(h);
     for (int r = 0; r < 3; r++) {
       options.piece_resolution = static_cast<uint8_t>(r);
-      graphics_tests_calls.load_pieces();
+      ComCall(seams.load_pieces);
       for (int b = 0; b < 2; b++) {
         options.show_background = static_cast<uint8_t>(b);
-        fps[h][r][b] = graphics_tests_calls.measure();
+        fps[h][r][b] = ComCall(seams.measure);
       }
     }
   }
@@ -117,7 +120,7 @@ void GraphicsTestsRun(char) {
   memcpy(block, save_graphics_options, GRAPHICS_BLOCK_SIZE);
   memcpy(board_slot, saved_board, sizeof saved_board);
   memcpy(holder_slot, saved_holders, sizeof saved_holders);
-  graphics_tests_calls.load_pieces();
+  ComCall(seams.load_pieces);
   options.current_camera = save_current_camera;
   CamerasSetView(-1);
 }
@@ -152,7 +155,7 @@ void GraphicsTestsOkCB(signed char) {
   options.show_holders = gr_test_results[GRAPHICS_BLOCK_HOLDERS];
   options.piece_resolution = gr_test_results[GRAPHICS_BLOCK_PIECE_RES];
   options.show_background = gr_test_results[GRAPHICS_BLOCK_BACKGROUND];
-  graphics_tests_calls.load_pieces();
+  ComCall(seams.load_pieces);
   ScreensGoBack();
 }
 

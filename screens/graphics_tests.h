@@ -28,14 +28,14 @@ extern uint8_t save_graphics_options[GRAPHICS_BLOCK_SIZE];
 extern uint8_t gr_test_results[GRAPHICS_BLOCK_SIZE];
 extern int32_t save_current_camera;
 
-// The measurement of one run and the reload of the piece models; tests
-// replace them.
-struct _GraphicsTestsCalls {
-  int (*measure)();       // the frame rate of one run
-  char (*load_pieces)();  // the piece models at the profile's resolution
+// The measurement of one run and the reload of the piece models: seams that
+// start as the real ones; tests replace them.
+struct _GraphicsTestsSeams {
+  int (*measure)() = nullptr;       // the frame rate of one run
+  char (*load_pieces)() = nullptr;  // the piece models at the profile's resolution
 };
-extern _GraphicsTestsCalls graphics_tests_calls;
-extern const _GraphicsTestsCalls graphics_tests_calls_default;
+// Installs a whole table; null puts the real ones back.
+void GraphicsTestsSetSeams(const _GraphicsTestsSeams* seams);
 
 void DoCreateGraphicsTestsMuiBoxes();
 void CreateGraphicsTestsMuiBoxes();

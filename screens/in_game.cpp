@@ -3,7 +3,10 @@
 // State: none (the box ids: the layout).
 #include "screens/in_game.h"
 
+#include "core/com_calls.h"
+#include "game/game_callbacks.h"
 #include "game/game_input.h"
+#include "game/pictures.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
@@ -11,8 +14,6 @@
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "mui/mui_boxes.h"
-#include "game/game_callbacks.h"
-#include "game/pictures.h"
 
 #include <cstring>
 
@@ -71,8 +72,7 @@ void InGameUndoCB(signed char) {
   // clock.
   AnimTurnOffAll();
   TimersStop(-1);
-  const _ReversiGameCalls* calls = ReversiGetGameCalls();
-  if (calls->calc_close_thread) calls->calc_close_thread();
+  ComCall(ReversiGetGameSeams()->calc_close_thread);
   calc_finished = 0;
 
   // Two Players: the last move, whoever made it; Singles: back to the user's

@@ -4,7 +4,6 @@
 // State: the fill's re-entry flag.
 #include "screens/key_assign.h"
 
-#include "core/com_events.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "game/options.h"
@@ -15,6 +14,7 @@
 #include "mui/mui_popup.h"
 #include "mui/mui_scrollbar.h"
 #include "screens/screens.h"
+#include "shell/com_events.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -4,6 +4,7 @@
 // State: the box ids (the list panel's is load.cpp's) and the table of calls upward.
 #include "screens/load.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_text.h"
@@ -11,13 +12,13 @@
 #include "game/board_geometry.h"
 #include "game/game_texts.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/stored_game.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_panel.h"
 #include "mui/mui_popup.h"
 #include "screens/menu_bar.h"
-#include "screens/players_options.h"
 #include "screens/replay.h"
 #include "screens/screens.h"
 
@@ -112,7 +113,7 @@ void LoadContinueGameCB(signed char) {
     char name[512];
     snprintf(name, sizeof name, "%s", LoadFileListFillCB(load_list_pos));
     ScreensGoto(screen_mp_pregame);
-    if (load_calls.mp_pregame_load_game) load_calls.mp_pregame_load_game(name, g);
+    ComCall(load_calls.mp_pregame_load_game, name, g);
     return;
   }
   unsigned notice = 0;

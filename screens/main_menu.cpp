@@ -4,6 +4,7 @@
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
 #include "screens/screens.h"

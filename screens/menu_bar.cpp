@@ -5,9 +5,8 @@
 // State: none beyond the box ids (layouts/menu_layout.cpp).
 #include "screens/menu_bar.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_popup.h"
 #include "core/com_text.h"
 #include "game/cameras.h"
 #include "game/game_help.h"
@@ -17,10 +16,11 @@
 #include "graphics/com_gl_display.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_popup.h"
 #include "qm_config.h"
-#include "screens/players_options.h"
+#include "game/players_options.h"
 #include "screens/screens.h"
-#include "screens/screens_callbacks.h"
 
 #include <cstdio>
 
@@ -62,31 +62,28 @@ void MenuSaveCurrentGame() {
   if (c == screen_players) {
     PlayersSaveGame();
   } else if (c == screen_ladder) {
-    if (ScreensUpper().ladder_save) ScreensUpper().ladder_save();
+    ComCall(ScreensUpper().ladder_save);
   }
 }
 
 void MenuBackCB(signed char) {
   const _ScreensUpperCalls& u = ScreensUpper();
   const int c = ScreensGetCurrent();
-  auto call = [](void (*f)(signed char)) {
-    if (f) f(0);
-  };
   if (ScreensIsMultiplayerScreen(c, 1)) {
     if (c == screen_mp)
-      call(u.mp_quit);
+      ComCall(u.mp_quit, 0);
     else if (c == screen_mp_server)
-      call(u.mp_server_quit);
+      ComCall(u.mp_server_quit, 0);
     else if (c == screen_mp_client)
-      call(u.mp_client_quit);
+      ComCall(u.mp_client_quit, 0);
     else if (c == screen_mp_pregame)
-      call(u.mp_pregame_quit);
+      ComCall(u.mp_pregame_quit, 0);
     else if (c == screen_mp_paused)
-      call(u.mp_paused_quit);
+      ComCall(u.mp_paused_quit, 0);
     return;  // the blank screen: nothing
   }
   if (c == screen_load) return ScreensGoto(game_type == GAME_TYPE_NETWORK ? screen_mp_pregame : screen_main);
-  if (ScreensIsLeagueScreen(c, 1)) return call(u.league_select_quit);
+  if (ScreensIsLeagueScreen(c, 1)) return ComCall(u.league_select_quit, 0);
   MenuSaveCurrentGame();
   ScreensGoto(screen_main);
 }
@@ -102,7 +99,7 @@ void MenuOptionsCB(signed char) {
     else
       ScreensGoto(options_pre_screen);
   } else if (ScreensIsLeagueScreen(c, 1)) {
-    if (ScreensUpper().league_select_options) ScreensUpper().league_select_options(0);
+    ComCall(ScreensUpper().league_select_options, 0);
   } else {
     options_pre_screen = c;
     ScreensGoto(screen_options);
@@ -117,30 +114,23 @@ void MenuHelpCB(signed char) {
 void MenuExitGameCB(signed char) {
   const _ScreensUpperCalls& u = ScreensUpper();
   MenuSaveCurrentGame();
-  if (u.game_ads_disable) {
-    u.game_ads_disable(kGameAdsThisGame);
-    u.game_ads_disable(kGameAdsNeverShown);
-  }
-  if (u.game_ads_customise_appearence) u.game_ads_customise_appearence(1.0f, 0.75f);
-  if (u.game_ads_set_internet_links_path) {
-    char base[256];
-    std::snprintf(base, sizeof base, "http://%s%s", QM_SERVER_HOST, kGameAdsFolder);
-    u.game_ads_set_internet_links_path(base, kGameAdsProgramId, options.user.first_name);
-  }
-  if (u.game_ads_go_on_to_next_game_ad) {
-    int ad = options.exit_picture;
-    u.game_ads_go_on_to_next_game_ad(&ad);
-    options.exit_picture = static_cast<int8_t>(ad);
-  }
-  if (u.game_ads_set_get_pic_filename_cb) u.game_ads_set_get_pic_filename_cb(MenuGetGameAdsPicFilenameCB);
+  ComCall(u.game_ads_disable, kGameAdsThisGame);
+  ComCall(u.game_ads_disable, kGameAdsNeverShown);
+  ComCall(u.game_ads_customise_appearence, 1.0f, 0.75f);
+  char base[256];
+  std::snprintf(base, sizeof base, "http://%s%s", QM_SERVER_HOST, kGameAdsFolder);
+  ComCall(u.game_ads_set_internet_links_path, base, kGameAdsProgramId, options.user.first_name);
+  int ad = options.exit_picture;
+  ComCall(u.game_ads_go_on_to_next_game_ad, &ad);
+  options.exit_picture = static_cast<int8_t>(ad);
+  ComCall(u.game_ads_set_get_pic_filename_cb, MenuGetGameAdsPicFilenameCB);
   ScreensGoto(screen_game_ads);
 }
 
 char* MenuGetGameAdsPicFilenameCB(int ad, int picture) {
   static char name[128];
   const bool listed = ad >= 0 && ad <= 10 && ad != kGameAdsThisGame && (picture == 0 || picture == 1);
-  const char* short_name = listed && ScreensUpper().game_ads_get_pic_name ? ScreensUpper().game_ads_get_pic_name(ad)
-                                                                          : nullptr;
+  const char* short_name = listed ? ComCall(ScreensUpper().game_ads_get_pic_name, ad) : nullptr;
   if (!short_name) {
     DebugError("MainGetGameAdsPicFilenameCB", "Unsuppored ad/pic [%d:%d]", ad, picture);
     return nullptr;

@@ -4,18 +4,19 @@
 // State: none; every start binds the controls to the profile again.
 #include "screens/misc_options.h"
 
-#include "core/com_win_loop.h"
+#include "core/com_calls.h"
 #include "engine/calc.h"
 #include "game/board_geometry.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "mui/mui_checkbox.h"
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
 #include "screens/layouts/option_rows.h"
-#include "screens/players_options.h"
 #include "screens/screens.h"
 #include "screens/screens_callbacks.h"
+#include "shell/com_win_loop.h"
 
 // Main-loop pause after each frame by processing-power setting, in ms.
 static const int power_sleep_ms[5] = {0, 1, 5, 10, 15};
@@ -71,7 +72,7 @@ void MiscCompLevelCB(signed char how) {
     MuiPopupMessage("Computer Level Change",
                     "You will now move to a different Ladder competition for the new computer level.\n\n", 0, nullptr);
     // The ladder game is kept under the old level; the new level has its own ladders.
-    if (ScreensUpper().ladder_save) ScreensUpper().ladder_save();
+    ComCall(ScreensUpper().ladder_save);
     ReversiNewGame(0, 1);
   } else if (set_up_game) {
     PlayersSaveGame();

@@ -15,7 +15,9 @@ void CreateMiscMuiBoxes();
 void CreateMiscMuiBoxesNoRemove();
 void MiscStartingCB();
 
-// MiscPowerCB is declared in screens/screens.h (the game calls it at start-up).
+// Applies the processing-power setting (0..4) as the main loop's pause after
+// each frame; another setting changes nothing. Also run at start-up.
+void MiscPowerCB(char);
 void MiscPowerInfoCB(signed char);
 void MiscAfterPowerPopupCB(char);
 void MiscPieceAlignCB(signed char);

@@ -5,6 +5,7 @@
 // State: players_screen, the ladder screen's calls (the box ids: the layout).
 #include "screens/players_screen.h"
 
+#include "core/com_calls.h"
 #include "core/com_debug.h"
 #include "core/com_file.h"
 #include "core/com_frame_clock.h"
@@ -13,14 +14,18 @@
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/board_geometry.h"
+#include "game/game_callbacks.h"
 #include "game/music.h"
 #include "game/options.h"
+#include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_clock.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
 #include "game/reversi_holders.h"
 #include "game/saved_game.h"
+#include "game/statsbar.h"
 #include "game/user.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
@@ -28,9 +33,6 @@
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
 #include "mui/mui_statsbar.h"
-#include "screens/players_options.h"
-#include "game/game_callbacks.h"
-#include "game/pictures.h"
 #include "screens/screens.h"
 
 #include <array>
@@ -67,6 +69,9 @@ enum : unsigned {
 #define COLOUR_NAMES 0      // string array of "Black", "White"
 
 _PlayersOptions* Block() { return PlayersGetOptionsPtr(); }
+
+// The ladder's board-type list entry left empty: no ladder list.
+int NoLadderList() { return -1; }
 
 // The panel-1 side of the block: 0 or 1 whatever the byte holds.
 int Panel1Side(const _PlayersOptions* b) { return b->colours_swapped ? 1 : 0; }
@@ -107,8 +112,7 @@ bool ComputerTurnUnderWay() {
 
 // The turn begins again for the side's new player: no search, no flight.
 void RestartTurn(bool piece_taken) {
-  const _ReversiGameCalls* calls = ReversiGetGameCalls();
-  if (calls->calc_close_thread) calls->calc_close_thread();
+  ComCall(ReversiGetGameSeams()->calc_close_thread);
   calc_finished = 0;
   AnimTurnOffAll();
   game_state = GAME_STATE_TO_PLAY;
@@ -431,13 +435,13 @@ void PlayersUpdatePhotos(char which) {
 void PlayersBoardTypeCB(signed char how) {
   if (!how) return;
   PlayersSaveGame();
-  int ladder_list = screen_calls.ladder_board_type_list ? screen_calls.ladder_board_type_list() : -1;
+  int ladder_list = ComCallOr(screen_calls.ladder_board_type_list, NoLadderList);
   int t = MuiListGetPos(ladder_list >= 0 ? ladder_list : muiPlayersBoardType);
   if (t < 0 || t >= PLAYERS_NUM_STORED || t == options.board_type) return;
   options.board_type = (int8_t)t;
   PlayersNewBoardType();
   if (ladder_list >= 0) {
-    if (screen_calls.ladder_do_starting) screen_calls.ladder_do_starting();
+    ComCall(screen_calls.ladder_do_starting);
     return;
   }
   PlayersLoadGame();
@@ -512,6 +516,73 @@ void PlayersControlSetLevel(int bar_box, int number_box, float level) {
 void PlayersSetBoardTypeList(int list_box) {
   MuiListSetStrings(list_box, PLAYERS_NUM_STORED, reinterpret_cast<MuiStringTable>(ListBlock(BOARD_TYPE_LIST)));
   MuiListSetPos(list_box, BoardTypeIndex());
+}
+
+void PlayersSetScores() {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  MuiSetTextPrintf(muiPlayersWins1, "%d", (int)b->wins1);
+  MuiSetTextPrintf(muiPlayersWins2, "%d", (int)b->wins2);
+  MuiSetActiveState(muiPlayersResetScores, (int64_t)b->wins1 + b->wins2 != 0);
+}
+
+void PlayersResetScoresCB(signed char) {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  b->wins1 = b->wins2 = 0;
+  ReversiNewGame(0, 0);
+  PlayersSetScores();
+}
+
+namespace {
+
+// The name boxes of the two panels: a first name alone takes the height of
+// both name lines.
+void FillNameBoxes(int s1) {
+  const int first[2] = {muiPlayersFirstName1, muiPlayersFirstName2};
+  const int last[2] = {muiPlayersLastName1, muiPlayersLastName2};
+  for (int panel = 0; panel < 2; panel++) {
+    int s = panel ^ s1;
+    MuiSetText(first[panel], player_first_name[s]);
+    MuiSetText(last[panel], player_last_name[s]);
+    int x1, y1, x2, y2;
+    MuiGetDimensions(first[panel], &x1, &y1, &x2, &y2);
+    MuiSetDimensions(first[panel], x1, 161, x2, player_last_name[s][0] ? 173 : 188);
+  }
+  PlayersControlSetStartButton(muiPlayersStart);
+}
+
+}  // namespace
+
+void PlayersSetupForGame(char fill_screen) {
+  _PlayersOptions* b = PlayersGetOptionsPtr();
+  if (!b) return;
+  int s1 = Panel1Side(b);
+  for (int s = 0; s < 2; s++) {
+    if (game_type == GAME_TYPE_TWO_PLAYERS)
+      player_type[s] = PLAYER_TYPE_LOCAL;
+    else if (game_type == GAME_TYPE_DEMO)
+      player_type[s] = PLAYER_TYPE_COMPUTER;
+    else
+      player_type[s] = s == s1 ? PLAYER_TYPE_LOCAL : PLAYER_TYPE_COMPUTER;
+  }
+  for (int panel = 0; panel < 2; panel++) {
+    int s = panel ^ s1;
+    if (player_type[s] == PLAYER_TYPE_COMPUTER) {
+      int c = panel == 0 ? b->computer1 : b->computer2;
+      if (c < 0 || c > 23) c = 0;
+      CompPlayersSetComputerOpponent((signed char)s, c, options.computer_level);
+      ReversiCopyName(player_first_name[s], comp_players[c].first_name, sizeof comp_players[c].first_name);
+      ReversiCopyName(player_last_name[s], comp_players[c].last_name, sizeof comp_players[c].last_name);
+    } else if (panel == 0) {
+      UserSetPlayerNames((char)s);
+    } else {
+      ReversiCopyName(player_first_name[s], b->opponent_first_name, sizeof b->opponent_first_name);
+      ReversiCopyName(player_last_name[s], b->opponent_last_name, sizeof b->opponent_last_name);
+    }
+  }
+  if (fill_screen) FillNameBoxes(s1);
+  StatsbarUpdate();
 }
 
 void PlayersScreenReset() {

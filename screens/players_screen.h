@@ -58,6 +58,11 @@ void PlayersStartingCB();
 void PlayersTickCB();
 // Fills every box from the block and the game.
 void PlayersDoStartingCB();
+// Sets the two players of the game from the set-up block (game/players_options.h);
+// with fill_screen also the name boxes and the start button.
+void PlayersSetupForGame(char fill_screen);
+// Shows the victory counters; Reset Scores is active while they are not both 0.
+void PlayersSetScores();
 
 // Box callbacks.
 void PlayersSelect1CB(signed char);
@@ -72,6 +77,8 @@ void PlayersSelectList2CB(signed char how);
 void PlayersSwapColoursCB(signed char k);
 void PlayersBoardTypeCB(signed char how);
 void PlayersResetBoardCB(signed char);
+// Reset Scores: both counters 0 and a new game.
+void PlayersResetScoresCB(signed char);
 void PlayersSaveGameCB(signed char);
 void PlayersAntiInfoCB(signed char);
 void PlayersStartCB(signed char);

@@ -7,6 +7,7 @@
 // the screens above the menus.
 #include "screens/screens.h"
 
+#include "core/com_calls.h"
 #include "game/game_callbacks.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
@@ -74,7 +75,7 @@ void ScreensInit() {
   ComScreenRegisterPostChangeCallback(ScreensPostChangeCB);
   ScreensSetupAllScreens();
   screen_game_ads = -1;
-  if (upper.game_ads_add_screen) upper.game_ads_add_screen();
+  ComCall(upper.game_ads_add_screen);
   ComScreenSetCurrent(screen_main);
 }
 

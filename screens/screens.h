@@ -27,32 +27,32 @@ extern _Options pc_options;     // another user's profile, read by the Two Playe
 // registered; a screen without a Create callback gets the empty layout; a null
 // call is skipped.
 struct _ScreenCallbacks {
-  void (*create)();
-  void (*starting)();
-  void (*tick)();
+  void (*create)() = nullptr;
+  void (*starting)() = nullptr;
+  void (*tick)() = nullptr;
 };
 struct _ScreensUpperCalls {
   _ScreenCallbacks ladder;
   _ScreenCallbacks tb_select, tb_get_ip, tb_server;
   _ScreenCallbacks mp, mp_server, mp_client, mp_pregame, mp_paused;
   _ScreenCallbacks league_select, league_players, league_new, league_table, league_schedule, league_usergame;
-  void (*game_ads_add_screen)();  // registers screen_game_ads, the next id
-  void (*ladder_save)();          // the Ladder screen's record, before leaving it
+  void (*game_ads_add_screen)() = nullptr;  // registers screen_game_ads, the next id
+  void (*ladder_save)() = nullptr;          // the Ladder screen's record, before leaving it
   // The families' own Back and Options actions (argument 0).
-  void (*mp_quit)(signed char);
-  void (*mp_server_quit)(signed char);
-  void (*mp_client_quit)(signed char);
-  void (*mp_pregame_quit)(signed char);
-  void (*mp_paused_quit)(signed char);
-  void (*league_select_quit)(signed char);
-  void (*league_select_options)(signed char);
+  void (*mp_quit)(signed char) = nullptr;
+  void (*mp_server_quit)(signed char) = nullptr;
+  void (*mp_client_quit)(signed char) = nullptr;
+  void (*mp_pregame_quit)(signed char) = nullptr;
+  void (*mp_paused_quit)(signed char) = nullptr;
+  void (*league_select_quit)(signed char) = nullptr;
+  void (*league_select_options)(signed char) = nullptr;
   // The other-games screen shown at exit (net/): see screens/screens_callbacks.h.
-  void (*game_ads_customise_appearence)(float scale_x, float scale_y);
-  void (*game_ads_set_internet_links_path)(const char* base, const char* program_id, const char* user_name);
-  int (*game_ads_go_on_to_next_game_ad)(int* ad);
-  void (*game_ads_set_get_pic_filename_cb)(char* (*cb)(int ad, int picture));
-  void (*game_ads_disable)(int ad);
-  const char* (*game_ads_get_pic_name)(int ad);
+  void (*game_ads_customise_appearence)(float scale_x, float scale_y) = nullptr;
+  void (*game_ads_set_internet_links_path)(const char* base, const char* program_id, const char* user_name) = nullptr;
+  int (*game_ads_go_on_to_next_game_ad)(int* ad) = nullptr;
+  void (*game_ads_set_get_pic_filename_cb)(char* (*cb)(int ad, int picture)) = nullptr;
+  void (*game_ads_disable)(int ad) = nullptr;
+  const char* (*game_ads_get_pic_name)(int ad) = nullptr;
 };
 // Copies the table; null empties it.
 void ScreensSetUpperCalls(const _ScreensUpperCalls* calls);
@@ -92,21 +92,3 @@ char ScreensIsMultiplayerScreen(int id, char include_first);
 char ScreensIsMatchupScreen(int id);
 // 1 for a screen that gets no Menu bar.
 char ScreensHasNoMenuBar(int id);
-
-// Refreshers of screens that the game calls while they are shown.
-void CamerasDoStartingCB();
-void GraphicsDoStartingCB();
-void CreditsRender();
-void CreditsUpdateCurrentSong();
-void MusicControlUpdateSongName();
-
-// Replay player.
-struct _ComGlDxTexture;
-void ReplayInit();
-void ReplayExit();
-void ReplayRender();
-_ComGlDxTexture* ReplayGetPlayerPic(char colour);
-
-// Misc options: applies the processing-power setting (0..4) as the main
-// loop's pause after each frame; another setting changes nothing.
-void MiscPowerCB(char);

@@ -4,7 +4,6 @@
 // State: sound_screen_state.
 #include "screens/sound_options.h"
 
-#include "core/com_sound_al.h"
 #include "core/com_text.h"
 #include "data/music_songs.h"
 #include "game/music.h"
@@ -16,6 +15,7 @@
 #include "mui/mui_list.h"
 #include "screens/layouts/option_rows.h"
 #include "screens/screens.h"
+#include "shell/com_sound_al.h"
 
 _SoundScreenState sound_screen_state;
 

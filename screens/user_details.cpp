@@ -2,11 +2,13 @@
 // screen from the profile.
 #include "screens/user_details.h"
 
+#include "core/com_calls.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/statsbar.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_boxes.h"
@@ -15,7 +17,6 @@
 #include "mui/mui_statsbar.h"
 #include "screens/board_scene.h"
 #include "screens/picture_chooser.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 
 #include <cstdio>
@@ -84,7 +85,7 @@ void UserDetailsPhotoAfterSetCB(char result) {
 
 void UserDetailsHoldersLayoutCB(signed char how) {
   if (how == 0) return;
-  BoardScene().set_holder_layouts(1);
+  ComCall(BoardScene().set_holder_layouts, 1);
 }
 
 void UserDetailsLastNameCB(signed char) {

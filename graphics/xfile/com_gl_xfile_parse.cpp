@@ -1,10 +1,11 @@
 // ".x" reading: the line state machine that fills the parse scratch with one
 // mesh at a time, the import conversion, and the emission of a part's
 // triangles into its display list through the list sink.
-// State: the parse scratch (vertices, normals, texture coordinates, faces and
-// normal faces, 4000 each), the inline material, the file's textured-material
-// list, the parse state and running counters, the scale and conversion, the
-// part being filled and the part-parsed hook. One load runs at a time.
+// State: xfp, one struct: the line machine's state and running counters, the
+// mesh scratch (vertices, normals, texture coordinates, faces and normal faces,
+// 4000 each, and the inline material), the untextured named materials, the
+// scale and conversion, the part being filled and the part-parsed hook; and
+// the file's textured-material list. One load runs at a time.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,41 +38,75 @@ struct _XfpNamedMaterial {
   _XfpMaterial colour;
 };
 
-_Vector3d xfp_vertices[XFP_MAX];
-_Vector3d xfp_normals[XFP_MAX];
-float xfp_tex_coords[XFP_MAX][2];
-_XfpFace xfp_faces[XFP_MAX];
-_XfpFace xfp_normal_faces[XFP_MAX];
-unsigned xfp_num_vertices, xfp_num_normals, xfp_num_faces;
-char xfp_has_tex_coordinates;
-_XfpMaterial xfp_material;
-_XfpNamedMaterial xfp_named[COM_GL_XFILE_MAX_MATERIALS];
-int xfp_num_named;
-_XfpMaterial xfp_named_colour;  // the values of the named material being read
-int xfp_named_lines;            // its value lines read so far, 0..4
+// The line machine's states: what the next line of the file is read as.
+enum XfpLineState : int {
+  XFP_SEEK = 0,                 // outside any block: "Mesh " or "Material " opens one
+  XFP_VERTEX_COUNT = 1,         // the mesh's vertex count
+  XFP_VERTICES = 2,             // its vertices
+  XFP_FACE_COUNT = 3,           // the face count
+  XFP_FACES = 4,                // the faces
+  XFP_SEEK_NORMALS = 5,         // until "MeshNormals "
+  XFP_NORMAL_COUNT = 6,         // the normal count
+  XFP_NORMALS = 7,              // the normals
+  XFP_NORMAL_FACE_COUNT = 8,    // the normal faces' count (the face count)
+  XFP_NORMAL_FACES = 9,         // the normal faces
+  XFP_SEEK_MATERIAL_LIST = 10,  // until "MeshMaterialList "
+  XFP_MATERIAL_COUNT = 11,      // the number of materials (1)
+  XFP_INDEX_COUNT = 12,         // the number of face material indices
+  XFP_INDICES = 13,             // the indices
+  XFP_MATERIAL = 14,            // an inline material, or a named one by reference
+  XFP_MATERIAL_VALUES = 15,     // the inline material's four value lines (15..18)
+  XFP_TEXTURE = 19,             // a texture file name, or the part's end
+  XFP_TEX_COORD_COUNT = 20,     // the texture coordinates' count (the vertex count)
+  XFP_TEX_COORDS = 21,          // the texture coordinates
+  XFP_NAMED_MATERIAL = 30,      // a named material's lines, until its closing brace
+  XFP_NAMED_TEXTURE = 31,       // the named material's texture file name
+};
 
-int xfp_state;
-unsigned xfp_cur_vertex, xfp_cur_normal, xfp_cur_face, xfp_cur_normal_face, xfp_cur_mat_index;
-unsigned xfp_num_mat_indices;
-char xfp_unexpected_logged;
-char xfp_allow_reset = 1;
-char xfp_internal_error;
-ComGlXfilePartParsedCB xfp_part_parsed_cb;
-
-// The part being read; null after the last counted part.
-_ComGlXfilePart* xfp_part;
-// Stands in for the part after the last counted one, so that uncounted meshes
-// never write through a null pointer.
-_ComGlXfilePart xfp_spare_part;
-int xfp_model_num, xfp_part_num;
-float xfp_scale[3] = {1, 1, 1};
-char xfp_scale_needed;
-_XfileConvert2 xfp_convert;
+// The parser's state. A line reset (ComGlXfileParseReset) empties line; a
+// full one empties mesh too; a file (XfileParseBegin) sets the file's fields.
+struct XfpParse {
+  struct Line {
+    int state = XFP_SEEK;
+    unsigned cur_vertex = 0, cur_normal = 0, cur_face = 0, cur_normal_face = 0, cur_mat_index = 0;
+    char unexpected_logged = 0;
+  } line;
+  struct Mesh {
+    _Vector3d vertices[XFP_MAX] = {};
+    _Vector3d normals[XFP_MAX] = {};
+    float tex_coords[XFP_MAX][2] = {};
+    _XfpFace faces[XFP_MAX] = {};
+    _XfpFace normal_faces[XFP_MAX] = {};
+    unsigned num_vertices = 0, num_normals = 0, num_faces = 0;
+    char has_tex_coordinates = 0;
+    _XfpMaterial material = {};
+    unsigned num_mat_indices = 0;
+  } mesh;
+  _XfpNamedMaterial named[COM_GL_XFILE_MAX_MATERIALS] = {};
+  int num_named = 0;
+  _XfpMaterial named_colour = {};  // the values of the named material being read
+  int named_lines = 0;             // its value lines read so far, 0..4
+  char internal_error = 0;
+  int model_num = 0;
+  float scale[3] = {1, 1, 1};
+  char scale_needed = 0;
+  _XfileConvert2 convert = {};
+  // Set up from outside and kept by the resets.
+  char allow_reset = 1;
+  ComGlXfilePartParsedCB part_parsed_cb = nullptr;
+  // The part being read; null after the last counted part.
+  _ComGlXfilePart* part = nullptr;
+  int part_num = 0;
+  // Stands in for the part after the last counted one, so that uncounted meshes
+  // never write through a null pointer.
+  _ComGlXfilePart spare_part = {};
+};
+XfpParse xfp;
 
 const char* const PARSE_LINE = "ComGlXfileParseLine";
 const char* const FILL_LIST = "ComGlXfileParseFillList";
 
-_ComGlXfilePart* CurrentPart() { return xfp_part ? xfp_part : &xfp_spare_part; }
+_ComGlXfilePart* CurrentPart() { return xfp.part ? xfp.part : &xfp.spare_part; }
 
 char StartsWith(const char* line, const char* word) { return strncmp(line, word, strlen(word)) == 0; }
 
@@ -142,17 +177,17 @@ void ReadMaterialLine(int which, const char* line, _XfpMaterial* m) {
 // The named material just read had no texture: it joins the untextured list
 // (beyond the list's size it is dropped, and a reference to it finds nothing).
 void KeepNamedColour(const char* name) {
-  if (xfp_num_named >= (int)COM_GL_XFILE_MAX_MATERIALS) return;
-  _XfpNamedMaterial& n = xfp_named[xfp_num_named++];
+  if (xfp.num_named >= (int)COM_GL_XFILE_MAX_MATERIALS) return;
+  _XfpNamedMaterial& n = xfp.named[xfp.num_named++];
   snprintf(n.name, sizeof(n.name), "%s", name);
-  n.colour = xfp_named_colour;
+  n.colour = xfp.named_colour;
 }
 
 // The untextured named material of that name (the last one), or null.
 const _XfpNamedMaterial* FindNamedColour(const char* name) {
   const _XfpNamedMaterial* found = nullptr;
-  for (int i = 0; i < xfp_num_named; i++)
-    if (strcmp(xfp_named[i].name, name) == 0) found = &xfp_named[i];
+  for (int i = 0; i < xfp.num_named; i++)
+    if (strcmp(xfp.named[i].name, name) == 0) found = &xfp.named[i];
   return found;
 }
 
@@ -174,12 +209,13 @@ char FinishPart() { return ComGlXfileParseFillList() ? 2 : 0; }
 
 void RotateAll(const _ComGlDxMatrix* m) {
   _ComGlDxMatrix mm = *m;
-  for (unsigned i = 0; i < xfp_num_vertices; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp_vertices[i], &mm);
-  for (unsigned i = 0; i < xfp_num_normals; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp_normals[i], &mm);
+  for (unsigned i = 0; i < xfp.mesh.num_vertices; i++)
+    ComGlDxMatricesTransformVectorByMatrix(&xfp.mesh.vertices[i], &mm);
+  for (unsigned i = 0; i < xfp.mesh.num_normals; i++) ComGlDxMatricesTransformVectorByMatrix(&xfp.mesh.normals[i], &mm);
 }
 
 void ApplyRotation() {
-  const _XfileConvert2& c = xfp_convert;
+  const _XfileConvert2& c = xfp.convert;
   _ComGlDxMatrix m, r, out;
   ComGlDxMatricesSetIdentityMatrix(&m);
   char applied = 0;
@@ -210,39 +246,40 @@ void Swap(uint32_t* a, uint32_t* b) {
 }
 
 void ApplyConversion() {
-  const _XfileConvert2& c = xfp_convert;
+  const _XfileConvert2& c = xfp.convert;
   ApplyRotation();
-  for (unsigned i = 0; i < xfp_num_normals; i++) {
-    if (c.neg_normal_x) xfp_normals[i].x = -xfp_normals[i].x;
-    if (c.neg_normal_y) xfp_normals[i].y = -xfp_normals[i].y;
-    if (c.neg_normal_z) xfp_normals[i].z = -xfp_normals[i].z;
+  for (unsigned i = 0; i < xfp.mesh.num_normals; i++) {
+    if (c.neg_normal_x) xfp.mesh.normals[i].x = -xfp.mesh.normals[i].x;
+    if (c.neg_normal_y) xfp.mesh.normals[i].y = -xfp.mesh.normals[i].y;
+    if (c.neg_normal_z) xfp.mesh.normals[i].z = -xfp.mesh.normals[i].z;
   }
-  for (unsigned i = 0; i < xfp_num_vertices; i++) {
-    if (c.neg_vertex_x) xfp_vertices[i].x = -xfp_vertices[i].x;
-    if (c.neg_vertex_y) xfp_vertices[i].y = -xfp_vertices[i].y;
-    if (c.neg_vertex_z) xfp_vertices[i].z = -xfp_vertices[i].z;
+  for (unsigned i = 0; i < xfp.mesh.num_vertices; i++) {
+    if (c.neg_vertex_x) xfp.mesh.vertices[i].x = -xfp.mesh.vertices[i].x;
+    if (c.neg_vertex_y) xfp.mesh.vertices[i].y = -xfp.mesh.vertices[i].y;
+    if (c.neg_vertex_z) xfp.mesh.vertices[i].z = -xfp.mesh.vertices[i].z;
   }
   if (c.swap_vertex_yz)
-    for (unsigned i = 0; i < xfp_num_vertices; i++) Swap(&xfp_vertices[i].y, &xfp_vertices[i].z);
+    for (unsigned i = 0; i < xfp.mesh.num_vertices; i++) Swap(&xfp.mesh.vertices[i].y, &xfp.mesh.vertices[i].z);
   if (c.swap_normal_yz)
-    for (unsigned i = 0; i < xfp_num_normals; i++) Swap(&xfp_normals[i].y, &xfp_normals[i].z);
+    for (unsigned i = 0; i < xfp.mesh.num_normals; i++) Swap(&xfp.mesh.normals[i].y, &xfp.mesh.normals[i].z);
   if (c.reverse_winding) {
-    for (unsigned i = 0; i < xfp_num_faces; i++) {
-      if (xfp_faces[i].num_points == 3) Swap(&xfp_faces[i].index[1], &xfp_faces[i].index[2]);
-      if (xfp_normal_faces[i].num_points == 3) Swap(&xfp_normal_faces[i].index[1], &xfp_normal_faces[i].index[2]);
+    for (unsigned i = 0; i < xfp.mesh.num_faces; i++) {
+      if (xfp.mesh.faces[i].num_points == 3) Swap(&xfp.mesh.faces[i].index[1], &xfp.mesh.faces[i].index[2]);
+      if (xfp.mesh.normal_faces[i].num_points == 3)
+        Swap(&xfp.mesh.normal_faces[i].index[1], &xfp.mesh.normal_faces[i].index[2]);
     }
   }
-  if (xfp_has_tex_coordinates) {
-    for (unsigned i = 0; i < xfp_num_vertices; i++) {
-      if (c.flip_u) xfp_tex_coords[i][0] = 1 - xfp_tex_coords[i][0];
-      if (c.flip_v) xfp_tex_coords[i][1] = 1 - xfp_tex_coords[i][1];
+  if (xfp.mesh.has_tex_coordinates) {
+    for (unsigned i = 0; i < xfp.mesh.num_vertices; i++) {
+      if (c.flip_u) xfp.mesh.tex_coords[i][0] = 1 - xfp.mesh.tex_coords[i][0];
+      if (c.flip_v) xfp.mesh.tex_coords[i][1] = 1 - xfp.mesh.tex_coords[i][1];
     }
   }
-  if (xfp_scale_needed) {
-    for (unsigned i = 0; i < xfp_num_vertices; i++) {
-      xfp_vertices[i].x *= xfp_scale[0];
-      xfp_vertices[i].y *= xfp_scale[1];
-      xfp_vertices[i].z *= xfp_scale[2];
+  if (xfp.scale_needed) {
+    for (unsigned i = 0; i < xfp.mesh.num_vertices; i++) {
+      xfp.mesh.vertices[i].x *= xfp.scale[0];
+      xfp.mesh.vertices[i].y *= xfp.scale[1];
+      xfp.mesh.vertices[i].z *= xfp.scale[2];
     }
   }
 }
@@ -255,7 +292,7 @@ char StartList(const char* line, unsigned* count, unsigned* cur, int reading_sta
   if ((unsigned)*read >= XFP_MAX) return 0;
   *count = *read;
   *cur = 0;
-  xfp_state = *read > 0 ? reading_state : next_state;
+  xfp.line.state = *read > 0 ? reading_state : next_state;
   return 1;
 }
 
@@ -264,38 +301,38 @@ char StartList(const char* line, unsigned* count, unsigned* cur, int reading_sta
 _XfileMaterialList xfp_material_list;
 
 void XfileParseBegin(int model, const float scale[3], const _XfileConvert2* convert) {
-  xfp_model_num = model;
-  xfp_scale[0] = scale[0];
-  xfp_scale[1] = scale[1];
-  xfp_scale[2] = scale[2];
-  xfp_scale_needed = scale[0] != 1 || scale[1] != 1 || scale[2] != 1;
-  if (convert) xfp_convert = *convert;
-  memset(&xfp_material_list, 0, sizeof(xfp_material_list));
-  xfp_num_named = 0;
-  xfp_internal_error = 0;
+  xfp.model_num = model;
+  xfp.scale[0] = scale[0];
+  xfp.scale[1] = scale[1];
+  xfp.scale[2] = scale[2];
+  xfp.scale_needed = scale[0] != 1 || scale[1] != 1 || scale[2] != 1;
+  if (convert) xfp.convert = *convert;
+  xfp_material_list = {};
+  xfp.num_named = 0;
+  xfp.internal_error = 0;
 }
 
-char XfileParseHadInternalError() { return xfp_internal_error; }
+char XfileParseHadInternalError() { return xfp.internal_error; }
 
 void XfileParseSetPart(_ComGlXfilePart* part, int part_num) {
-  xfp_part = part;
-  xfp_part_num = part_num;
+  xfp.part = part;
+  xfp.part_num = part_num;
   if (!part) {
-    memset(&xfp_spare_part, 0, sizeof(xfp_spare_part));
-    xfp_spare_part.tex_material = -1;
+    xfp.spare_part = {};
+    xfp.spare_part.tex_material = -1;
   }
 }
 
 char XfileParseCallPartHook() {
-  if (!xfp_part_parsed_cb) return 1;
-  return xfp_part_parsed_cb(xfp_part_num);
+  if (!xfp.part_parsed_cb) return 1;
+  return xfp.part_parsed_cb(xfp.part_num);
 }
 
 void XfileParseSetPartMaterial(_ComGlXfilePart* part) {
   _ComMaterial* m = &part->material;
   memset(m, 0, sizeof(*m));
   if (part->tex_material == -1) {
-    const _XfpMaterial& x = xfp_material;
+    const _XfpMaterial& x = xfp.mesh.material;
     const float diffuse[4] = {x.r, x.g, x.b, x.a};
     memcpy(m->ambient, diffuse, sizeof(diffuse));
     memcpy(m->diffuse, diffuse, sizeof(diffuse));
@@ -335,24 +372,13 @@ void ComGlXfileUnifyNormalP(_Vector3d* n) {
   if (n) ComGlXfileUnifyNormal(&n->x, &n->y, &n->z);
 }
 
-void ComGlXfileParseAllowReset(char on) { xfp_allow_reset = on; }
+void ComGlXfileParseAllowReset(char on) { xfp.allow_reset = on; }
 
-void ComGlXfileParseSetPartParsedCB(ComGlXfilePartParsedCB cb) { xfp_part_parsed_cb = cb; }
+void ComGlXfileParseSetPartParsedCB(ComGlXfilePartParsedCB cb) { xfp.part_parsed_cb = cb; }
 
 void ComGlXfileParseReset(char full) {
-  xfp_state = 0;
-  xfp_cur_vertex = xfp_cur_normal = xfp_cur_face = xfp_cur_normal_face = xfp_cur_mat_index = 0;
-  xfp_unexpected_logged = 0;
-  if (!full || !xfp_allow_reset) return;
-  memset(&xfp_material, 0, sizeof(xfp_material));
-  xfp_num_vertices = xfp_num_normals = xfp_num_faces = 0;
-  xfp_num_mat_indices = 0;
-  xfp_has_tex_coordinates = 0;
-  memset(xfp_vertices, 0, sizeof(xfp_vertices));
-  memset(xfp_normals, 0, sizeof(xfp_normals));
-  memset(xfp_tex_coords, 0, sizeof(xfp_tex_coords));
-  memset(xfp_faces, 0, sizeof(xfp_faces));
-  memset(xfp_normal_faces, 0, sizeof(xfp_normal_faces));
+  xfp.line = {};
+  if (full && xfp.allow_reset) xfp.mesh = {};
 }
 
 char ComGlXfileParseLine(const char* raw) {
@@ -368,111 +394,114 @@ char ComGlXfileParseLine(const char* raw) {
   if (len == 0) return 1;
   _XfileMaterialList* list = &xfp_material_list;
 
-  switch (xfp_state) {
-    case 0:
+  switch (xfp.line.state) {
+    case XFP_SEEK:
       if (len >= 6 && StartsWith(line, "Mesh ")) {
-        xfp_state = 1;
+        xfp.line.state = XFP_VERTEX_COUNT;
       } else if (len >= 11 && StartsWith(line, "Material ")) {
         // count stays below the last slot, so this slot is always inside the list
         char* name = list->names[list->count];
         name[0] = 0;
         sscanf(line, "Material %511s {", name);
-        xfp_named_colour = {};
-        xfp_named_lines = 0;
-        xfp_state = 30;
+        xfp.named_colour = {};
+        xfp.named_lines = 0;
+        xfp.line.state = XFP_NAMED_MATERIAL;
       }
       return 1;
-    case 1: {
+    case XFP_VERTEX_COUNT: {
       if (len < 2) return 1;
       int n;
-      if (StartList(line, &xfp_num_vertices, &xfp_cur_vertex, 2, 3, &n)) return 1;
+      if (StartList(line, &xfp.mesh.num_vertices, &xfp.line.cur_vertex, XFP_VERTICES, XFP_FACE_COUNT, &n)) return 1;
       DebugError(PARSE_LINE, "Too many xfp_vertices");
       return 0;
     }
-    case 2: {
+    case XFP_VERTICES: {
       if (len < 4) return 1;
-      _Vector3d* v = &xfp_vertices[xfp_cur_vertex];
+      _Vector3d* v = &xfp.mesh.vertices[xfp.line.cur_vertex];
       *v = {};
       sscanf(line, "%f;%f;%f;", &v->x, &v->y, &v->z);
-      if (++xfp_cur_vertex >= xfp_num_vertices) xfp_state = 3;
+      if (++xfp.line.cur_vertex >= xfp.mesh.num_vertices) xfp.line.state = XFP_FACE_COUNT;
       return 1;
     }
-    case 3: {
+    case XFP_FACE_COUNT: {
       if (len < 2) return 1;
       int n;
-      if (StartList(line, &xfp_num_faces, &xfp_cur_face, 4, 5, &n)) return 1;
+      if (StartList(line, &xfp.mesh.num_faces, &xfp.line.cur_face, XFP_FACES, XFP_SEEK_NORMALS, &n)) return 1;
       DebugError(PARSE_LINE, "Too many xfp_faces (%d)", n);
       return 0;
     }
-    case 4:
+    case XFP_FACES:
       if (len < 4) return 1;
-      if (!ReadFace(line, &xfp_faces[xfp_cur_face], "Vertices", "<%d> point xfp_faces not supported")) return 0;
-      if (++xfp_cur_face >= xfp_num_faces) xfp_state = 5;
+      if (!ReadFace(line, &xfp.mesh.faces[xfp.line.cur_face], "Vertices", "<%d> point xfp_faces not supported"))
+        return 0;
+      if (++xfp.line.cur_face >= xfp.mesh.num_faces) xfp.line.state = XFP_SEEK_NORMALS;
       return 1;
-    case 5:
-      if (strstr(line, "MeshNormals ")) xfp_state = 6;
+    case XFP_SEEK_NORMALS:
+      if (strstr(line, "MeshNormals ")) xfp.line.state = XFP_NORMAL_COUNT;
       return 1;
-    case 6: {
+    case XFP_NORMAL_COUNT: {
       if (len < 2) return 1;
       int n;
-      if (StartList(line, &xfp_num_normals, &xfp_cur_normal, 7, 8, &n)) return 1;
+      if (StartList(line, &xfp.mesh.num_normals, &xfp.line.cur_normal, XFP_NORMALS, XFP_NORMAL_FACE_COUNT, &n))
+        return 1;
       DebugError(PARSE_LINE, "Too many xfp_normals");
       return 0;
     }
-    case 7: {
+    case XFP_NORMALS: {
       if (len < 4) return 1;
-      _Vector3d* v = &xfp_normals[xfp_cur_normal];
+      _Vector3d* v = &xfp.mesh.normals[xfp.line.cur_normal];
       *v = {};
       sscanf(line, "%f;%f;%f;", &v->x, &v->y, &v->z);
       ComGlXfileUnifyNormal(&v->x, &v->y, &v->z);
-      if (++xfp_cur_normal >= xfp_num_normals) xfp_state = 8;
+      if (++xfp.line.cur_normal >= xfp.mesh.num_normals) xfp.line.state = XFP_NORMAL_FACE_COUNT;
       return 1;
     }
-    case 8: {
+    case XFP_NORMAL_FACE_COUNT: {
       if (len < 2) return 1;
       int n = ReadCount(line);
-      if (n < 0 || (unsigned)n != xfp_num_faces) {
-        DebugError(PARSE_LINE, "Num normal xfp_faces (%d) is not equal num xfp_faces(%d)", n, (int)xfp_num_faces);
+      if (n < 0 || (unsigned)n != xfp.mesh.num_faces) {
+        DebugError(PARSE_LINE, "Num normal xfp_faces (%d) is not equal num xfp_faces(%d)", n, (int)xfp.mesh.num_faces);
         return 0;
       }
-      xfp_cur_normal_face = 0;
-      xfp_state = n > 0 ? 9 : 10;
+      xfp.line.cur_normal_face = 0;
+      xfp.line.state = n > 0 ? XFP_NORMAL_FACES : XFP_SEEK_MATERIAL_LIST;
       return 1;
     }
-    case 9:
+    case XFP_NORMAL_FACES:
       if (len < 4) return 1;
-      if (!ReadFace(line, &xfp_normal_faces[xfp_cur_normal_face], "Normals",
+      if (!ReadFace(line, &xfp.mesh.normal_faces[xfp.line.cur_normal_face], "Normals",
                     "<%d> point normal xfp_faces not supported"))
         return 0;
-      if (++xfp_cur_normal_face >= xfp_num_faces) xfp_state = 10;
+      if (++xfp.line.cur_normal_face >= xfp.mesh.num_faces) xfp.line.state = XFP_SEEK_MATERIAL_LIST;
       return 1;
-    case 10:
-      if (strstr(line, "MeshMaterialList ")) xfp_state = 11;
+    case XFP_SEEK_MATERIAL_LIST:
+      if (strstr(line, "MeshMaterialList ")) xfp.line.state = XFP_MATERIAL_COUNT;
       return 1;
-    case 11: {
+    case XFP_MATERIAL_COUNT: {
       int n = ReadCount(line);
       if (n != 1) {
         DebugError(PARSE_LINE, "Invalid num. mesh materials (%d)", n);
         return 0;
       }
-      xfp_state = 12;
+      xfp.line.state = XFP_INDEX_COUNT;
       return 1;
     }
-    case 12: {
+    case XFP_INDEX_COUNT: {
       if (len < 2) return 1;
       unsigned n = 0;
       sscanf(line, "%u;", &n);
-      xfp_num_mat_indices = n;
-      xfp_cur_mat_index = 0;
-      xfp_state = n > 0 ? 13 : 14;
+      xfp.mesh.num_mat_indices = n;
+      xfp.line.cur_mat_index = 0;
+      xfp.line.state = n > 0 ? XFP_INDICES : XFP_MATERIAL;
       return 1;
     }
-    case 13:
-      if (++xfp_cur_mat_index >= xfp_num_mat_indices) xfp_state = strstr(line, "Material {") ? 15 : 14;
+    case XFP_INDICES:
+      if (++xfp.line.cur_mat_index >= xfp.mesh.num_mat_indices)
+        xfp.line.state = strstr(line, "Material {") ? XFP_MATERIAL_VALUES : XFP_MATERIAL;
       return 1;
-    case 14: {
+    case XFP_MATERIAL: {
       if (strstr(line, "Material") && strstr(line, " {")) {
-        xfp_state = 15;
+        xfp.line.state = XFP_MATERIAL_VALUES;
         return 1;
       }
       char name[COM_GL_XFILE_NAME_LEN] = {};
@@ -482,71 +511,71 @@ char ComGlXfileParseLine(const char* raw) {
         if (strcmp(list->names[i], name) == 0) found = i;
       if (found == -1) {
         if (const _XfpNamedMaterial* n = FindNamedColour(name))
-          xfp_material = n->colour;
+          xfp.mesh.material = n->colour;
         else
           DebugError(PARSE_LINE, "Could not find xfp_material <%s> in file", name);
       }
       CurrentPart()->tex_material = found;
-      xfp_state = 19;
+      xfp.line.state = XFP_TEXTURE;
       return 1;
     }
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-      ReadMaterialLine(xfp_state - 15, line, &xfp_material);
-      xfp_state++;
+    case XFP_MATERIAL_VALUES:
+    case XFP_MATERIAL_VALUES + 1:
+    case XFP_MATERIAL_VALUES + 2:
+    case XFP_MATERIAL_VALUES + 3:
+      ReadMaterialLine(xfp.line.state - XFP_MATERIAL_VALUES, line, &xfp.mesh.material);
+      xfp.line.state++;
       return 1;
-    case 19: {
+    case XFP_TEXTURE: {
       if (CurrentPart()->tex_material != -1) {
         if (!strstr(line, "MeshTextureCoords ")) return 1;
-        xfp_state = 20;
+        xfp.line.state = XFP_TEX_COORD_COUNT;
         return 1;
       }
       const char* quote = strchr(line, '"');
       if (strstr(line, "TextureFilename ") && quote) return AddTextureFile(quote, 1);
       return FinishPart();
     }
-    case 20: {
+    case XFP_TEX_COORD_COUNT: {
       unsigned n = 0;
-      if (sscanf(line, "%u;", &n) != 1 || n != xfp_num_vertices) {
-        DebugError(PARSE_LINE, "Invalid num. text coordinates (%u not %u)", n, xfp_num_vertices);
+      if (sscanf(line, "%u;", &n) != 1 || n != xfp.mesh.num_vertices) {
+        DebugError(PARSE_LINE, "Invalid num. text coordinates (%u not %u)", n, xfp.mesh.num_vertices);
         return 0;
       }
-      xfp_state = 21;
-      xfp_cur_vertex = 0;
+      xfp.line.state = XFP_TEX_COORDS;
+      xfp.line.cur_vertex = 0;
       if (n > 0) return 1;
-      xfp_has_tex_coordinates = 1;
+      xfp.mesh.has_tex_coordinates = 1;
       return FinishPart();
     }
-    case 21: {
-      float* uv = xfp_tex_coords[xfp_cur_vertex];
+    case XFP_TEX_COORDS: {
+      float* uv = xfp.mesh.tex_coords[xfp.line.cur_vertex];
       uv[0] = uv[1] = 0;
       sscanf(line, "%f;%f;", &uv[0], &uv[1]);
-      if (++xfp_cur_vertex < xfp_num_vertices) return 1;
-      xfp_has_tex_coordinates = 1;
+      if (++xfp.line.cur_vertex < xfp.mesh.num_vertices) return 1;
+      xfp.mesh.has_tex_coordinates = 1;
       return FinishPart();
     }
-    case 30:
+    case XFP_NAMED_MATERIAL:
       // The material's four value lines come first; a closing brace without a
       // texture keeps its colours under its name.
       if (strstr(line, "}")) {
         KeepNamedColour(list->names[list->count]);
-        xfp_state = 0;
+        xfp.line.state = XFP_SEEK;
       } else if (strstr(line, "TextureFilename")) {
-        xfp_state = 31;
-      } else if (xfp_named_lines < 4) {
-        ReadMaterialLine(xfp_named_lines++, line, &xfp_named_colour);
+        xfp.line.state = XFP_NAMED_TEXTURE;
+      } else if (xfp.named_lines < 4) {
+        ReadMaterialLine(xfp.named_lines++, line, &xfp.named_colour);
       }
       return 1;
-    case 31:
+    case XFP_NAMED_TEXTURE:
       // The name must open the line; otherwise the entry gets an empty name.
-      xfp_state = 0;
+      xfp.line.state = XFP_SEEK;
       return AddTextureFile(line, 0);
     default:
-      if (!xfp_unexpected_logged) {
-        DebugError(PARSE_LINE, "Unexpected parse state: %d", xfp_state);
-        xfp_unexpected_logged = 1;
+      if (!xfp.line.unexpected_logged) {
+        DebugError(PARSE_LINE, "Unexpected parse state: %d", xfp.line.state);
+        xfp.line.unexpected_logged = 1;
       }
       return 1;
   }
@@ -555,9 +584,9 @@ char ComGlXfileParseLine(const char* raw) {
 char ComGlXfileParseFillList() {
   const _ComGlXfileListSink* gl = ComGlXfileGetListSink();
   gl->check_error(FILL_LIST, "Existing Error Before Function Call");
-  if (!xfp_part) {
+  if (!xfp.part) {
     DebugError("ComGlXfileParseFile", "Internal Error");
-    xfp_internal_error = 1;
+    xfp.internal_error = 1;
     return 0;
   }
   ApplyConversion();
@@ -573,40 +602,43 @@ char ComGlXfileParseFillList() {
 char ComGlXfileParseDoFillList() {
   const _ComGlXfileListSink* gl = ComGlXfileGetListSink();
   unsigned quads = 0;
-  for (unsigned i = 0; i < xfp_num_faces; i++) {
-    const _XfpFace& f = xfp_faces[i];
-    const _XfpFace& nf = xfp_normal_faces[i];
+  for (unsigned i = 0; i < xfp.mesh.num_faces; i++) {
+    const _XfpFace& f = xfp.mesh.faces[i];
+    const _XfpFace& nf = xfp.mesh.normal_faces[i];
     if (f.num_points != 3) {
       quads++;
       continue;
     }
-    if (f.index[0] >= xfp_num_vertices || f.index[1] >= xfp_num_vertices || f.index[2] >= xfp_num_vertices) {
+    if (f.index[0] >= xfp.mesh.num_vertices || f.index[1] >= xfp.mesh.num_vertices ||
+        f.index[2] >= xfp.mesh.num_vertices) {
       DebugError(FILL_LIST, "Bad Vertices (%u %u %u)", f.index[0], f.index[1], f.index[2]);
       gl->end_triangles();
       return 0;
     }
-    if (nf.index[0] >= xfp_num_normals || nf.index[1] >= xfp_num_normals || nf.index[2] >= xfp_num_normals) {
+    if (nf.index[0] >= xfp.mesh.num_normals || nf.index[1] >= xfp.mesh.num_normals ||
+        nf.index[2] >= xfp.mesh.num_normals) {
       DebugError(FILL_LIST, "Bad Normals (%u %u %u)", nf.index[0], nf.index[1], nf.index[2]);
       gl->end_triangles();
       return 0;
     }
     for (int k = 0; k < 3; k++) {
-      const _Vector3d& n = xfp_normals[nf.index[k]];
+      const _Vector3d& n = xfp.mesh.normals[nf.index[k]];
       gl->normal(n.x, n.y, n.z);
-      if (xfp_has_tex_coordinates) gl->tex_coord(xfp_tex_coords[f.index[k]][0], xfp_tex_coords[f.index[k]][1]);
-      const _Vector3d& v = xfp_vertices[f.index[k]];
+      if (xfp.mesh.has_tex_coordinates)
+        gl->tex_coord(xfp.mesh.tex_coords[f.index[k]][0], xfp.mesh.tex_coords[f.index[k]][1]);
+      const _Vector3d& v = xfp.mesh.vertices[f.index[k]];
       gl->vertex(v.x, v.y, v.z);
     }
   }
   if (quads)
-    DebugWarning(FILL_LIST, "%u four-point faces left out of part %d of model %d", quads, xfp_part_num,
-                 xfp_model_num);
+    DebugWarning(FILL_LIST, "%u four-point faces left out of part %d of model %d", quads, xfp.part_num,
+                 xfp.model_num);
   return 1;
 }
 
-unsigned ComGlXfileParseGetPartNumVertices() { return xfp_num_vertices; }
-unsigned ComGlXfileParseGetPartNumNormals() { return xfp_num_normals; }
-unsigned ComGlXfileParseGetPartNumFaces() { return xfp_num_faces; }
+unsigned ComGlXfileParseGetPartNumVertices() { return xfp.mesh.num_vertices; }
+unsigned ComGlXfileParseGetPartNumNormals() { return xfp.mesh.num_normals; }
+unsigned ComGlXfileParseGetPartNumFaces() { return xfp.mesh.num_faces; }
 
 static char GetVector(const char* function, const _Vector3d* array, unsigned count, unsigned i, _Vector3d* out) {
   if (i >= count) {
@@ -618,16 +650,16 @@ static char GetVector(const char* function, const _Vector3d* array, unsigned cou
 }
 
 char ComGlXfileParseGetPartVertex(unsigned i, _Vector3d* out) {
-  return GetVector("ComGlXfileParseGetPartVertex", xfp_vertices, xfp_num_vertices, i, out);
+  return GetVector("ComGlXfileParseGetPartVertex", xfp.mesh.vertices, xfp.mesh.num_vertices, i, out);
 }
 
 char ComGlXfileParseGetPartNormal(unsigned i, _Vector3d* out) {
-  return GetVector("ComGlXfileParseGetPartNormal", xfp_normals, xfp_num_normals, i, out);
+  return GetVector("ComGlXfileParseGetPartNormal", xfp.mesh.normals, xfp.mesh.num_normals, i, out);
 }
 
 static char GetFace(const char* function, const _XfpFace* faces, unsigned i, unsigned* a, unsigned* b, unsigned* c) {
-  if (i >= xfp_num_faces) {
-    DebugError(function, "Invalid num %u (%u)", i, xfp_num_faces);
+  if (i >= xfp.mesh.num_faces) {
+    DebugError(function, "Invalid num %u (%u)", i, xfp.mesh.num_faces);
     return 0;
   }
   if (faces[i].num_points != 3) {
@@ -641,30 +673,30 @@ static char GetFace(const char* function, const _XfpFace* faces, unsigned i, uns
 }
 
 char ComGlXfileParseGetPartFace(unsigned i, unsigned* a, unsigned* b, unsigned* c) {
-  return GetFace("ComGlXfileParseGetPartFace", xfp_faces, i, a, b, c);
+  return GetFace("ComGlXfileParseGetPartFace", xfp.mesh.faces, i, a, b, c);
 }
 
 char ComGlXfileParseGetPartFaceNormals(unsigned i, unsigned* a, unsigned* b, unsigned* c) {
-  return GetFace("ComGlXfileParseGetPartFaceNormals", xfp_normal_faces, i, a, b, c);
+  return GetFace("ComGlXfileParseGetPartFaceNormals", xfp.mesh.normal_faces, i, a, b, c);
 }
 
 char ComGlXfileParseGetPartVertexTexCoord(unsigned i, float* u, float* v) {
-  if (!xfp_has_tex_coordinates || i >= xfp_num_vertices) {
+  if (!xfp.mesh.has_tex_coordinates || i >= xfp.mesh.num_vertices) {
     if (u) *u = 0.9999f;
     if (v) *v = 0.9999f;
     return 0;
   }
-  if (u) *u = xfp_tex_coords[i][0];
-  if (v) *v = xfp_tex_coords[i][1];
+  if (u) *u = xfp.mesh.tex_coords[i][0];
+  if (v) *v = xfp.mesh.tex_coords[i][1];
   return 1;
 }
 
 const char* ComGlXfileParseGetPartMaterialFilename() {
-  if (!xfp_part) {
+  if (!xfp.part) {
     DebugError("ComGlXfileParseGetPartMaterialFilename", "No part");
     return "";
   }
-  int tm = xfp_part->tex_material;
+  int tm = xfp.part->tex_material;
   if (tm < 0 || tm >= xfp_material_list.count) return "";
   return xfp_material_list.files[tm];
 }

@@ -3,7 +3,6 @@
 // switches, the board type, Save Game and Start, in that order (the Tab
 // order). State: the box ids.
 #include "screens/layouts/layout_rows.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 
 int muiPlayersTopFrame = -1, muiPlayersResetBoard = -1, muiPlayersSwapColours = -1, muiPlayersResetScores = -1,

@@ -10,8 +10,6 @@
 #include "tests/support/test_support.h"
 
 #include "app/app_tables.h"
-#include "core/com_entry.h"
-#include "core/com_win_loop.h"
 #include "game/boards.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
@@ -21,6 +19,8 @@
 #include "graphics/xfile/com_gl_xfile.h"
 #include "mui/mui.h"
 #include "screens/screens.h"
+#include "shell/com_entry.h"
+#include "shell/com_win_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,12 @@
 // (a control too), and on a screen's own title bar over the 3D title. The
 // offenders are printed; so are the texts cut short at the smallest size, which
 // the log must report once each. Each visit is saved as a screenshot.
-#include "tests/app/program_fixture.h"
 #include "tests/app/labels_visits.h"
+#include "tests/app/program_fixture.h"
 #include "tests/net/stand_in.h"
 #include "tests/support/test_gl.h"
 
 #include "app/app_tables.h"
-#include "core/com_win_menus.h"
 #include "core/com_text.h"
 #include "game/options.h"
 #include "game/panel_art.h"
@@ -29,6 +28,7 @@
 #include "mui/mui_textures.h"
 #include "screens/graphics_tests.h"
 #include "screens/screens.h"
+#include "shell/com_win_menus.h"
 
 #include <GL/gl.h>
 
@@ -100,8 +100,8 @@ void (*draw_string)(_ComFreeTypeFont* f, float x, float y, int halign, int valig
                     char prepare) = nullptr;
 
 // The toolkit's font table with every string recorded while the recorder is on.
-_MuiFontCalls RecordingCalls() {
-  _MuiFontCalls calls = MuiGetFontCalls();
+_MuiFontSeams RecordingCalls() {
+  _MuiFontSeams calls = MuiGetFontSeams();
   draw_string = calls.draw_string_align;
   calls.draw_string_align = [](_ComFreeTypeFont* f, float x, float y, int halign, int valign, const char* t,
                                char prepare) {
@@ -395,10 +395,11 @@ char LabelsSetup(int argc, char** argv) {
   TakeSlot(cmw_tick_mui_on_cb, TickMuiOn, game_tick_mui_on);
   TakeSlot(cmw_render_mui_on_pre_mui_cb, RenderMuiOnPre, game_render_mui_on_pre);
   TakeSlot(cmw_render_mui_on_post_mui_full_vp_cb, RenderMuiOnPostFullViewport, game_render_mui_on_post_full_vp);
-  const _MuiFontCalls recording = RecordingCalls();
-  MuiSetFontCalls(&recording);
+  const _MuiFontSeams recording = RecordingCalls();
+  MuiSetFontSeams(&recording);
   // The graphics tests measure every combination alike.
-  graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
+  const _GraphicsTestsSeams fixed = {.measure = [] { return 60; }, .load_pieces = []() -> char { return 1; }};
+  GraphicsTestsSetSeams(&fixed);
   return r;
 }
 
@@ -435,8 +436,8 @@ TEST_P(Labels, EveryTextFitsItsBoxAndClearsItsFrame) {
   offences.clear();
   cuts.clear();
   EXPECT_EQ(RunProgram(LabelsSetup), 0);
-  MuiSetFontCalls(nullptr);
-  graphics_tests_calls = graphics_tests_calls_default;
+  MuiSetFontSeams(nullptr);
+  GraphicsTestsSetSeams(nullptr);
   EXPECT_EQ(walk.next, walk.visits.size()) << "the walk stopped early";
 
   int count[NUM_KINDS] = {};

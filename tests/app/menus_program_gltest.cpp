@@ -13,11 +13,7 @@
 
 #include "app/app_tables.h"
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
-#include "core/com_win_loop.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_flights.h"
@@ -31,6 +27,10 @@
 #include "net/game_ads.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_win_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,8 @@
 #include "tests/support/test_support.h"
 
 #include "app/app_tables.h"
-#include "core/com_entry.h"
-#include "core/com_misc.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_game_state.h"
@@ -34,6 +31,9 @@
 #include "platform/plat_events.h"
 #include "screens/main_menu.h"
 #include "screens/screens.h"
+#include "shell/com_entry.h"
+#include "shell/com_misc.h"
+#include "shell/com_win_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,15 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
-#include "core/com_win_loop.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_win_loop.h"
 
 #include <gtest/gtest.h>
 

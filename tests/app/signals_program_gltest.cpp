@@ -7,8 +7,6 @@
 #include "tests/support/test_support.h"
 
 #include "app/app_tables.h"
-#include "core/com_entry.h"
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "game/options.h"
 #include "game/user.h"
@@ -16,6 +14,8 @@
 #include "mui/mui.h"
 #include "platform/plat_gui.h"
 #include "screens/screens.h"
+#include "shell/com_entry.h"
+#include "shell/com_mac_win.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // recorder in place of the screen table, Mui and the competitions' screens.
 #pragma once
 
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/ladder.h"
 #include "competitions/league.h"
 #include "core/com_frame_clock.h"
@@ -101,7 +101,7 @@ class CompetitionsTest : public testing::Test {
     screen_ladder = kLadder;
     screen_misc = kMisc;
     rec = {};
-    _CompetitionsCalls calls;
+    _CompetitionsSeams calls;
     calls.screens_goto = RecGoto;
     calls.screens_start_screen = RecStart;
     calls.screens_get_current = RecCurrent;
@@ -118,15 +118,16 @@ class CompetitionsTest : public testing::Test {
     calls.new_ensure_board_type_ok = RecBoardTypeCheck;
     calls.show_difficulty_change_message = RecDifficultyCheck;
     calls.ladder_do_starting = RecLadderFill;
-    CompetitionsSetCalls(&calls);
+    CompetitionsSetSeams(&calls);
     league_path_ = LeagueGetFileName();
     RemoveLeagueFiles();
   }
 
   void TearDown() override {
-    CompetitionsSetCalls(nullptr);
+    CompetitionsSetSeams(nullptr);
     ComMiscSetRandomGenerator(nullptr);
     ReversiSetGameCalls(nullptr);
+    ReversiSetGameSeams(nullptr);
     screen_league_select = saved_ids_[0];
     screen_league_players = saved_ids_[1];
     screen_league_new = saved_ids_[2];

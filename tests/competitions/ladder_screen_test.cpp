@@ -107,7 +107,7 @@ TEST_F(LadderScreen, ADecidedMatchOffersOnlyTheNextMatch) {
   LadderSave();
   game_over = 0;
   game_in_progress = 0;
-  game_type = 0;
+  game_type = GAME_TYPE_NONE;
   Show();
   EXPECT_EQ(game_over, 1);
   EXPECT_TRUE(Shown(muiLadderNextMatch));

@@ -299,4 +299,28 @@ TEST_F(Ladder, NothingHappensWithoutARecord) {
   EXPECT_TRUE(rec.popups.empty());
 }
 
+TEST_F(Ladder, AGameIsStoredInTheRecordOfItsLevelAndBoardType) {
+  options.computer_level = 1;
+  options.board_type = 2;
+  MiscCalcBoardType();
+  ReversiNewGame(0, 0);
+  game_type = GAME_TYPE_SINGLE;
+  LadderSave();
+  EXPECT_EQ(options.ladder[1][2].game_saved, 0);
+  game_type = GAME_TYPE_LADDER;
+  _LadderRecord& r = options.ladder[1][2];
+  r.opponent = 7;
+  r.direction = 1;
+  r.user_wins = 1;
+  r.computer_wins = 0;
+  r.colours_swapped = 1;
+  LadderSave();
+  EXPECT_EQ(r.game_saved, 1);
+  EXPECT_EQ(r.saved_opponent, 7);
+  const uint8_t state[4] = {1, 1, 0, 1};
+  EXPECT_EQ(memcmp(r.saved_state, state, 4), 0);
+  EXPECT_EQ(r.game.board_type, 2);
+  EXPECT_EQ(options.ladder[0][2].game_saved, 0);
+}
+
 }  // namespace

@@ -396,8 +396,9 @@ TEST_F(LeagueFlow, TheShownLeagueScreenIsRefreshed) {
 }
 
 TEST_F(LeagueFlow, AComputerMatchIsPlayedOutByTheGame) {
-  _ReversiGameCalls game = TestScriptedEngineCalls();
-  game.league_game_over = LeagueGameOver;
+  const _ReversiGameSeams engine = TestScriptedEngineSeams();
+  ReversiSetGameSeams(&engine);
+  const _ReversiGameCalls game = {.league_game_over = LeagueGameOver};
   ReversiSetGameCalls(&game);
   options.league_simulate = 0;
   options.league_anims = 0;

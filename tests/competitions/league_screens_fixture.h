@@ -30,14 +30,15 @@ class LeagueScreensTest : public CompetitionsTest {
     screen_main = 0;
     screen_options = 5;
     // Mui's own texts and states; the screen table stays recorded.
-    _CompetitionsCalls calls;
+    CompetitionsSetSeams(nullptr);
+    _CompetitionsSeams calls = *CompetitionsGetSeams();
     calls.screens_goto = RecGoto;
     calls.screens_start_screen = RecStart;
     calls.screens_get_current = RecCurrent;
     calls.mui_is_on = RecMuiOn;
     calls.popup_is_on = RecPopupOn;
     calls.popup_message = RecPopup;
-    CompetitionsSetCalls(&calls);
+    CompetitionsSetSeams(&calls);
   }
   void TearDown() override {
     MuiResetAll();

@@ -38,8 +38,8 @@ class LeagueScreensGl : public LeagueScreensTest {
     ASSERT_NE(getcwd(cwd_, sizeof cwd_), nullptr);
     ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);
     ASSERT_TRUE(TestGlWindowOpenForModels(640, 480));
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();

@@ -152,7 +152,7 @@ TEST_F(LeagueSelectScreen, BackLeavesTheLeagueAndSavesOnlyARunningOne) {
     EXPECT_EQ(FileExists(), c.saved) << c.screen;
     EXPECT_EQ(league_in_progress, 0);
     EXPECT_EQ(user_won_league, 0);
-    EXPECT_EQ(game_type, 0u);
+    EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NONE);
     ASSERT_EQ(rec.gotos.size(), 1u);
     EXPECT_EQ(rec.gotos[0], screen_main);
   }

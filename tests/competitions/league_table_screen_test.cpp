@@ -269,8 +269,8 @@ TEST_F(LeagueTableScreen, PageButtonsAndPlayGoWhereTheySay) {
 }
 
 TEST_F(LeagueTableScreen, ClicksReachTheCheckBoxesAndButtons) {
-  static const _MuiPlatformCalls quiet = {};
-  MuiSetPlatformCalls(&quiet);
+  static const _MuiPlatformSeams quiet = {};
+  MuiSetPlatformSeams(&quiet);
   MuiTexturesPre3dInit();
   MuiPre3dInit();
   MuiStartup();

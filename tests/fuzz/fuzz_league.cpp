@@ -22,7 +22,7 @@
 //   positions a permutation and the winner an entrant or none;
 // - saved, the league is written as a slot that passes the same checks, and the
 //   file reads back with the saved slots byte for byte.
-#include "competitions/competitions_calls.h"
+#include "competitions/competitions_seams.h"
 #include "competitions/league.h"
 #include "core/com_frame_clock.h"
 #include "core/com_pref.h"
@@ -111,7 +111,8 @@ bool SlotHolds(const _LeagueData& s) {
   }
   if (s.has_stored_game > 1) return false;
   if (s.has_stored_game) {
-    if (s.stored_game.game_type != 6 && s.stored_game.game_type != 7) return false;
+    if (s.stored_game.game_type != GAME_TYPE_LEAGUE_COMPUTER && s.stored_game.game_type != GAME_TYPE_LEAGUE)
+      return false;
     if (!StoredGameIsValid(&s.stored_game)) return false;
   }
   return true;
@@ -206,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     screen_league_table = kTable;
     screen_league_schedule = kSchedule;
     screen_league_usergame = kUsergame;
-    _CompetitionsCalls calls;
+    _CompetitionsSeams calls;
     calls.screens_goto = Goto;
     calls.screens_start_screen = Goto;
     calls.screens_get_current = Current;
@@ -223,9 +224,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     calls.new_ensure_board_type_ok = Nothing;
     calls.show_difficulty_change_message = Nothing;
     calls.ladder_do_starting = Nothing;
-    CompetitionsSetCalls(&calls);
-    _ReversiGameCalls game = TestScriptedEngineCalls();
-    game.league_game_over = LeagueGameOver;
+    CompetitionsSetSeams(&calls);
+    const _ReversiGameSeams engine = TestScriptedEngineSeams();
+    ReversiSetGameSeams(&engine);
+    const _ReversiGameCalls game = {.league_game_over = LeagueGameOver};
     ReversiSetGameCalls(&game);
     path = LeagueGetFileName();
     base = MakeBase(path);

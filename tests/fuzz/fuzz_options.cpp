@@ -16,10 +16,11 @@
 // - a record that was already in range passes unchanged, byte for byte;
 // - the load says the pass changed the file (so that it is kept aside)
 //   exactly when the record was out of range.
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_mac_win.h"
 #include "tests/fuzz/fuzz_options_fields.h"
 #include "tests/fuzz/fuzz_options_input.h"
 #include "tests/fuzz/fuzz_profile.h"

@@ -116,7 +116,7 @@ const _MpMessageHandlers kRecorders = {
     .got_loaded_game = [] { return Took(16), char{1}; },
 };
 
-const _MpUiCalls kUi = {
+const _MpUiSeams kUi = {
     .screens_goto = [](int) { screen_calls++; },
     .screens_start_screen = [](int) { screen_calls++; },
     .popup_message = [](const char*, const char*, MuiPopupCallback) { lost_popups++; },
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!started) {
     FuzzInit();
     MpMessageSetHandlers(&kRecorders);
-    MpUiSetCalls(&kUi);
+    MpUiSetSeams(&kUi);
     started = true;
   }
   if (size < 1) return 0;

@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PrefFolderSetup("Quillmere", 0, nullptr);
     LangSetCurrentLanguage(0);
     OptionsSetDefaults(2);
-    const _ReversiGameCalls calls = TestScriptedEngineCalls();
-    ReversiSetGameCalls(&calls);
+    const _ReversiGameSeams seams = TestScriptedEngineSeams();
+    ReversiSetGameSeams(&seams);
     // The screen's list panel, whose selection the reader takes.
     muiLoadFileList = MuiAddNewScreenBox(99, 69, 542, 301, nullptr);
     MuiSetType(muiLoadFileList, MUI_TYPE_PANEL);

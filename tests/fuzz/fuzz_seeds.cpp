@@ -2,7 +2,6 @@
 // "fuzz_seeds <folder>" fills <folder>/fuzz_<reader>/ with small valid files and
 // a few that the readers refuse. Deterministic.
 #include "core/com_file.h"
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
@@ -13,6 +12,7 @@
 #include "game/stored_game.h"
 #include "graphics/com_tga.h"
 #include "net/mp_messages.h"
+#include "shell/com_mac_win.h"
 #include "qm_config.h"
 #include "tests/fuzz/fuzz_league_input.h"
 #include "tests/fuzz/fuzz_options_input.h"
@@ -293,7 +293,7 @@ void GameOf(int t, uint32_t type, int moves) {
   MiscCalcBoardType();
   ReversiNewGame(0, 0);
   game_type = type;
-  player_type[0] = 0;
+  player_type[0] = PLAYER_TYPE_LOCAL;
   player_type[1] = type == GAME_TYPE_TWO_PLAYERS ? 0 : 1;
   for (int i = 0; i < moves; i++) TestPlayFirstLegal();
 }

@@ -4,11 +4,11 @@
 // missing board model.
 #include "game/boards.h"
 
-#include "core/com_entry.h"
 #include "core/com_misc_utils.h"
 #include "game/game_models.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
+#include "shell/com_entry.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

@@ -17,7 +17,7 @@
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/test_support.h"
 
-#include "core/com_entry.h"
+#include "shell/com_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -65,6 +65,11 @@ TEST_F(Cameras, EveryJumpRefreshesTheCamerasScreen) {
   CamerasSetView(3);
   CamerasSetView(-1);
   EXPECT_EQ(refreshes, 2);
+  // With the slot empty the camera still jumps.
+  CamerasSetScreenRefresh(nullptr);
+  CamerasSetView(4);
+  EXPECT_EQ(options.current_camera, 4);
+  EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(Cameras, AGlideTakesTheShortWayAndRemovesAFractionEachFrame) {

@@ -6,7 +6,7 @@
 // Windows stay readable after they are destroyed.
 #pragma once
 
-#include "core/com_mac_gui.h"
+#include "shell/com_mac_gui.h"
 
 #include <gtest/gtest.h>
 

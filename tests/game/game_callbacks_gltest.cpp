@@ -1,17 +1,12 @@
 // The game's callbacks, the status bar and the player pictures in a real
 // context: the bar's strip at the top and the bottom read back at pixels; the
-// graphics made without the window corner's picture; the opponents' pictures
-// and the photos each side is shown with; the music and viewport on leaving
-// the menus; the files of unfinished saves removed at start-up; the exit work
-// with and without a completed start-up; the help page through the opener's
-// seams, shown or not.
+// opponents' pictures and the photos each side is shown with; the music and
+// viewport on leaving the menus; the help page through the opener's seams,
+// shown or not.
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
 
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_popup.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/game_help.h"
@@ -24,6 +19,9 @@
 #include "mui/mui.h"
 #include "mui/mui_picture.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_popup.h"
 #include "tools/common/image_write.h"
 
 #include <array>
@@ -131,38 +129,6 @@ TEST_F(CallbacksGl, TheStatusBarDrawsItsStripAtTheTopOrTheBottom) {
   GameFrameDestroyGraphics();
 }
 
-// The window corner only decorates the window: without its picture the
-// graphics are made all the same and the failure is logged.
-TEST_F(CallbacksGl, GraphicsWithoutTheWindowCornersPicture) {
-  const std::string bare = TestMakeTempDir("resources-without-corner");
-  for (const fs::directory_entry& e : fs::directory_iterator(TestResourceDir()))
-    if (e.path().filename() != "WinCorner.tga") fs::create_symlink(e.path(), bare + "/" + e.path().filename().string());
-  ASSERT_EQ(chdir(bare.c_str()), 0);
-  run_windowed = 1;
-  {
-    LogCapture log;
-    ASSERT_EQ(GameCreateGraphics(), 1);
-    EXPECT_TRUE(log.Has("GameCreateGraphics", "Could not load <WinCorner.tga>")) << log.Text();
-    EXPECT_EQ(game_3d_is_setup, 1);
-    EXPECT_FALSE(mac_win_corner_tex.created);
-    EXPECT_TRUE(msg_tex.created && bg_tex.created);
-    GameDeleteGraphics();
-  }
-  ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);
-  LogCapture log;
-  ASSERT_EQ(GameCreateGraphics(), 1);
-  EXPECT_FALSE(log.HasText("<ERROR>")) << log.Text();
-  // 14 window pixels in the bottom-right corner of the virtual screen.
-  EXPECT_TRUE(mac_win_corner_tex.created);
-  EXPECT_FLOAT_EQ(mac_win_corner_tex.x, 626);
-  EXPECT_FLOAT_EQ(mac_win_corner_tex.y, 466);
-  EXPECT_FLOAT_EQ(mac_win_corner_tex.w, 14);
-  GameDeleteGraphics();
-  EXPECT_EQ(game_3d_is_setup, 0);
-  EXPECT_FALSE(mac_win_corner_tex.created || msg_tex.created || bg_tex.created);
-  ComGlXfileExit();
-}
-
 TEST_F(CallbacksGl, PicturesOfTheOpponentsAndThePhotosOfEachSide) {
   const std::string dir = TestMakeTempDir("photos");
   const std::string not_a_picture = dir + "/notes.jpg", received = dir + "/opponent.dat";
@@ -251,6 +217,27 @@ TEST_F(CallbacksGl, PicturesOfTheOpponentsAndThePhotosOfEachSide) {
   EXPECT_EQ(PicturesGetCompPic(0), nullptr);
   EXPECT_FALSE(PicturesUserPicOk(1));
   game_type = GAME_TYPE_NONE;
+}
+
+// With the callbacks' upward table empty the slots run on the game alone: the
+// level question and the menus' end are skipped, the menus count as showing an
+// ordinary screen, and the frame behind them is the game's.
+TEST_F(CallbacksGl, AnEmptyTableRunsTheSlotsOnTheGameAlone) {
+  ASSERT_TRUE(GameFrameCreateGraphics());
+  GameFrameSetPosition();
+  GameSetCalls(nullptr);
+  options.level_asked = 0;
+  options.statsbar_mode = 0;
+  GameAfterIntro();
+  GamePostResolutionChangeCB();
+  EXPECT_EQ(GameTickMuiOff(), 1);
+  EXPECT_EQ(GameTickMuiOn(), 1);
+  ClearBlue();
+  GameRenderMuiOn();
+  GameRenderMuiOnPostMui();
+  EXPECT_GT(Drawn(TestGlReadWindow(), 0, kW, 0, kH), kW * kH / 4) << "the board behind the menus";
+  GameLeaveMenus();
+  GameFrameDestroyGraphics();
 }
 
 // Photo 1 of a network game comes from the opponent: a large picture is read
@@ -370,77 +357,6 @@ TEST_F(CallbacksGl, LeavingTheMenus) {
   game_type = GAME_TYPE_NONE;
   music_state = {};
   MusicReset();
-}
-
-// The folders that saves write to lose the temporary files of saves that never
-// finished; every other file, and other folders, stay as they were.
-TEST(CallbacksStartUp, TheSetUpRemovesTheFilesOfUnfinishedSaves) {
-  const std::string kept_log = DebugGetLogFilename();
-  PrefFolderSetup("Quillmere", 0, nullptr);
-  const std::string main = PrefFolderGetMainFolder();
-  const std::string folders[] = {main, main + "/Users", main + "/Saved Games"};
-  const std::vector<std::string> kept = {"Kept.rep", "Options.dat-Ab12Cd.tmp", ".Options.dat-Ab12C.tmp"};
-  for (const std::string& f : folders) {
-    fs::create_directories(f);
-    TestWriteFile(f + "/.Options.dat-Ab12Cd.tmp", "half");
-    for (const std::string& n : kept) TestWriteFile(f + "/" + n, "whole");
-  }
-  fs::create_directories(main + "/Other");
-  TestWriteFile(main + "/Other/.Options.dat-Ab12Cd.tmp", "not ours to clean");
-
-  EXPECT_EQ(GameSetupAll_MAC(0, nullptr), 1);
-  ComEntryReset();
-  DebugSetLogFilename(kept_log.c_str(), 0);
-
-  for (const std::string& f : folders) {
-    SCOPED_TRACE(f);
-    EXPECT_FALSE(fs::exists(f + "/.Options.dat-Ab12Cd.tmp"));
-    for (const std::string& n : kept) EXPECT_EQ(TestReadFile(f + "/" + n), "whole") << n;
-    fs::remove(f + "/Kept.rep");
-    fs::remove(f + "/Options.dat-Ab12Cd.tmp");
-    fs::remove(f + "/.Options.dat-Ab12C.tmp");
-  }
-  EXPECT_EQ(TestReadFile(main + "/Other/.Options.dat-Ab12Cd.tmp"), "not ours to clean");
-  fs::remove_all(main + "/Other");
-}
-
-std::vector<std::string> exit_calls;
-
-TEST_F(CallbacksGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
-  PrefFolderSetup("Quillmere", 0, nullptr);
-  OptionsSetupFilename();
-  UserReset();
-  UserNew("Exit", "Tester");
-  _GameCalls calls;
-  calls.tb_server_reset = [](char cancel) { exit_calls.push_back(cancel ? "matchup reset" : "matchup"); };
-  calls.mp_exit = [] { exit_calls.push_back("network"); };
-  calls.replay_exit = [] { exit_calls.push_back("replay"); };
-  calls.players_restore_camera_after_demo = [] { exit_calls.push_back("camera"); };
-  calls.players_save_game = [] { exit_calls.push_back("set-up block"); };
-  calls.league_save = [] { exit_calls.push_back("league"); };
-  calls.ladder_save = [] { exit_calls.push_back("ladder"); };
-  calls.load_exit = [] { exit_calls.push_back("browser"); };
-  calls.screens_exit = [] { exit_calls.push_back("screens"); };
-  GameSetCalls(&calls);
-
-  exit_calls.clear();
-  fs::remove(options_file_name);
-  game_loaded_ok = 0;
-  GamePre3dExit();
-  EXPECT_EQ(exit_calls, (std::vector<std::string>{"matchup reset", "network", "screens"}));
-  EXPECT_FALSE(fs::exists(options_file_name));
-
-  game_loaded_ok = 1;
-  options.user.exit_counter = 0;
-  for (uint32_t want : {1u, 2u, 0u}) {
-    exit_calls.clear();
-    GamePre3dExit();
-    EXPECT_EQ(options.user.exit_counter, want);
-  }
-  EXPECT_EQ(exit_calls, (std::vector<std::string>{"matchup reset", "network", "replay", "camera", "set-up block",
-                                                  "league", "ladder", "browser", "screens"}));
-  EXPECT_TRUE(fs::exists(options_file_name));
-  UserReset();
 }
 
 std::vector<std::string> opened;

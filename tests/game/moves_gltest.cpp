@@ -7,10 +7,6 @@
 // Pointer warps go to a recorder, never to the X server.
 #include "tests/game/game_gl_fixture.h"
 
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
 #include "game/board_geometry.h"
 #include "game/cameras.h"
 #include "game/game_input.h"
@@ -19,6 +15,10 @@
 #include "graphics/com_gl_dim.h"
 #include "graphics/com_gl_display.h"
 #include "platform/plat_events.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_misc.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>

@@ -11,10 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_win_menus.h"
 #include "graphics/com_gl_texture.h"
 #include "mui/com_screen.h"
 #include "mui/mui_bitmap.h"
@@ -26,9 +22,13 @@
 #include "mui/mui_popup.h"
 #include "mui/mui_statsbar.h"
 #include "mui/mui_text_entry.h"
+#include "platform/plat_events.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_win_menus.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/mui_look_fixture.h"
-#include "platform/plat_events.h"
 
 namespace {
 

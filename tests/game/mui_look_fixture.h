@@ -34,8 +34,8 @@ class MuiLookTest : public testing::Test {
     ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);
     ASSERT_TRUE(TestGlWindowOpen(640, 480));
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();

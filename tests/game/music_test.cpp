@@ -1,10 +1,10 @@
 // The music rotation with a fake module player and an injected clock: start-up
 // rules, fades, the stop after a fade to silence and its resume point, songs
 // that end, positions past a song's end, and the player's failures.
-#include "core/com_win_loop.h"
 #include "data/music_songs.h"
 #include "game/music.h"
 #include "game/options.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -36,41 +36,39 @@ struct FakePlayer {
 FakePlayer fake;
 uint32_t fake_now = 0;
 
-const _MusicCalls kFakeCalls = {
-    [](int, uint32_t, uint32_t) -> char { return fake.init_ok; },
-    []() { return 3; },
-    [](char, const void* file, uint32_t, uint32_t, uint32_t) -> char {
+const _MusicSeams kFakePlayer = {
+    .init = [](int, uint32_t, uint32_t) -> char { return fake.init_ok; },
+    .error_get_code = []() { return 3; },
+    .music_load = [](char, const void* file, uint32_t, uint32_t, uint32_t) -> char {
       if (!fake.load_ok) return 0;
       fake.loaded = static_cast<const char*>(file);
       fake.playing = false;
       fake.position = 0;
       return 1;
     },
-    [](uint32_t pos, int, char) -> char {
+    .music_play_ex = [](uint32_t pos, int, char) -> char {
       if (fake.loaded.empty() || pos >= FakePlayer::LengthOf(fake.loaded)) return 0;
       fake.playing = true;
       fake.position = pos;
       fake.played_from.push_back(pos);
       return 1;
     },
-    []() { return fake.position; },
-    [](char) { return fake.loaded.empty() ? 0u : FakePlayer::LengthOf(fake.loaded); },
-    []() -> uint32_t { return fake.playing ? 1 : 0; },
-    []() -> char {
+    .music_get_position = []() { return fake.position; },
+    .music_get_length = [](char) { return fake.loaded.empty() ? 0u : FakePlayer::LengthOf(fake.loaded); },
+    .music_is_active = []() -> uint32_t { return fake.playing ? 1 : 0; },
+    .music_stop = []() -> char {
       fake.playing = false;
       return 1;
     },
-    []() {
+    .music_free = []() {
       fake.loaded.clear();
       fake.playing = false;
     },
-    [](uint32_t v) -> char {
+    .set_volume = [](uint32_t v) -> char {
       fake.volume = v;
       return 1;
     },
-    []() {},
-    []() { fake.song_name_updates++; },
-    []() { fake.credits_updates++; },
+    .free = []() {},
 };
 
 class Music : public testing::Test {
@@ -79,7 +77,8 @@ class Music : public testing::Test {
     fake = FakePlayer{};
     fake_now = 5000;
     MusicReset();
-    music_calls = kFakeCalls;
+    MusicSetSeams(&kFakePlayer);
+    MusicSetScreenCalls([] { fake.song_name_updates++; }, [] { fake.credits_updates++; });
     ComWinLoopReset();
     cmw_clock = [] { return fake_now; };
     OptionsSetDefaults(0);
@@ -256,6 +255,17 @@ TEST_F(Music, StepsThroughTheSongsBothWaysFromTheirBeginnings) {
   EXPECT_EQ(options.music_song, 0);
   EXPECT_EQ(fake.played_from.back(), 0u);
   EXPECT_EQ(fake.credits_updates, 1);
+}
+
+// With the screens' upward table empty the songs still step; no screen is told.
+TEST_F(Music, AnEmptyScreensTableStillStepsTheSongs) {
+  MusicSetScreenCalls(nullptr, nullptr);
+  ASSERT_EQ(MusicInit(0), 1);
+  ASSERT_EQ(MusicNextSong(), 1);
+  EXPECT_EQ(options.music_song, 1);
+  ASSERT_EQ(MusicPrevSong(), 1);
+  EXPECT_EQ(options.music_song, 0);
+  EXPECT_EQ(fake.song_name_updates + fake.credits_updates, 0);
 }
 
 TEST_F(Music, TurningOffKeepsThePositionAndExitFreesThePlayer) {

@@ -1,11 +1,12 @@
 // The options file: load and save round trip, the checks a file must pass, the
 // copy aside of a refused file, the sanitising of a loaded record, and saves
 // that fail without harm to the file saved before.
-#include "core/com_mac_win.h"
 #include "core/com_misc_utils.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
+#include "game/user.h"
+#include "shell/com_mac_win.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/test_support.h"
@@ -467,6 +468,28 @@ TEST_F(OptionsFileTest, ASaveWhereNoFileCanBeMadeReportsBothTries) {
   EXPECT_EQ(saved, 0);
   EXPECT_TRUE(log_.Has("OptionsSave", "Could not open options file - trying to create one")) << log_.Text();
   EXPECT_TRUE(log_.Has("OptionsSave", "Could not create options file")) << log_.Text();
+}
+
+// Without a user only the profile is saved, and nothing is reported; with one,
+// a user's file that cannot be written makes the save fail, while the profile
+// is written all the same.
+TEST_F(OptionsFileTest, TheUsersFileIsSavedWithTheProfileOnlyWhenThereIsAUser) {
+  UserReset();
+  EXPECT_EQ(OptionsSave(), 1);
+  EXPECT_FALSE(log_.HasText("<ERROR>")) << log_.Text();
+
+  UserNew("Ann", "Lee");
+  const std::string user_file = UserGetFileName(nullptr, nullptr);
+  std::filesystem::create_directories(user_file);  // a folder in place of the file
+  std::filesystem::remove(path_);
+  EXPECT_EQ(OptionsSave(), 0);
+  EXPECT_TRUE(log_.Has("UserSave", "Problem saving user to file " + user_file)) << log_.Text();
+  EXPECT_EQ(ReadFile(path_).size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
+  std::filesystem::remove_all(user_file);
+  EXPECT_EQ(OptionsSave(), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(user_file));
+  std::filesystem::remove(user_file);
+  UserReset();
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(ReversiBoardTest, EveryBoardTypeStartsInItsStartPosition) {
     EXPECT_EQ(2 * c.per_holder, c.size * c.size - b - w);
     EXPECT_EQ(player, 0);
     EXPECT_EQ(moves_played, 0u);
-    EXPECT_EQ(game_state, 1u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_NEW);
     EXPECT_EQ(last_move.pass, 1);
     EXPECT_EQ(Legal(), c.black_legal);
     EXPECT_EQ(num_markers, c.black_legal);  // black is the local player

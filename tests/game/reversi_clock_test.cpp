@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/com_win_loop.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

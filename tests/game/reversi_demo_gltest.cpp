@@ -6,7 +6,6 @@
 // counters put back, the screens it never starts over, the credits, and a demo
 // game that ends by itself, stops 10 s later and comes back 20 s after that.
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
@@ -19,8 +18,9 @@
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_platform.h"
-#include "tests/game/game_gl_fixture.h"
+#include "shell/com_misc.h"
 #include "tests/core/log_capture.h"
+#include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
 
 #include <gtest/gtest.h>
@@ -71,14 +71,6 @@ void SetupPlayers(char) {
   computer_num[0] = options.demo.computer1;
   computer_num[1] = options.demo.computer2;
 }
-// As the restore's hook does: the block's counters cleared, its opponents from the game.
-unsigned AfterLoadedGame() {
-  _PlayersOptions* b = game_type == GAME_TYPE_SINGLE ? &options.singles : &options.two_players;
-  b->wins1 = b->wins2 = 0;
-  b->computer2 = computer_num[1];
-  return 0;
-}
-
 class DemoGl : public GameGlTest {
  protected:
   void SetUp() override {
@@ -93,25 +85,22 @@ class DemoGl : public GameGlTest {
     DemoReset();
     setups = 0;
 
-    ReversiSetGameCalls(nullptr);
-    _ReversiGameCalls game = *ReversiGetGameCalls();
+    ReversiSetGameSeams(nullptr);
+    _ReversiGameSeams game = *ReversiGetGameSeams();
     game.calc_start_thinking = EngStart;
     game.calc_check_if_done = EngCheck;
     game.midi_play = [](const char*, int) { return 0; };
-    ReversiSetGameCalls(&game);
-    const _StoredGameCalls restore = {.players_new_board_type = nullptr, .players_after_loaded_game = AfterLoadedGame};
-    StoredGameSetCalls(&restore);
+    ReversiSetGameSeams(&game);
     static const _DemoCalls menus = {
         .may_start_over = [](int s) -> char { return s >= kMain && s <= kUserDetails && s != kCredits; },
         .show_screen = [](char type) { ComScreenGoto(type == DEMO_TYPE_GAME ? kDemoPlay : kCredits); },
         .go_back = ComScreenGoBack,
         .players_setup_for_game = SetupPlayers,
-        .players_new_board_type = MiscCalcBoardType,
     };
     DemoSetCalls(&menus);
 
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     ComScreenReset();
     for (int i = 0; i < kNumScreens; i++) ComScreenAddCreateCallback(ComScreenAdd(), [] {});
     ComScreenSetCurrent(kMain);
@@ -136,11 +125,10 @@ class DemoGl : public GameGlTest {
   void TearDown() override {
     DemoTurnOff();
     DemoSetCalls(nullptr);
-    StoredGameSetCalls(nullptr);
-    ReversiSetGameCalls(nullptr);
+    ReversiSetGameSeams(nullptr);
     ComScreenTurnOff(1);
     ComScreenReset();
-    MuiSetPlatformCalls(nullptr);
+    MuiSetPlatformSeams(nullptr);
     ComMiscSetRandomGenerator(nullptr);
     GameGlTest::TearDown();
   }
@@ -273,6 +261,22 @@ TEST_F(DemoGl, NeverOverTheCreditsTheOtherScreensOrWithTheMenusOff) {
   EXPECT_EQ(demo_state.demo_last_stop_time, n3d_current_time);
 }
 
+// With the demo's upward table empty no screen allows a demo: it never starts,
+// and the game in progress stays as it was.
+TEST_F(DemoGl, AnEmptyTableStartsNoDemo) {
+  DemoSetCalls(nullptr);
+  ComScreenGoto(kOptions);
+  script = {1};
+  Idle(61000);
+  EXPECT_EQ(DemoIsOn(), 0);
+  DemoTurnOn();
+  EXPECT_EQ(DemoIsOn(), 0);
+  DemoStop(0);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_SINGLE);
+  EXPECT_EQ(std::memcmp(board_before_, board_slot, sizeof board_before_), 0);
+  EXPECT_EQ(ComScreenGetCurrent(), kOptions);
+}
+
 TEST_F(DemoGl, OneTimeInEightTheCreditsPlay) {
   DemoTick();
   n3d_current_time += 60001;
@@ -293,7 +297,7 @@ TEST_F(DemoGl, OneTimeInEightTheCreditsPlay) {
 
 TEST_F(DemoGl, ADemoGameThatEndsStopsTenSecondsLaterAndTheNextComesSooner) {
   StartDemoGame();
-  // The game has just ended: the machine waits in state 14.
+  // The game has just ended: the machine waits in GAME_STATE_DEMO_WAIT.
   pre_demo_wait_game_state = GAME_STATE_TURN_PAUSE;
   game_state = GAME_STATE_DEMO_WAIT;
   demo_wait_time = n3d_current_time;

@@ -12,14 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/reversi_clock.h"
-#include "game/reversi_flights.h"
-#include "core/com_win_loop.h"
 #include "engine/calc.h"
 #include "engine/comp_players.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
+#include "game/reversi_clock.h"
+#include "game/reversi_flights.h"
+#include "game/reversi_moves.h"
 #include "game/stored_game.h"
+#include "shell/com_win_loop.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 
@@ -32,7 +33,7 @@ struct Calls {
   std::vector<std::pair<int, int>> script;  // answers in turn; then the first legal square
   size_t next = 0;
   std::vector<std::string> midi;
-  int league = 0, ladder = 0, stats = 0, camera = 0, screens = 0;
+  int league = 0, ladder = 0, screens = 0;
   int mp_over = 0, mp_black = -1, mp_white = -1, lost = 0;
   char demo = 0;
   int demo_stops = 0;
@@ -84,8 +85,6 @@ int Midi(const char* file, int extra_beats) {
 }
 void League() { calls.league++; }
 void Ladder() { calls.ladder++; }
-void Stats() { calls.stats++; }
-void Camera() { calls.camera++; }
 void Screen() { calls.screens++; }
 void MpOver(int black, int white) {
   calls.mp_over++;
@@ -99,8 +98,29 @@ void DemoStopped(char sooner) {
   calls.demo_sooner = sooner;
 }
 
-const _ReversiGameCalls scripted = {EngSetLevel, EngStart, EngCheck, EngClose, Midi,   League, Ladder,
-                                    Stats,       Camera,   Screen,   MpOver,   Lost,   DemoOn, DemoStopped};
+const _ReversiGameSeams scripted = {
+    .calc_set_level = EngSetLevel,
+    .calc_start_thinking = EngStart,
+    .calc_check_if_done = EngCheck,
+    .calc_close_thread = EngClose,
+    .midi_play = Midi,
+    .demo_is_on = DemoOn,
+    .demo_stop = DemoStopped,
+};
+const _ReversiGameCalls recorders = {
+    .league_game_over = League,
+    .ladder_game_over = Ladder,
+    .show_players_screen = Screen,
+    .mp_game_over = MpOver,
+    .mp_connection_lost = Lost,
+};
+
+// The victories that the set-up blocks counted.
+int Victories() {
+  int n = 0;
+  for (const _PlayersOptions* b : {&options.singles, &options.two_players, &options.demo}) n += b->wins1 + b->wins2;
+  return n;
+}
 
 const int board_sizes[10] = {8, 9, 10, 7, 6, 8, 9, 10, 7, 6};
 
@@ -131,7 +151,8 @@ class GameStateTest : public testing::Test {
   void SetUp() override {
     ReversiGameStateReset();
     calls = Calls();
-    ReversiSetGameCalls(&scripted);
+    ReversiSetGameSeams(&scripted);
+    ReversiSetGameCalls(&recorders);
     viewing_board = 0;
     mp_got_move_from_opponent = 0;
     n3d_current_time = 100000;
@@ -149,9 +170,9 @@ class GameStateTest : public testing::Test {
     options.computer_play_anim = 0;
     options.pick_up_anim = 0;
     options.flip_speed = 1.0f;
-    NewGame(0, 6, 1, 1);
+    NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   }
-  void TearDown() override { ReversiSetGameCalls(nullptr); }
+  void TearDown() override { ReversiGameStateReset(); }
 
   // A new game of board type t and game type with the two player types.
   void NewGame(int t, uint32_t type, uint32_t black, uint32_t white) {
@@ -164,6 +185,7 @@ class GameStateTest : public testing::Test {
     computer_ai_level[0] = 3;
     computer_ai_level[1] = 5;
     computer_ai_randomness[0] = computer_ai_randomness[1] = 0;
+    for (_PlayersOptions* b : {&options.singles, &options.two_players, &options.demo}) b->wins1 = b->wins2 = 0;
   }
 
   // Clears the board, then sets the listed squares.
@@ -174,7 +196,7 @@ class GameStateTest : public testing::Test {
 
   // The next step runs the pass check without a pause.
   void PassCheckNext() {
-    game_state = 10;
+    game_state = GAME_STATE_TURN_PAUSE;
     short_pause_time = n3d_current_time;
     short_pause_amount = 0;
   }
@@ -211,17 +233,17 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
   for (int t = 0; t < 10; t++) {
     SCOPED_TRACE("board type " + std::to_string(t));
     calls = Calls();
-    NewGame(t, 6, 1, 1);
+    NewGame(t, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
     int start_pieces = CountColour(0) + CountColour(1);
     int passes = 0;
     uint32_t moves_before = 0;
-    for (int i = 0; i < 40000 && game_state != 13; i++) {
+    for (int i = 0; i < 40000 && game_state != GAME_STATE_FINISHED; i++) {
       Tick();
-      if (game_state == 11) passes++;
+      if (game_state == GAME_STATE_MESSAGE) passes++;
       ASSERT_GE(moves_played, moves_before);
       moves_before = moves_played;
     }
-    ASSERT_EQ(game_state, 13u);
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
     int b = CountColour(0), w = CountColour(1);
     EXPECT_FALSE(CanMove(0));
     EXPECT_FALSE(CanMove(1));
@@ -239,7 +261,7 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
     EXPECT_STREQ(game_over_str, text.c_str());
     EXPECT_EQ(game_over, 1);
     EXPECT_EQ(calls.league, 1);
-    EXPECT_EQ(calls.ladder + calls.stats + calls.mp_over, 0);
+    EXPECT_EQ(calls.ladder + Victories() + calls.mp_over, 0);
     EXPECT_TRUE(calls.midi.empty());
     EXPECT_EQ(timer_running[0] + timer_running[1], 0);
     EXPECT_GE(calls.starts, 1);
@@ -247,17 +269,16 @@ TEST_F(GameStateTest, ComputerGamesOnEveryBoardTypeEndWithTheRightWinner) {
 }
 
 TEST_F(GameStateTest, GameAgainstTheRealEngineRunsToTheEnd) {
-  ReversiSetGameCalls(nullptr);
-  _ReversiGameCalls engine_only = *ReversiGetGameCalls();
-  engine_only.league_game_over = League;
-  ReversiSetGameCalls(&engine_only);
-  NewGame(4, 6, 1, 1);
+  ReversiSetGameSeams(nullptr);
+  const _ReversiGameCalls league_only = {.league_game_over = League};
+  ReversiSetGameCalls(&league_only);
+  NewGame(4, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   computer_ai_level[0] = computer_ai_level[1] = 1;
-  for (int i = 0; i < 200000 && game_state != 13; i++) {
+  for (int i = 0; i < 200000 && game_state != GAME_STATE_FINISHED; i++) {
     Tick();
-    if (game_state == 3) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (game_state == GAME_STATE_THINKING) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  ASSERT_EQ(game_state, 13u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
   EXPECT_FALSE(CanMove(0));
   EXPECT_FALSE(CanMove(1));
   EXPECT_GT(moves_played, 0u);
@@ -265,15 +286,18 @@ TEST_F(GameStateTest, GameAgainstTheRealEngineRunsToTheEnd) {
 }
 
 TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen) {
-  NewGame(3, 5, 1, 1);
-  ASSERT_TRUE(RunUntil(12));
-  uint32_t entered = n3d_current_time - 20;  // the tick that entered state 12
+  NewGame(3, GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
+  options.demo.demo_rotate_view = 1;
+  options.demo.demo_camera = 3;
+  options.current_camera = 11;
+  ASSERT_TRUE(RunUntil(GAME_STATE_GAME_OVER));
+  uint32_t entered = n3d_current_time - 20;  // the tick that entered GAME_STATE_GAME_OVER
   EXPECT_EQ(game_over_time, entered + 10000);
   EXPECT_TRUE(calls.midi.empty());  // no music in demo games
-  ASSERT_TRUE(RunUntil(13));
+  ASSERT_TRUE(RunUntil(GAME_STATE_FINISHED));
   EXPECT_EQ(n3d_current_time - 20, entered + 10000);
-  EXPECT_EQ(calls.stats, 1);
-  EXPECT_EQ(calls.camera, 1);
+  EXPECT_EQ(Victories(), 1);
+  EXPECT_EQ(options.current_camera, 3);  // back from the rotating camera
   EXPECT_EQ(calls.screens, 1);
   EXPECT_EQ(calls.league, 0);
 }
@@ -281,36 +305,36 @@ TEST_F(GameStateTest, DemoGameFromTheSetUpScreenThrobsThenGoesToThePlayersScreen
 // ---- A computer turn ----
 
 TEST_F(GameStateTest, ComputerTurnThinksFliesPausesAndPlays) {
-  NewGame(0, 2, 1, 0);
+  NewGame(0, GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL);
   calls.polls_before_answer = 3;
-  Tick(10);  // 1 -> 2, black's clock starts
-  EXPECT_EQ(game_state, 2u);
+  Tick(10);  // new -> to play, black's clock starts
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
   EXPECT_EQ(timer_running[0], 1);
-  Tick(10);  // 2 -> 3
-  EXPECT_EQ(game_state, 3u);
+  Tick(10);  // to play -> thinking
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_THINKING);
   EXPECT_EQ(calls.starts, 1);
   EXPECT_EQ(calls.level, 3);
   EXPECT_EQ(calls.randomness, 0);
   for (int i = 0; i < 3; i++) {
     Tick(10);
-    EXPECT_EQ(game_state, 3u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_THINKING);
   }
   uint32_t answer = n3d_current_time;
   Tick(10);  // the answer: the piece leaves holder 1
-  EXPECT_EQ(game_state, 9u);
-  EXPECT_EQ(pre_anim_game_state, 4u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
+  EXPECT_EQ(pre_anim_game_state, (uint32_t)GAME_STATE_ANSWER_PAUSE);
   EXPECT_EQ(thinking_break_time, answer);
   EXPECT_EQ(HolderPieces(1), 29);
   // The flight ends; the pause runs from the answer's arrival.
   while (n3d_current_time - answer < 600) {
     Tick(10);
-    EXPECT_EQ(game_state, 4u) << n3d_current_time - answer;
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_ANSWER_PAUSE) << n3d_current_time - answer;
   }
   Tick(10);
-  EXPECT_EQ(game_state, 5u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_COMPUTER_MOVE);
   uint32_t played = n3d_current_time;
   Tick(10);
-  EXPECT_EQ(game_state, 8u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLIPPING);
   EXPECT_EQ(board_slot[2 * 10 + 4], 0);  // the first legal square of black
   EXPECT_EQ(moves_played, 1u);
   EXPECT_EQ(game_in_progress, 1);
@@ -324,44 +348,44 @@ TEST_F(GameStateTest, ComputerTurnThinksFliesPausesAndPlays) {
   EXPECT_EQ(TickThroughFlips(10), 3);  // one piece turns; then white's turn, no pause before a local player
   EXPECT_EQ(board_slot[3 * 10 + 4], 0);
   EXPECT_EQ(player, 1);
-  EXPECT_EQ(game_state, 10u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
   EXPECT_EQ(short_pause_amount, 0u);
   EXPECT_EQ(timer_running[1], 1);
   Tick(10);  // white is local: its piece flies to the cursor
   Tick(10);
-  EXPECT_EQ(game_state, 2u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
   EXPECT_EQ(HolderPieces(0), 29);
 }
 
 TEST_F(GameStateTest, FlightLongerThanThePauseLeadsStraightToTheMove) {
-  NewGame(0, 2, 1, 0);
-  ASSERT_TRUE(RunUntil(9));  // the answer is in; the computer's piece flies
-  ASSERT_EQ(pre_anim_game_state, 4u);
+  NewGame(0, GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL);
+  ASSERT_TRUE(RunUntil(GAME_STATE_FLYING));  // the answer is in; the computer's piece flies
+  ASSERT_EQ(pre_anim_game_state, (uint32_t)GAME_STATE_ANSWER_PAUSE);
   uint32_t answer = thinking_break_time;
   anim_state = 0;  // the piece stays in the air
   while (n3d_current_time - answer < 800) {
     Tick(20);
-    ASSERT_EQ(game_state, 9u);
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
   }
   anim_state = 1;  // and lands
-  for (int i = 0; i < 1000 && game_state == 9; i++) Tick(20);
+  for (int i = 0; i < 1000 && game_state == GAME_STATE_FLYING; i++) Tick(20);
   // The pause ran out during the flight: no wait after the landing.
-  EXPECT_EQ(game_state, 5u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_COMPUTER_MOVE);
   Tick(20);
-  EXPECT_EQ(game_state, 8u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLIPPING);
   EXPECT_EQ(moves_played, 1u);
 }
 
 TEST_F(GameStateTest, ClocksCountOnlyTheMoversTurnIncludingPauses) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   std::vector<uint32_t> moved_at, flipped_at;
   uint32_t start = n3d_current_time;
   uint32_t prev = game_state;
   while (moved_at.size() < 2) {
     uint32_t now = n3d_current_time;
     Tick(15);
-    if (game_state == 8 && prev != 8) moved_at.push_back(now);
-    if (game_state == 10 && prev == 8) flipped_at.push_back(now);
+    if (game_state == GAME_STATE_FLIPPING && prev != GAME_STATE_FLIPPING) moved_at.push_back(now);
+    if (game_state == GAME_STATE_TURN_PAUSE && prev == GAME_STATE_FLIPPING) flipped_at.push_back(now);
     if (moved_at.size() == 1 && flipped_at.empty()) {
       EXPECT_EQ(timer_running[1], 0);
     }
@@ -369,7 +393,7 @@ TEST_F(GameStateTest, ClocksCountOnlyTheMoversTurnIncludingPauses) {
       // White thinks: black's total stands still.
       EXPECT_EQ(timer_running[0], 0);
       EXPECT_EQ(timer_game_time[0], moved_at[0] - 15 - start);
-      if (game_state != 8) {
+      if (game_state != GAME_STATE_FLIPPING) {
         EXPECT_EQ(timer_game_time[1], now - flipped_at[0]);
       }
     }
@@ -383,29 +407,30 @@ TEST_F(GameStateTest, ClocksCountOnlyTheMoversTurnIncludingPauses) {
 }
 
 TEST_F(GameStateTest, PausesRunTheirFullLengthAcrossAClockWrap) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   n3d_current_time = 0xFFFFFF00u;  // 256 ms before the wrap
   Tick(10);                         // black's clock starts
-  Tick(10);                         // 2 -> 3
+  Tick(10);                         // to play -> thinking
   uint32_t answer = n3d_current_time;
   Tick(10);  // the answer, before the wrap
-  ASSERT_EQ(game_state, 9u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
   while (n3d_current_time - answer < 600) {
     Tick(10);
-    ASSERT_EQ(game_state, 4u) << "the pause ended " << n3d_current_time - answer << " ms after the answer";
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_ANSWER_PAUSE)
+        << "the pause ended " << n3d_current_time - answer << " ms after the answer";
   }
   Tick(10);
-  EXPECT_EQ(game_state, 5u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_COMPUTER_MOVE);
   Tick(10);
   TickThroughFlips(10);  // the flips end: a 100 ms pause before the computer
-  ASSERT_EQ(game_state, 10u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
   uint32_t turn = short_pause_time;
   while (n3d_current_time - turn < 100) {
     Tick(10);
-    ASSERT_EQ(game_state, 10u);
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
   }
   Tick(10);
-  EXPECT_EQ(game_state, 2u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
   // The clock of black counted across the wrap.
   EXPECT_GE(timer_game_time[0], 600u);
   EXPECT_LT(timer_game_time[0], 1000u);
@@ -417,9 +442,18 @@ TEST_F(GameStateTest, TurnChangePause) {
     uint8_t league_anims, demo_anims;
     uint32_t pause;
   } cases[] = {
-      {2, 1, 1, 1, 100}, {2, 0, 1, 1, 0},   {3, 0, 1, 1, 0},   {1, 1, 1, 1, 100}, {4, 3, 1, 1, 0},
-      {5, 1, 1, 1, 100}, {5, 1, 1, 0, 0},   {6, 1, 1, 1, 100}, {6, 1, 0, 1, 0},   {6, 1, 1, 0, 100},
-      {5, 1, 0, 1, 100}, {7, 1, 0, 0, 100},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, 1, 1, 100},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, 1, 1, 0},
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, 1, 1, 0},
+      {GAME_TYPE_LADDER, PLAYER_TYPE_COMPUTER, 1, 1, 100},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, 1, 1, 0},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, 1, 1, 100},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, 1, 0, 0},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, 1, 1, 100},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, 0, 1, 0},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, 1, 0, 100},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, 0, 1, 100},
+      {GAME_TYPE_LEAGUE, PLAYER_TYPE_COMPUTER, 0, 0, 100},
   };
   for (const Case& c : cases) {
     game_type = c.type;
@@ -429,7 +463,7 @@ TEST_F(GameStateTest, TurnChangePause) {
     options.demo.demo_show_anims = c.demo_anims;
     ReversiChangePlayer();
     EXPECT_EQ(player, 1);
-    EXPECT_EQ(game_state, 10u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
     EXPECT_EQ(short_pause_time, n3d_current_time);
     EXPECT_EQ(short_pause_amount, c.pause) << "game type " << c.type << " mover type " << c.next_mover_type;
   }
@@ -445,26 +479,36 @@ TEST_F(GameStateTest, MoverPieceComesFromTheHolderOfItsGameType) {
     int holder;  // -1: no flight
     uint8_t kind;
   } cases[] = {
-      {2, 0, 1, 0, 1, 0, 1}, {2, 1, 0, 1, 1, 0, 1}, {2, 1, 0, 0, 1, -1, 0}, {2, 1, 0, 0, 0, 1, 0},
-      {1, 0, 1, 1, 0, 1, 0}, {7, 1, 0, 1, 1, 0, 1}, {4, 3, 2, 0, 0, 1, 2},  {4, 2, 3, 1, 0, 1, 2},
-      {4, 3, 2, 1, 1, 0, 1}, {3, 0, 0, 0, 1, 0, 1}, {3, 0, 0, 1, 1, 1, 1},  {5, 1, 1, 1, 0, 1, 0},
-      {6, 1, 1, 0, 0, 0, 0}, {6, 1, 1, 0, 1, -1, 0},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 0, 1, 0, 1},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 1, 1, 0, 1},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 0, 1, -1, 0},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 0, 0, 1, 0},
+      {GAME_TYPE_LADDER, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0, 1, 0},
+      {GAME_TYPE_LEAGUE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 1, 1, 0, 1},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, 0, 0, 1, 2},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, 1, 0, 1, 2},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, 1, 1, 0, 1},
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, 0, 1, 0, 1},
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, 1, 1, 1, 1},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 1, 0, 1, 0},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 0, 0, 0, 0},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 0, 1, -1, 0},
   };
   for (const Case& c : cases) {
     NewGame(0, c.type, c.black, c.white);
     player = c.mover;
-    game_state = 2;
+    game_state = GAME_STATE_TO_PLAY;
     int before[2] = {HolderPieces(0), HolderPieces(1)};
     ReversiTakePieceFromHolder(c.only_local);
     SCOPED_TRACE("game type " + std::to_string(c.type) + " mover " + std::to_string(c.mover));
     if (c.holder < 0) {
-      EXPECT_EQ(game_state, 2u);
+      EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
       EXPECT_EQ(HolderPieces(0), before[0]);
       EXPECT_EQ(HolderPieces(1), before[1]);
       continue;
     }
-    EXPECT_EQ(game_state, 9u);
-    EXPECT_EQ(pre_anim_game_state, 2u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
+    EXPECT_EQ(pre_anim_game_state, (uint32_t)GAME_STATE_TO_PLAY);
     EXPECT_EQ(HolderPieces(c.holder), before[c.holder] - 1);
     EXPECT_EQ(HolderPieces(1 - c.holder), before[1 - c.holder]);
     EXPECT_EQ(anim_ph.side, c.holder);
@@ -474,11 +518,11 @@ TEST_F(GameStateTest, MoverPieceComesFromTheHolderOfItsGameType) {
 }
 
 TEST_F(GameStateTest, AnEmptyHolderLendsThePieceOfTheOther) {
-  NewGame(0, 2, 0, 1);
+  NewGame(0, GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER);
   for (int i = 0; i < 50; i++) holder_slot[i] = -1;
-  game_state = 2;
+  game_state = GAME_STATE_TO_PLAY;
   ReversiTakePieceFromHolder(1);
-  EXPECT_EQ(game_state, 9u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
   EXPECT_EQ(HolderPieces(1), 29);
 }
 
@@ -494,13 +538,13 @@ TEST_F(GameStateTest, TheSnapshotAfterAMoveRecordsTheNextMover) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     calls = Calls();
-    NewGame(0, 6, 1, 1);
+    NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
     if (c.next_passes) {
       SetBoard({{{0, 0}, 0}, {{1, 0}, 1}});
       calls.script = {{2, 0}};  // takes white's only piece
     }
-    ASSERT_TRUE(RunUntil(8));
-    ASSERT_TRUE(RunUntil(10));
+    ASSERT_TRUE(RunUntil(GAME_STATE_FLIPPING));
+    ASSERT_TRUE(RunUntil(GAME_STATE_TURN_PAUSE));
     ASSERT_EQ(moves_played, 1u);
     ASSERT_EQ(player, 1);
     EXPECT_EQ(CanMove(1), !c.next_passes);
@@ -529,10 +573,16 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
     const char* text;
     uint32_t ms, back_to;
   } cases[] = {
-      {3, 0, 0, "Player 1 Cannot Play", 2000, 9},  {5, 1, 1, "Player 1 Cannot Play", 1000, 2},
-      {6, 1, 1, "Player 1 Cannot Play", 1000, 2},  {2, 0, 1, "You Cannot Play", 2000, 2},
-      {2, 1, 0, "Computer Cannot Play", 2000, 9},  {1, 1, 0, "Computer Cannot Play", 2000, 9},
-      {4, 3, 2, "Your Opponent Cannot Play", 2000, 9}, {4, 2, 3, "You Cannot Play", 2000, 2},
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, "Player 1 Cannot Play", 2000, GAME_STATE_FLYING},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, "Player 1 Cannot Play", 1000, GAME_STATE_TO_PLAY},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, "Player 1 Cannot Play", 1000,
+       GAME_STATE_TO_PLAY},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, "You Cannot Play", 2000, GAME_STATE_TO_PLAY},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, "Computer Cannot Play", 2000, GAME_STATE_FLYING},
+      {GAME_TYPE_LADDER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, "Computer Cannot Play", 2000, GAME_STATE_FLYING},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, "Your Opponent Cannot Play", 2000,
+       GAME_STATE_FLYING},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, "You Cannot Play", 2000, GAME_STATE_TO_PLAY},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("game type " + std::to_string(c.type));
@@ -547,7 +597,7 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
     PassCheckNext();
     uint32_t now = n3d_current_time;
     Tick(1);
-    EXPECT_EQ(game_state, 11u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE);
     EXPECT_EQ(player, 1);
     EXPECT_EQ(last_move.x, -1);
     EXPECT_EQ(last_move.y, -1);
@@ -563,7 +613,7 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
     EXPECT_EQ(timer_running[1], 0);
     n3d_current_time = now + c.ms - 1;
     Tick(0);
-    EXPECT_EQ(game_state, 11u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE);
     n3d_current_time = now + c.ms;
     Tick(0);
     EXPECT_EQ(game_state, c.back_to);
@@ -572,37 +622,37 @@ TEST_F(GameStateTest, PassShowsTheMessageOfTheGameType) {
 }
 
 TEST_F(GameStateTest, PassMessageLastsItsTimeAcrossAClockWrap) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   SetPassPosition();
   n3d_current_time = 0xFFFFFE00u;  // 512 ms before the wrap
   PassCheckNext();
   uint32_t now = n3d_current_time;
   Tick(0);
-  ASSERT_EQ(game_state, 11u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE);
   while (n3d_current_time - now < 1000) {
-    EXPECT_EQ(game_state, 11u) << n3d_current_time - now;
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE) << n3d_current_time - now;
     Tick(50);
   }
   Tick(0);
-  EXPECT_EQ(game_state, 2u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
 }
 
 TEST_F(GameStateTest, GameGoesOnAfterAPassInTheMiddle) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   SetPassPosition();
   moves_played = 10;
   PassCheckNext();
   std::vector<int> movers;  // the colour of each move played
   uint32_t prev = game_state;
   int messages = 0;
-  for (int i = 0; i < 40000 && game_state != 13; i++) {
+  for (int i = 0; i < 40000 && game_state != GAME_STATE_FINISHED; i++) {
     int8_t mover = player;
     Tick();
-    if (game_state == 8 && prev != 8) movers.push_back(mover);
-    if (game_state == 11 && prev != 11) messages++;
+    if (game_state == GAME_STATE_FLIPPING && prev != GAME_STATE_FLIPPING) movers.push_back(mover);
+    if (game_state == GAME_STATE_MESSAGE && prev != GAME_STATE_MESSAGE) messages++;
     prev = game_state;
   }
-  ASSERT_EQ(game_state, 13u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
   ASSERT_GE(movers.size(), 2u);
   EXPECT_EQ(movers[0], 1);  // white plays after black's pass
   EXPECT_EQ(movers[1], 0);  // and black plays again
@@ -617,7 +667,7 @@ TEST_F(GameStateTest, GameGoesOnAfterAPassInTheMiddle) {
 // passes take no entry, and each records the colour to move next, the passer
 // included.
 TEST_F(GameStateTest, TheUndoListHoldsOneSnapshotPerMoveAcrossPasses) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   SetPassPosition();
   moves_played = 10;
   PassCheckNext();
@@ -625,17 +675,17 @@ TEST_F(GameStateTest, TheUndoListHoldsOneSnapshotPerMoveAcrossPasses) {
   std::vector<_PlayMove> moves;
   int passes = 0;
   uint32_t prev = game_state;
-  for (int i = 0; i < 40000 && game_state != 13; i++) {
+  for (int i = 0; i < 40000 && game_state != GAME_STATE_FINISHED; i++) {
     int8_t mover = player;
     Tick();
-    if (game_state == 8 && prev != 8) {
+    if (game_state == GAME_STATE_FLIPPING && prev != GAME_STATE_FLIPPING) {
       movers.push_back(mover);
       moves.push_back(last_move);
     }
-    if (game_state == 11 && prev != 11) passes++;
+    if (game_state == GAME_STATE_MESSAGE && prev != GAME_STATE_MESSAGE) passes++;
     prev = game_state;
   }
-  ASSERT_EQ(game_state, 13u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
   ASSERT_GE(passes, 1);
   ASSERT_EQ(moves_played, 10 + movers.size());
   for (size_t i = 0; i < movers.size(); i++) {
@@ -661,7 +711,7 @@ TEST_F(GameStateTest, BothSidesPassingEndsTheGameAtOnce) {
       {1, {{0, 0}, {0, 1}}, 0},
   };
   for (const Case& c : cases) {
-    NewGame(0, 2, 0, 1);
+    NewGame(0, GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER);
     calc_anti = c.anti;
     for (int i = 0; i < 100; i++) board_slot[i] = -1;
     board_slot[7 * 10 + 7] = 0;
@@ -670,7 +720,7 @@ TEST_F(GameStateTest, BothSidesPassingEndsTheGameAtOnce) {
     PassCheckNext();
     uint32_t now = n3d_current_time;
     Tick(20);
-    EXPECT_EQ(game_state, 12u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
     EXPECT_EQ(winner, c.winner);
     EXPECT_EQ(game_over, 1);
     EXPECT_EQ(game_over_time, now + 10000);
@@ -681,42 +731,42 @@ TEST_F(GameStateTest, BothSidesPassingEndsTheGameAtOnce) {
 }
 
 TEST_F(GameStateTest, ComputerWithoutALegalSquarePassesAndWritesNothing) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   SetPassPosition();
   calls.script = {{-1, -1}};  // the engine's pass answer
-  game_state = 2;
+  game_state = GAME_STATE_TO_PLAY;
   int8_t before[100];
   for (int i = 0; i < 100; i++) before[i] = board_slot[i];
   LogCapture log;
-  Tick();  // 2 -> 3
+  Tick();  // to play -> thinking
   Tick();  // the answer
   EXPECT_TRUE(log.Has("ReversiTick", "Computer made bad mode"));
   EXPECT_TRUE(log.Has("ReversiTick", "Could not get good computer move"));
-  EXPECT_EQ(game_state, 10u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
   for (int i = 0; i < 100; i++) EXPECT_EQ(board_slot[i], before[i]) << i;
   Tick();  // the pass check: black passes, white plays next
-  EXPECT_EQ(game_state, 11u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_MESSAGE);
   EXPECT_EQ(player, 1);
   EXPECT_EQ(last_move.pass, 1);
 }
 
 TEST_F(GameStateTest, StoredComputerMoveOffTheBoardIsNeverWritten) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   SetPassPosition();
   calc_move_x = -1;
   calc_move_y = -1;
-  game_state = 5;
+  game_state = GAME_STATE_COMPUTER_MOVE;
   Tick();
-  EXPECT_EQ(game_state, 10u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
   EXPECT_EQ(moves_played, 0u);
   EXPECT_EQ(CountColour(0) + CountColour(1), 3);
 }
 
 TEST_F(GameStateTest, BadComputerAnswerIsReplacedByTheFirstLegalSquare) {
-  NewGame(0, 6, 1, 1);
+  NewGame(0, GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   calls.script = {{3, 3}};  // occupied
   LogCapture log;
-  ASSERT_TRUE(RunUntil(8));
+  ASSERT_TRUE(RunUntil(GAME_STATE_FLIPPING));
   EXPECT_TRUE(log.Has("ReversiTick", "Computer made bad mode"));
   EXPECT_EQ(board_slot[3 * 10 + 3], 0);
   EXPECT_EQ(board_slot[2 * 10 + 4], 0);  // scan order: column outer, row inner
@@ -727,18 +777,18 @@ TEST_F(GameStateTest, BadComputerAnswerIsReplacedByTheFirstLegalSquare) {
 // ---- Game over ----
 
 TEST_F(GameStateTest, GameOverTextThrobsForTenSeconds) {
-  NewGame(0, 2, 0, 1);
+  NewGame(0, GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER);
   SetBoard({{{0, 0}, 1}, {{7, 7}, 0}});
-  game_state = 10;
+  game_state = GAME_STATE_TURN_PAUSE;
   n3d_per_second = 0.1f;
   Tick(100);
-  ASSERT_EQ(game_state, 12u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
   float top = 0, bottom = 2;
   bool turned = false;
-  while (game_state == 12) {
+  while (game_state == GAME_STATE_GAME_OVER) {
     float before = game_over_throb;
     Tick(100);
-    if (game_state != 12) break;
+    if (game_state != GAME_STATE_GAME_OVER) break;
     if (!turned) {
       EXPECT_NEAR(game_over_throb - before, 0.03f, 1e-4f);
       if (game_over_throb_dir < 0) turned = true;
@@ -754,21 +804,22 @@ TEST_F(GameStateTest, GameOverTextThrobsForTenSeconds) {
   EXPECT_GT(top, 1.0f);
   EXPECT_LT(bottom, 0.9f);
   EXPECT_GT(bottom, 0.89f);
-  EXPECT_EQ(game_state, 13u);
-  EXPECT_EQ(calls.stats, 1);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
+  EXPECT_EQ(calls.screens, 1);  // handed over: the draw counts for neither panel
+  EXPECT_EQ(Victories(), 0);
 }
 
 TEST_F(GameStateTest, EscapeEndsTheThrobOnTheNextStep) {
-  NewGame(0, 1, 0, 1);
+  NewGame(0, GAME_TYPE_LADDER, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER);
   SetBoard({{{0, 0}, 1}, {{7, 7}, 0}});
-  game_state = 10;
+  game_state = GAME_STATE_TURN_PAUSE;
   Tick();
-  ASSERT_EQ(game_state, 12u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
   Tick();
-  EXPECT_EQ(game_state, 12u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
   game_over_time = n3d_current_time;
   Tick();
-  EXPECT_EQ(game_state, 13u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
   EXPECT_EQ(calls.ladder, 1);
 }
 
@@ -778,31 +829,38 @@ TEST_F(GameStateTest, ResultGoesToTheOwnerOfTheGame) {
     int league, ladder, players, mp;
     uint32_t throb;
   } cases[] = {
-      {1, 0, 1, 0, 1, 0, 0, 10000}, {2, 0, 1, 0, 0, 1, 0, 10000}, {3, 0, 0, 0, 0, 1, 0, 10000},
-      {4, 2, 3, 0, 0, 0, 1, 10000}, {5, 1, 1, 0, 0, 1, 0, 10000}, {6, 1, 1, 1, 0, 0, 0, 0},
-      {7, 0, 1, 1, 0, 0, 0, 10000},
+      {GAME_TYPE_LADDER, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 0, 1, 0, 0, 10000},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 0, 0, 1, 0, 10000},
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, 0, 0, 1, 0, 10000},
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, 0, 0, 0, 1, 10000},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 0, 0, 1, 0, 10000},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 1, 0, 0, 0, 0},
+      {GAME_TYPE_LEAGUE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0, 0, 0, 10000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("game type " + std::to_string(c.type));
     calls = Calls();
     NewGame(0, c.type, c.black, c.white);
+    options.demo.demo_rotate_view = 1;
+    options.demo.demo_camera = 3;
+    options.current_camera = 11;
     SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
-    game_state = 10;
+    game_state = GAME_STATE_TURN_PAUSE;
     Tick(0);
-    ASSERT_EQ(game_state, 12u);
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
     uint32_t end = n3d_current_time + c.throb;
     if (c.throb) {
       n3d_current_time = end - 1;
       Tick(0);
-      EXPECT_EQ(game_state, 12u);
+      EXPECT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
     }
     n3d_current_time = end;
     Tick(0);
-    EXPECT_EQ(game_state, 13u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
     EXPECT_EQ(calls.league, c.league);
     EXPECT_EQ(calls.ladder, c.ladder);
-    EXPECT_EQ(calls.stats, c.players);
-    EXPECT_EQ(calls.camera, c.players);
+    EXPECT_EQ(Victories(), c.players);
+    EXPECT_EQ(options.current_camera, c.type == GAME_TYPE_DEMO ? 3 : 11);  // only a demo leaves the rotating camera
     EXPECT_EQ(calls.screens, c.players);
     EXPECT_EQ(calls.mp_over, c.mp);
     if (c.mp) {
@@ -810,9 +868,40 @@ TEST_F(GameStateTest, ResultGoesToTheOwnerOfTheGame) {
       EXPECT_EQ(calls.mp_white, 2);
     }
     Tick(0);
-    EXPECT_EQ(game_state, 13u);  // finished: nothing more happens
-    EXPECT_EQ(calls.league + calls.ladder + calls.stats + calls.mp_over, 1);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);  // finished: nothing more happens
+    EXPECT_EQ(calls.league + calls.ladder + Victories() + calls.mp_over, 1);
   }
+}
+
+// With the upward table empty every game still ends on its own: the result
+// stays with the game (the set-up block counts a Singles win), and a network
+// move or cursor that cannot be sent is logged while the move is kept.
+TEST_F(GameStateTest, AnEmptyUpwardTableLeavesEveryGameToEndOnItsOwn) {
+  ReversiSetGameCalls(nullptr);
+  for (uint32_t type : {GAME_TYPE_LADDER, GAME_TYPE_SINGLE, GAME_TYPE_NETWORK, GAME_TYPE_LEAGUE}) {
+    SCOPED_TRACE("game type " + std::to_string(type));
+    NewGame(0, type, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER);
+    SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
+    game_state = GAME_STATE_TURN_PAUSE;
+    Tick(0);
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
+    n3d_current_time += 10000;
+    Tick(0);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FINISHED);
+    EXPECT_EQ(Victories(), type == GAME_TYPE_SINGLE ? 1 : 0);
+  }
+  EXPECT_EQ(calls.league + calls.ladder + calls.screens + calls.mp_over + calls.lost, 0);
+
+  NewGame(0, GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT);
+  game_state = GAME_STATE_TO_PLAY;
+  ReversiSendCursorPos();
+  EXPECT_EQ(mp_cursor_send_time, n3d_current_time);
+  int x = -1, y = -1;
+  ASSERT_TRUE(FirstLegal(&x, &y));
+  LogCapture log;
+  EXPECT_EQ(ReversiHumanMoved(x, y), 1);
+  EXPECT_TRUE(log.Has("ReversiHumanMoved", "Could not send message"));
+  EXPECT_EQ(board_slot[x * 10 + y], 0);
 }
 
 TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
@@ -821,17 +910,21 @@ TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
     uint8_t option, anti;
     const char* file;  // null: none
   } cases[] = {
-      {2, 0, 1, 1, 0, "GameOverLose.mid"},  // white, the computer, wins
-      {2, 1, 0, 1, 0, "GameOverWin.mid"},   // white, the user, wins
-      {2, 0, 1, 1, 1, "GameOverWin.mid"},   // Anti-Reversi: black, the user, wins
-      {3, 0, 0, 1, 0, "GameOverWin.mid"},   // two players: always a local winner
-      {4, 2, 3, 1, 0, "GameOverLose.mid"},  // the network opponent wins
-      {4, 3, 2, 1, 0, "GameOverWin.mid"},
-      {1, 1, 0, 1, 0, "GameOverWin.mid"},
-      {7, 0, 1, 1, 0, "GameOverLose.mid"},
-      {5, 1, 1, 1, 0, nullptr},
-      {6, 1, 1, 1, 0, nullptr},
-      {2, 1, 0, 0, 0, nullptr},             // music option off
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0,
+       "GameOverLose.mid"},  // white, the computer, wins
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 1, 0, "GameOverWin.mid"},  // white, the user, wins
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 1,
+       "GameOverWin.mid"},  // Anti-Reversi: black, the user, wins
+      {GAME_TYPE_TWO_PLAYERS, PLAYER_TYPE_LOCAL, PLAYER_TYPE_LOCAL, 1, 0,
+       "GameOverWin.mid"},  // two players: always a local winner
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_LOCAL, PLAYER_TYPE_NET_OPPONENT, 1, 0,
+       "GameOverLose.mid"},  // the network opponent wins
+      {GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL, 1, 0, "GameOverWin.mid"},
+      {GAME_TYPE_LADDER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 1, 0, "GameOverWin.mid"},
+      {GAME_TYPE_LEAGUE, PLAYER_TYPE_LOCAL, PLAYER_TYPE_COMPUTER, 1, 0, "GameOverLose.mid"},
+      {GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 1, 0, nullptr},
+      {GAME_TYPE_LEAGUE_COMPUTER, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER, 1, 0, nullptr},
+      {GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL, 0, 0, nullptr},  // music option off
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("game type " + std::to_string(c.type));
@@ -840,9 +933,9 @@ TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
     calc_anti = c.anti;
     options.music_game_over = c.option;
     SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
-    game_state = 10;
+    game_state = GAME_STATE_TURN_PAUSE;
     Tick(0);
-    ASSERT_EQ(game_state, 12u);
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
     if (c.file) {
       ASSERT_EQ(calls.midi.size(), 1u);
       EXPECT_EQ(calls.midi[0], c.file);
@@ -853,17 +946,17 @@ TEST_F(GameStateTest, GameOverMusicFollowsTheWinner) {
 }
 
 TEST_F(GameStateTest, DrawPlaysNoMusic) {
-  NewGame(0, 2, 1, 0);
+  NewGame(0, GAME_TYPE_SINGLE, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_LOCAL);
   SetBoard({{{0, 0}, 1}, {{7, 7}, 0}});
-  game_state = 10;
+  game_state = GAME_STATE_TURN_PAUSE;
   Tick(0);
-  ASSERT_EQ(game_state, 12u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_GAME_OVER);
   EXPECT_EQ(winner, 2);
   EXPECT_TRUE(calls.midi.empty());
 }
 
 TEST_F(GameStateTest, RunningDemoWaitsTenSecondsThenStops) {
-  NewGame(0, 5, 1, 1);
+  NewGame(0, GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
   calls.demo = 1;
   SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
   TimersStart(1);
@@ -871,8 +964,8 @@ TEST_F(GameStateTest, RunningDemoWaitsTenSecondsThenStops) {
   n3d_current_time += 500;
   uint32_t now = n3d_current_time;
   Tick(0);
-  EXPECT_EQ(game_state, 14u);
-  EXPECT_EQ(pre_demo_wait_game_state, 10u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_DEMO_WAIT);
+  EXPECT_EQ(pre_demo_wait_game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
   EXPECT_EQ(demo_wait_time, now);
   EXPECT_EQ(game_over, 0);
   EXPECT_TRUE(calls.midi.empty());
@@ -888,18 +981,21 @@ TEST_F(GameStateTest, RunningDemoWaitsTenSecondsThenStops) {
   EXPECT_EQ(calls.demo_stops, 1);
   EXPECT_EQ(calls.demo_sooner, 1);
   ReversiRestoreGameStateAfterDemoWait();
-  EXPECT_EQ(game_state, 10u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TURN_PAUSE);
 }
 
 TEST_F(GameStateTest, GameOverAndDemoWaitsRunTheirFullLengthAcrossAClockWrap) {
   struct Case {
     char demo;
     uint32_t state, length;
-  } cases[] = {{0, 12, 10000}, {1, 14, 10000}};
+  } cases[] = {
+      {0, GAME_STATE_GAME_OVER, 10000},
+      {1, GAME_STATE_DEMO_WAIT, 10000},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE("demo " + std::to_string(c.demo));
     calls = Calls();
-    NewGame(0, 5, 1, 1);
+    NewGame(0, GAME_TYPE_DEMO, PLAYER_TYPE_COMPUTER, PLAYER_TYPE_COMPUTER);
     calls.demo = c.demo;
     SetBoard({{{0, 0}, 1}, {{0, 1}, 1}, {{7, 7}, 0}});
     n3d_current_time = 0xFFFFF000u;  // 4096 ms before the wrap
@@ -913,10 +1009,10 @@ TEST_F(GameStateTest, GameOverAndDemoWaitsRunTheirFullLengthAcrossAClockWrap) {
     }
     n3d_current_time = start + c.length - 1;
     Tick(0);
-    EXPECT_EQ(calls.stats + calls.demo_stops, 0);
+    EXPECT_EQ(Victories() + calls.demo_stops, 0);
     n3d_current_time = start + c.length;
     Tick(0);
-    EXPECT_EQ(calls.stats + calls.demo_stops, 1);
+    EXPECT_EQ(Victories() + calls.demo_stops, 1);
   }
 }
 
@@ -929,10 +1025,10 @@ TEST_F(GameStateTest, HostileNetworkMovesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     calls = Calls();
-    NewGame(0, 4, 3, 2);
-    Tick();  // 1 -> 2: the opponent is not local, no flight
-    Tick();  // 2 -> 6
-    ASSERT_EQ(game_state, 6u);
+    NewGame(0, GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL);
+    Tick();  // new -> to play: the opponent is not local, no flight
+    Tick();  // to play -> waiting for the network move
+    ASSERT_EQ(game_state, (uint32_t)GAME_STATE_AWAIT_NET_MOVE);
     int8_t board[100], holders[100];
     for (int i = 0; i < 100; i++) {
       board[i] = board_slot[i];
@@ -946,35 +1042,35 @@ TEST_F(GameStateTest, HostileNetworkMovesAreRefused) {
     EXPECT_TRUE(log.Has("ReversiTick", "MP Opponent made bad mode"));
     EXPECT_EQ(calls.lost, 1);
     EXPECT_EQ(mp_got_move_from_opponent, 0);
-    EXPECT_EQ(game_state, 6u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_AWAIT_NET_MOVE);
     EXPECT_EQ(moves_played, 0u);
     for (int i = 0; i < 100; i++) {
       EXPECT_EQ(board_slot[i], board[i]) << i;
       EXPECT_EQ(holder_slot[i], holders[i]) << i;
     }
     for (int i = 0; i < 5; i++) Tick();
-    EXPECT_EQ(game_state, 6u);
+    EXPECT_EQ(game_state, (uint32_t)GAME_STATE_AWAIT_NET_MOVE);
     EXPECT_EQ(moves_played, 0u);
   }
 }
 
 TEST_F(GameStateTest, NetworkMoveFliesAndIsPlayedInTheSameFrameAsItLands) {
-  NewGame(0, 4, 3, 2);
+  NewGame(0, GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL);
   Tick();
   Tick();
-  ASSERT_EQ(game_state, 6u);
+  ASSERT_EQ(game_state, (uint32_t)GAME_STATE_AWAIT_NET_MOVE);
   Tick();
-  EXPECT_EQ(game_state, 6u);  // nothing arrived
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_AWAIT_NET_MOVE);  // nothing arrived
   mp_opp_move_x = 4;
   mp_opp_move_y = 2;
   mp_opp_cursor_pos_x = 1.5f;
   mp_got_move_from_opponent = 1;
   Tick();
-  EXPECT_EQ(game_state, 9u);
-  EXPECT_EQ(pre_anim_game_state, 7u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLYING);
+  EXPECT_EQ(pre_anim_game_state, (uint32_t)GAME_STATE_NET_MOVE);
   EXPECT_EQ(mp_got_move_from_opponent, 0);
-  Tick();  // the flight lands: 9 -> 7 -> the move, all in one step
-  EXPECT_EQ(game_state, 8u);
+  Tick();  // the flight lands: flying -> the network move -> played, all in one step
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_FLIPPING);
   EXPECT_EQ(board_slot[4 * 10 + 2], 0);
   EXPECT_EQ(mp_opp_cursor_pos_x, 10000.0f);
   EXPECT_EQ(mp_opp_cursor_pos_y, 10000.0f);
@@ -985,18 +1081,19 @@ TEST_F(GameStateTest, NetworkMoveFliesAndIsPlayedInTheSameFrameAsItLands) {
   EXPECT_EQ(calls.lost, 0);
 }
 
-// A restored game in state 7 checks its stored move again; a refused one ends
-// the network game as lost, as in state 6, so that neither side waits for ever.
+// A restored game in GAME_STATE_NET_MOVE checks its stored move again; a refused
+// one ends the network game as lost, as while awaiting the move, so that neither
+// side waits for ever.
 TEST_F(GameStateTest, StoredNetworkMoveThatTheRulesRefuseIsNotPlayed) {
-  NewGame(0, 4, 3, 2);
+  NewGame(0, GAME_TYPE_NETWORK, PLAYER_TYPE_NET_OPPONENT, PLAYER_TYPE_NET_LOCAL);
   mp_opp_move_x = 3;
   mp_opp_move_y = 3;
-  game_state = 7;
+  game_state = GAME_STATE_NET_MOVE;
   LogCapture log;
   Tick();
   EXPECT_TRUE(log.HasText("MP Opponent made bad mode"));
   EXPECT_EQ(calls.lost, 1);
-  EXPECT_EQ(game_state, 6u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_AWAIT_NET_MOVE);
   EXPECT_EQ(moves_played, 0u);
   EXPECT_EQ(board_slot[3 * 10 + 3], 0);
 }
@@ -1006,11 +1103,11 @@ TEST_F(GameStateTest, StoredNetworkMoveThatTheRulesRefuseIsNotPlayed) {
 TEST_F(GameStateTest, ViewingTheBoardStopsEverythingEvenTheClocks) {
   viewing_board = 1;
   for (int i = 0; i < 10; i++) Tick();
-  EXPECT_EQ(game_state, 1u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_NEW);
   EXPECT_EQ(timer_running[0], 0);
   viewing_board = 0;
   Tick();
-  EXPECT_EQ(game_state, 2u);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_TO_PLAY);
   TimersStart(1);
   uint32_t total = timer_game_time[1];
   viewing_board = 1;
@@ -1033,7 +1130,13 @@ TEST_F(GameStateTest, PlayerTimerStartsOnlyWhileAMoverWaits) {
   struct Case {
     uint32_t state;
     uint8_t running;
-  } cases[] = {{2, 1}, {6, 1}, {3, 0}, {8, 0}, {12, 0}};
+  } cases[] = {
+      {GAME_STATE_TO_PLAY, 1},
+      {GAME_STATE_AWAIT_NET_MOVE, 1},
+      {GAME_STATE_THINKING, 0},
+      {GAME_STATE_FLIPPING, 0},
+      {GAME_STATE_GAME_OVER, 0},
+  };
   for (const Case& c : cases) {
     TimersReset(-1);
     game_state = c.state;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/com_events.h"
 #include "core/com_frame_clock.h"
 #include "game/board_geometry.h"
 #include "game/boards.h"
@@ -22,6 +21,7 @@
 #include "game/reversi_game_state.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui.h"
+#include "shell/com_events.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 struct Recorder {
   std::vector<int> screens;
-  int demo_stops = 0, camera_restores = 0, league_paused = 0, ladder_saves = 0;
+  int demo_stops = 0, league_paused = 0, ladder_saves = 0;
   int cursor_messages = 0, moves_sent = 0, lost = 0;
   char send_ok = 1;
   char controls_take = 0;
@@ -39,7 +39,6 @@ struct Recorder {
 Recorder rec;
 
 void DemoStopped(char) { rec.demo_stops++; }
-void CameraRestored() { rec.camera_restores++; }
 char CursorSent(float, float) { return ++rec.cursor_messages, 1; }
 char MoveSent(int, int, char) { return ++rec.moves_sent, rec.send_ok; }
 void Lost() { rec.lost++; }
@@ -64,12 +63,11 @@ class MovesTest : public testing::Test {
     ReversiGameStateReset();
     ReversiMovesReset();
     GameInputReset();
-    _ReversiGameCalls calls = *ReversiGetGameCalls();
-    calls.demo_stop = DemoStopped;
-    calls.players_restore_camera_after_demo = CameraRestored;
-    calls.mp_send_cursor_pos = CursorSent;
-    calls.mp_send_move = MoveSent;
-    calls.mp_connection_lost = Lost;
+    _ReversiGameSeams seams = *ReversiGetGameSeams();
+    seams.demo_stop = DemoStopped;
+    ReversiSetGameSeams(&seams);
+    const _ReversiGameCalls calls = {
+        .mp_connection_lost = Lost, .mp_send_move = MoveSent, .mp_send_cursor_pos = CursorSent};
     ReversiSetGameCalls(&calls);
     _GameInputCalls input;
     input.screen_is = ScreenIs;
@@ -88,7 +86,7 @@ class MovesTest : public testing::Test {
     mouseui_on = 0;
     viewing_board = 0;
     key_down[CME_KEY_CONTROL] = 0;
-    ReversiSetGameCalls(nullptr);
+    ReversiGameStateReset();
     GameInputReset();
   }
 
@@ -184,7 +182,6 @@ TEST_F(MovesTest, PlaceMenuAndLeaveActions) {
   ReversiKeyUp(9);  // Tab, the keyboard's in-game menu
   ReversiKeyUp(27);
   EXPECT_EQ(rec.screens, (std::vector<int>{GAME_SCREEN_IN_GAME, GAME_SCREEN_IN_GAME, GAME_SCREEN_PLAYERS}));
-  EXPECT_EQ(rec.camera_restores, 1);
 }
 
 TEST_F(MovesTest, WhichKeyTableApplies) {
@@ -322,7 +319,7 @@ TEST_F(MovesTest, CursorMessagesGoAtMostOncePerSecond) {
   n3d_current_time += 1;
   ReversiUpdateCursor(1);
   EXPECT_EQ(rec.cursor_messages, 2);
-  // Not while the opponent is to move, nor outside state 2.
+  // Not while the opponent is to move, nor outside GAME_STATE_TO_PLAY.
   player = 1;
   n3d_current_time += 5000;
   ReversiKeyUp(CME_KEY_UP);
@@ -355,24 +352,27 @@ TEST_F(MovesTest, AMoveThatCannotBeSentEndsTheNetworkGameButIsPlayed) {
 // ---- Input callbacks ----
 
 TEST_F(MovesTest, InPlayEscapeAndReleasesLeaveOrGoToTheKeyTable) {
-  // Escape opens the screen of the game type.
+  // Escape opens the screen of the game type; a demo under the rotating camera
+  // comes back to the camera used before it (camera: the one in use after).
   struct Case {
     uint32_t game;
     int screen, league, ladder, camera;
   } cases[] = {
-      {GAME_TYPE_SINGLE, GAME_SCREEN_PLAYERS, 0, 0, 1},        {GAME_TYPE_TWO_PLAYERS, GAME_SCREEN_PLAYERS, 0, 0, 1},
-      {GAME_TYPE_NETWORK, GAME_SCREEN_NETWORK_PAUSED, 0, 0, 0}, {GAME_TYPE_LEAGUE, GAME_SCREEN_LEAGUE_PAUSED, 1, 0, 0},
-      {GAME_TYPE_LADDER, GAME_SCREEN_LADDER, 0, 1, 0},
+      {GAME_TYPE_SINGLE, GAME_SCREEN_PLAYERS, 0, 0, 5},        {GAME_TYPE_TWO_PLAYERS, GAME_SCREEN_PLAYERS, 0, 0, 5},
+      {GAME_TYPE_NETWORK, GAME_SCREEN_NETWORK_PAUSED, 0, 0, 5}, {GAME_TYPE_LEAGUE, GAME_SCREEN_LEAGUE_PAUSED, 1, 0, 5},
+      {GAME_TYPE_LADDER, GAME_SCREEN_LADDER, 0, 1, 5},          {GAME_TYPE_DEMO, GAME_SCREEN_PLAYERS, 0, 0, 3},
   };
   for (const Case& c : cases) {
     SetUp();
     game_type = c.game;
+    options.demo.demo_rotate_view = 1;
+    options.demo.demo_camera = 3;
     CamerasSetDesired(5);
     EXPECT_EQ(GameKeyUp(27), 1);
     EXPECT_EQ(rec.screens, std::vector<int>{c.screen});
     EXPECT_EQ(rec.league_paused, c.league);
     EXPECT_EQ(rec.ladder_saves, c.ladder);
-    EXPECT_EQ(rec.camera_restores, c.camera);
+    EXPECT_EQ(options.current_camera, c.camera) << c.game;
     EXPECT_EQ(cameras_state.camera_need_to_catchup, 0);  // the glide ended
     EXPECT_EQ(rec.demo_stops, 2);                         // the key and the escape
   }
@@ -405,6 +405,29 @@ TEST_F(MovesTest, InPlayEscapeAndReleasesLeaveOrGoToTheKeyTable) {
   EXPECT_EQ(GameKeyUp('='), 0);
   EXPECT_EQ(cameras_state.camera_desired_num, 11);
   EXPECT_EQ(cameras_state.camera_need_to_catchup, 1);
+}
+
+// With the input's upward table empty Escape opens no screen yet still ends
+// the camera's glide and brings a demo back from the rotating camera, and the
+// menus get every press (no key-assignment screen is shown).
+TEST_F(MovesTest, AnEmptyInputTableOpensNothingAndLeavesPressesToTheMenus) {
+  for (uint32_t type : {GAME_TYPE_LEAGUE, GAME_TYPE_LADDER, GAME_TYPE_DEMO}) {
+    SetUp();
+    GameSetInputCalls(nullptr);
+    game_type = type;
+    options.demo.demo_rotate_view = 1;
+    options.demo.demo_camera = 3;
+    CamerasSetDesired(5);
+    EXPECT_EQ(GameKeyUp(27), 1);
+    EXPECT_EQ(cameras_state.camera_need_to_catchup, 0);
+    EXPECT_EQ(options.current_camera, type == GAME_TYPE_DEMO ? 3 : 5) << type;
+  }
+  mouseui_on = 1;
+  EXPECT_EQ(GameMouseButtonPressed(1, 1), 0);
+  EXPECT_EQ(GameKeyDown('K'), 0);
+  EXPECT_TRUE(rec.screens.empty());
+  EXPECT_EQ(rec.league_paused + rec.ladder_saves, 0);
+  EXPECT_TRUE(rec.controls_codes.empty());
 }
 
 TEST_F(MovesTest, WithTheMenusOnInputIsActivityAndTheKeyAssignmentScreenComesFirst) {

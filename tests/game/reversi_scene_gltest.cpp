@@ -170,7 +170,7 @@ TEST_F(SceneGl, TheCursorTheThinkingIndicatorAndTheMarkersFollowTheStateAndTheGa
     bool drawn;  // the frame differs from the plain one
   } cases[] = {
       {"local mover: piece, cursor and markers", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 0, 0, 0, nullptr, true},
-      {"computer mover in state 2", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 1, 0, 0, nullptr, false},
+      {"computer mover, to play", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 1, 0, 0, nullptr, false},
       {"thinking in a single game", GAME_STATE_THINKING, GAME_TYPE_SINGLE, 1, 0, 0, nullptr, true},
       {"thinking in a demo game", GAME_STATE_THINKING, GAME_TYPE_DEMO, 1, 0, 0, nullptr, false},
       {"thinking in a league computer game", GAME_STATE_THINKING, GAME_TYPE_LEAGUE_COMPUTER, 1, 0, 0, nullptr, false},
@@ -178,6 +178,7 @@ TEST_F(SceneGl, TheCursorTheThinkingIndicatorAndTheMarkersFollowTheStateAndTheGa
       {"the board viewed from the main menu", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 0, 1, 0, nullptr, false},
       {"behind the main menu", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 0, 0, 1, &main_menu, false},
       {"behind the in-game menu", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 0, 0, 1, &in_game_menu, true},
+      {"behind the menus, the upward table empty", GAME_STATE_TO_PLAY, GAME_TYPE_SINGLE, 0, 0, 1, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,7 +203,7 @@ TEST_F(SceneGl, TheCursorTheThinkingIndicatorAndTheMarkersFollowTheStateAndTheGa
   player_type[1] = PLAYER_TYPE_COMPUTER;
   RenderSetCalls(nullptr);
 
-  // In state 2 the markers are the legal squares; without them the frame changes.
+  // In GAME_STATE_TO_PLAY the markers are the legal squares; without them the frame changes.
   player = 0;
   game_state = GAME_STATE_TO_PLAY;
   const std::vector<uint8_t> with_markers = Frame();
@@ -416,6 +417,12 @@ TEST_F(SceneGl, ThePhotosDimTheSideNotToMoveAndBothAfterADraw) {
   EXPECT_EQ(At(p, 24, kH - 10).g, 0);
   EXPECT_GT(At(p, 24, kH - 40).g, 0);
   EXPECT_EQ(At(p, 24, kH - 110).g, 0);
+  // Without the replay player's entry the replay's photos are not drawn.
+  RenderSetCalls(nullptr);
+  options.statsbar_mode = 0;
+  p = Overlay(0, [] { RenderPhotos(2); });
+  EXPECT_EQ(At(p, 24, kH - 36).g, 0);
+  EXPECT_EQ(At(p, kW - 24, kH - 36).g, 0);
   for (_ComGlDxTexture& t : pics) ComGlTextureRelease(&t);
 }
 

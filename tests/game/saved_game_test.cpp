@@ -92,11 +92,14 @@ class SavedGameTest : public testing::Test {
     snprintf(player_last_name[1], 15, "Hoshikawa");
     snprintf(options.user.photo_file, sizeof options.user.photo_file, "%s", "");
     ui = Ui();
-    const _SavedGameCalls fakes = {FakeMuiIsOn, FakeMessage, FakeGetText, FakeAlloc};
-    SavedGameSetCalls(&fakes);
+    const _SavedGameSeams fakes = {.mui_is_on = FakeMuiIsOn,
+                                   .popup_message = FakeMessage,
+                                   .popup_get_text = FakeGetText,
+                                   .alloc_zeroed = FakeAlloc};
+    SavedGameSetSeams(&fakes);
     for (const std::string& n : FolderNames()) remove((Folder() + "/" + n).c_str());
   }
-  void TearDown() override { SavedGameSetCalls(nullptr); }
+  void TearDown() override { SavedGameSetSeams(nullptr); }
 
   static std::string RepPath(const char* name) { return Folder() + "/" + name + ".rep"; }
 

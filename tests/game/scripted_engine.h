@@ -27,13 +27,14 @@ inline void TestEngineAnswerFirstLegal() {
 inline void TestEngineClose() {}
 inline int TestNoMidi(const char*, int) { return 0; }
 
-// The game's calls in use with this engine in place and no jingles.
-inline _ReversiGameCalls TestScriptedEngineCalls() {
-  _ReversiGameCalls calls = *ReversiGetGameCalls();
-  calls.calc_set_level = TestEngineSetLevel;
-  calls.calc_start_thinking = TestEngineStart;
-  calls.calc_check_if_done = TestEngineAnswerFirstLegal;
-  calls.calc_close_thread = TestEngineClose;
-  calls.midi_play = TestNoMidi;
-  return calls;
+// The game's seams with this engine in place and no jingles (the demo's own).
+inline _ReversiGameSeams TestScriptedEngineSeams() {
+  ReversiSetGameSeams(nullptr);
+  _ReversiGameSeams seams = *ReversiGetGameSeams();
+  seams.calc_set_level = TestEngineSetLevel;
+  seams.calc_start_thinking = TestEngineStart;
+  seams.calc_check_if_done = TestEngineAnswerFirstLegal;
+  seams.calc_close_thread = TestEngineClose;
+  seams.midi_play = TestNoMidi;
+  return seams;
 }

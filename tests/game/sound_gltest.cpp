@@ -1,12 +1,12 @@
 // Game sounds over the real sound layer (OpenAL Soft's null output): the slots
 // each sound lands in, board-sound copies in turn, the demo's silence, Mui ids,
 // 3D placement and the listener at the camera.
-#include "core/com_sound_al.h"
 #include "game/cameras.h"
 #include "game/options.h"
 #include "game/reversi_demo.h"
 #include "game/sound.h"
 #include "platform/plat_al.h"
+#include "shell/com_sound_al.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
 

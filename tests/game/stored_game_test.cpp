@@ -40,12 +40,8 @@ class StoredGameTest : public testing::Test {
     calc_max_randomness = 10;
     calc_move_x = calc_move_y = -1;
     calc_move_pass = 1;  // the profile's pass brings the engine's 255 back to a flag
-    StoredGameSetCalls(nullptr);
   }
-  void TearDown() override {
-    StoredGameSetCalls(nullptr);
-    ReversiSetGameCalls(nullptr);
-  }
+  void TearDown() override { ReversiSetGameSeams(nullptr); }
 
   static void PlayFirstLegal() { ASSERT_TRUE(TestPlayFirstLegal()) << "no legal square"; }
 
@@ -157,7 +153,8 @@ TEST_F(StoredGameTest, EachFieldOutsideItsRangeIsBroughtBack) {
     std::function<void(_StoredGame&)> spoil, want;
   };
   const Case cases[] = {
-      {"computer number", [](_StoredGame& g) { g.computer_num[1] = 24; }, [](_StoredGame& g) { g.computer_num[1] = 0; }},
+      {"computer number", [](_StoredGame& g) { g.computer_num[1] = 24; },
+       [](_StoredGame& g) { g.computer_num[1] = 0; }},
       {"negative computer number", [](_StoredGame& g) { g.computer_num[0] = 0xFFFFFFFFu; },
        [](_StoredGame& g) { g.computer_num[0] = 0; }},
       {"undo player", [](_StoredGame& g) { g.undo[5].player = 2; }, [](_StoredGame& g) { g.undo[5].player = 0; }},
@@ -165,24 +162,29 @@ TEST_F(StoredGameTest, EachFieldOutsideItsRangeIsBroughtBack) {
        [](_StoredGame& g) { g.undo[100].player = 0; }},
       {"undo last move", [](_StoredGame& g) { g.undo[3].last_move.y = 50; },
        [](_StoredGame& g) { g.undo[3].last_move.y = -1; }},
-      {"depth of the computer", [](_StoredGame& g) { g.ai_level[1] = INT_MAX; }, [](_StoredGame& g) { g.ai_level[1] = 1; }},
-      {"no depth for the computer", [](_StoredGame& g) { g.ai_level[1] = 0; }, [](_StoredGame& g) { g.ai_level[1] = 1; }},
-      {"depth of the local side", [](_StoredGame& g) { g.ai_level[0] = 13; }, [](_StoredGame& g) { g.ai_level[0] = 1; }},
+      {"depth of the computer", [](_StoredGame& g) { g.ai_level[1] = INT_MAX; },
+       [](_StoredGame& g) { g.ai_level[1] = 1; }},
+      {"no depth for the computer", [](_StoredGame& g) { g.ai_level[1] = 0; },
+       [](_StoredGame& g) { g.ai_level[1] = 1; }},
+      {"depth of the local side", [](_StoredGame& g) { g.ai_level[0] = 13; },
+       [](_StoredGame& g) { g.ai_level[0] = 1; }},
       {"randomness", [](_StoredGame& g) { g.ai_randomness[1] = 9; }, [](_StoredGame& g) { g.ai_randomness[1] = 0; }},
       {"negative randomness", [](_StoredGame& g) { g.ai_randomness[0] = 0x80000000u; },
        [](_StoredGame& g) { g.ai_randomness[0] = 0; }},
-      {"game state", [](_StoredGame& g) { g.game_state = 15; }, [](_StoredGame& g) { g.game_state = 2; }},
-      {"flight returning to a flight", [](_StoredGame& g) { g.pre_anim_game_state = 9; },
-       [](_StoredGame& g) { g.pre_anim_game_state = 2; }},
-      {"message returning to a message", [](_StoredGame& g) { g.pre_msg_game_state = 11; },
-       [](_StoredGame& g) { g.pre_msg_game_state = 2; }},
+      {"game state", [](_StoredGame& g) { g.game_state = 15; },
+       [](_StoredGame& g) { g.game_state = GAME_STATE_TO_PLAY; }},
+      {"flight returning to a flight", [](_StoredGame& g) { g.pre_anim_game_state = GAME_STATE_FLYING; },
+       [](_StoredGame& g) { g.pre_anim_game_state = GAME_STATE_TO_PLAY; }},
+      {"message returning to a message", [](_StoredGame& g) { g.pre_msg_game_state = GAME_STATE_MESSAGE; },
+       [](_StoredGame& g) { g.pre_msg_game_state = GAME_STATE_TO_PLAY; }},
       {"state after a flight", [](_StoredGame& g) { g.pre_anim_game_state = 1000; },
-       [](_StoredGame& g) { g.pre_anim_game_state = 2; }},
+       [](_StoredGame& g) { g.pre_anim_game_state = GAME_STATE_TO_PLAY; }},
       {"answer column", [](_StoredGame& g) { g.calc_move_x = 10; }, [](_StoredGame& g) { g.calc_move_x = -1; }},
       {"answer row", [](_StoredGame& g) { g.calc_move_y = -100; }, [](_StoredGame& g) { g.calc_move_y = -1; }},
       {"answer pass flag", [](_StoredGame& g) { g.calc_move_pass = 2; }, [](_StoredGame& g) { g.calc_move_pass = 1; }},
       {"last move", [](_StoredGame& g) { g.last_move.x = 12; }, [](_StoredGame& g) { g.last_move.x = -1; }},
-      {"last move pass flag", [](_StoredGame& g) { g.last_move.pass = 7; }, [](_StoredGame& g) { g.last_move.pass = 1; }},
+      {"last move pass flag", [](_StoredGame& g) { g.last_move.pass = 7; },
+       [](_StoredGame& g) { g.last_move.pass = 1; }},
       {"thinking indicator", [](_StoredGame& g) { g.show_thinking = 2; }, [](_StoredGame& g) { g.show_thinking = 1; }},
       {"flip type", [](_StoredGame& g) { g.flip_type = 5; }, [](_StoredGame& g) { g.flip_type = 0; }},
       {"first square", [](_StoredGame& g) { g.board[0] = 2; }, [](_StoredGame& g) { g.board[0] = -1; }},
@@ -244,13 +246,15 @@ TEST_F(StoredGameTest, ARestoreNeverWaitsForAThoughtAFlightOrAMessage) {
     const char* name;
     uint32_t state, pre_msg, pre_anim, resumed;
   } cases[] = {
-      {"computer thinking", GAME_STATE_THINKING, 2, 2, GAME_STATE_TO_PLAY},
-      {"computer's piece flying", GAME_STATE_FLYING, 2, GAME_STATE_ANSWER_PAUSE, GAME_STATE_ANSWER_PAUSE},
-      {"network opponent's piece flying", GAME_STATE_FLYING, 2, GAME_STATE_NET_MOVE, GAME_STATE_NET_MOVE},
+      {"computer thinking", GAME_STATE_THINKING, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY},
+      {"computer's piece flying", GAME_STATE_FLYING, GAME_STATE_TO_PLAY, GAME_STATE_ANSWER_PAUSE,
+       GAME_STATE_ANSWER_PAUSE},
+      {"network opponent's piece flying", GAME_STATE_FLYING, GAME_STATE_TO_PLAY, GAME_STATE_NET_MOVE,
+       GAME_STATE_NET_MOVE},
       {"pass message after a local flight began", GAME_STATE_MESSAGE, GAME_STATE_FLYING, GAME_STATE_TO_PLAY,
        GAME_STATE_TO_PLAY},
       {"pass message", GAME_STATE_MESSAGE, GAME_STATE_TO_PLAY, GAME_STATE_ANSWER_PAUSE, GAME_STATE_TO_PLAY},
-      {"turn pause", GAME_STATE_TURN_PAUSE, 2, 2, GAME_STATE_TURN_PAUSE},
+      {"turn pause", GAME_STATE_TURN_PAUSE, GAME_STATE_TO_PLAY, GAME_STATE_TO_PLAY, GAME_STATE_TURN_PAUSE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,12 +280,12 @@ void Close() {}
 }  // namespace engine_fake
 
 TEST_F(StoredGameTest, ARestoredComputerTurnThinksAgainOrPlaysItsStoredAnswer) {
-  _ReversiGameCalls fake = *ReversiGetGameCalls();
+  _ReversiGameSeams fake = *ReversiGetGameSeams();
   fake.calc_set_level = engine_fake::SetLevel;
   fake.calc_start_thinking = engine_fake::Start;
   fake.calc_check_if_done = engine_fake::Check;
   fake.calc_close_thread = engine_fake::Close;
-  ReversiSetGameCalls(&fake);
+  ReversiSetGameSeams(&fake);
   // White, a computer, is to move on 8x8 after black's opening move.
   PlayFirstLegal();
   player_type[1] = PLAYER_TYPE_COMPUTER;
@@ -326,7 +330,7 @@ TEST_F(StoredGameTest, ARestoredComputerTurnThinksAgainOrPlaysItsStoredAnswer) {
 // restored game goes through the pass check first, as every turn does, so the
 // mover passes (or the game ends) and play goes on.
 TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
-  static const _ReversiGameCalls engine = TestScriptedEngineCalls();
+  static const _ReversiGameSeams engine = TestScriptedEngineSeams();
   struct Case {
     const char* name;
     int8_t mover;
@@ -345,7 +349,7 @@ TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestNewSingleGame();
-    ReversiSetGameCalls(&engine);
+    ReversiSetGameSeams(&engine);
     for (int8_t& s : board_slot) s = SQUARE_EMPTY;
     for (auto [square, colour] : c.squares) board_slot[square] = colour;
     player = c.mover;
@@ -377,31 +381,27 @@ TEST_F(StoredGameTest, ARestoredMoverWithoutALegalSquarePasses) {
   n3d_per_second = per_second;
 }
 
-namespace upward {
-int new_board_type = 0, after_loaded = 0;
-int8_t size_seen = 0;
-void NewBoardType() {
-  new_board_type++;
-  MiscCalcBoardType();
-  size_seen = BOARD_SIZE;
-  ReversiNewGame(0, 1);
-}
-unsigned AfterLoaded() {
-  after_loaded++;
-  return 7;
-}
-}  // namespace upward
-
-TEST_F(StoredGameTest, ARestoreGoesThroughTheSetUpScreensCalls) {
+// The restore applies the stored board type before the rest (a new game of its
+// size, which the restore then overwrites), and the set-up block of the game
+// type takes the restored players with its counters cleared.
+TEST_F(StoredGameTest, ARestoreAppliesItsBoardTypeAndGivesItsPlayersToTheSetUpBlock) {
+  computer_num[0] = 4;
+  computer_num[1] = 9;
   auto g = MidGame();
   OtherGame();
-  const _StoredGameCalls calls = {.players_new_board_type = upward::NewBoardType,
-                                  .players_after_loaded_game = upward::AfterLoaded};
-  StoredGameSetCalls(&calls);
-  EXPECT_EQ(MiscSetFromStoredGame(g.get()), 7u);
-  EXPECT_EQ(upward::new_board_type, 1);
-  EXPECT_EQ(upward::size_seen, 7);  // the board type was set before the call
-  EXPECT_EQ(upward::after_loaded, 1);
+  ASSERT_EQ(BOARD_SIZE, 8);
+  options.two_players.wins1 = 5;
+  options.two_players.wins2 = 2;
+  options.two_players.colours_swapped = 1;
+  EXPECT_EQ(MiscSetFromStoredGame(g.get()), 0u);
+  EXPECT_EQ(options.board_type, 3);
+  EXPECT_EQ(BOARD_SIZE, 7);
+  EXPECT_EQ(space_in_holder, (7 * 7 + 1) / 2);
+  EXPECT_EQ(moves_played, g->moves_played);
+  EXPECT_EQ(options.two_players.wins1, 0);
+  EXPECT_EQ(options.two_players.wins2, 0);
+  EXPECT_EQ(options.two_players.computer1, 9);  // panel 1 plays white
+  EXPECT_EQ(options.two_players.computer2, 4);
 }
 
 TEST_F(StoredGameTest, ARestoredRandomnessStaysWithinTheMaximum) {

@@ -18,7 +18,7 @@ TEST(ThinkingWeight, LowOnlyWhileTheCameraTurnsInTheDemoOrWithTheOption) {
   ReversiNewGame(0, 0);
   moves_played = 2;  // past the random first moves: the engine searches
   last_move = {-1, -1, 1};
-  ReversiSetGameCalls(nullptr);
+  ReversiSetGameSeams(nullptr);
   CalcSetLevel(1, 0);
   const int camera = 3;
   options.current_camera = camera;
@@ -34,7 +34,7 @@ TEST(ThinkingWeight, LowOnlyWhileTheCameraTurnsInTheDemoOrWithTheOption) {
     demo_on = c.demo;
     options.reduce_ai_while_rotating = c.reduce;
     calc_task_weight = -1;
-    ReversiGetGameCalls()->calc_start_thinking();
+    ReversiGetGameSeams()->calc_start_thinking();
     EXPECT_EQ(calc_task_weight, c.weight)
         << "rotates " << int(c.rotates) << " demo " << int(c.demo) << " reduce " << int(c.reduce);
     CalcCloseThread();

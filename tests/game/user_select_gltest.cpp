@@ -2,8 +2,6 @@
 // folder's "Config.ui": the agreement is accepted, a user is created in the
 // new-user window and the game is started, as a person would click through it.
 // Each window is saved as a screenshot (QM_SCREENSHOT_DIR keeps them).
-#include "core/com_mac_gui.h"
-#include "core/com_mac_win.h"
 #include "core/com_pref.h"
 #include "core/com_text.h"
 #include "game/options.h"
@@ -12,6 +10,8 @@
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_res_modes.h"
 #include "platform/plat_gui.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_mac_win.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_gl.h"
 #include "tests/support/test_support.h"

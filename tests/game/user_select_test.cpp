@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,11 @@ class UserSelect : public testing::Test {
     OptionsSetDefaults(2);
     options.agreement_pending = 0;
     display_modes = {{800, 600, 32, 60}, {800, 600, 32, 75}, {1024, 768, 32, 60}, {640, 480, 16, 60}};
-    const _ComGlResModeCalls calls = {ModeCount, ModeGet, ModeBest, nullptr};
+    const _ComGlResModeCalls calls = {.count = ModeCount, .get = ModeGet, .best = ModeBest};
     ComGlResModesSetCalls(&calls);
     ComGlMiscGetResolutionModes(1);
     updater_calls.clear();
-    const _UserSelectCalls user_select_calls = {FakeUpdater};
+    const _UserSelectCalls user_select_calls = {.updater = FakeUpdater};
     UserSelectSetCalls(&user_select_calls);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
@@ -223,6 +224,27 @@ TEST_F(UserSelect, WithoutUsersOnlyCreatingIsOffered) {
   EXPECT_STREQ(options.last_user_last_name, "");
   // The four pictures were shown and released.
   EXPECT_EQ(gui().pictures_released, gui().pictures_made);
+}
+
+// Quitting before any user exists saves the profile alone: the log holds no
+// error line (there is no user's file to write). A tree built without its
+// resource folder (the thread sanitizer's) misses the dialog's pictures: those
+// lines alone are allowed there.
+TEST_F(UserSelect, QuittingBeforeAnyUserExistsLogsNoError) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(TestResourceDir());  // the dialog's pictures
+  const bool pictures = std::filesystem::exists("Title.jpg");
+  Main([](FakeWindow&) {}, "DONE");
+  const char result = UserSelectDoDialog();
+  std::filesystem::current_path(here);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(OptionsFile().size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
+  std::istringstream lines(log_.Text());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("<ERROR>") == std::string::npos) continue;
+    const bool missing_picture = !pictures && line.find("( ComMacGuiSetPictPictureFromFile )") != std::string::npos;
+    EXPECT_TRUE(missing_picture) << line;
+  }
 }
 
 TEST_F(UserSelect, UsersAreCreatedPickedAndDeleted) {
@@ -529,6 +551,16 @@ TEST_F(UserSelect, DisplayLanguageAndSoundChoicesGoIntoTheProfile) {
   EXPECT_EQ(u.link1_id, 1);
   EXPECT_EQ(u.link2, ComMacGuiCode("UPL2"));
   EXPECT_EQ(u.link2_id, 2);
+}
+
+// With the dialog's upward table empty the new-version button checks nothing,
+// and the dialog goes on to the start.
+TEST_F(UserSelect, AnEmptyTableMakesTheNewVersionButtonDoNothing) {
+  UserSelectSetCalls(nullptr);
+  MakeUser("Ann", "Lee");
+  Main([&](FakeWindow& w) { FakeGui::Send(w, "NEWV"); });
+  EXPECT_EQ(UserSelectDoDialog(), 1);
+  EXPECT_TRUE(updater_calls.empty());
 }
 
 TEST_F(UserSelect, WindowModeStartsWithTheDisplayPopupsOffAndNoModesAreSaid) {

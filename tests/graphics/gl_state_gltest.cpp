@@ -5,7 +5,7 @@
 #include "graphics/com_gl_matrices.h"
 #include "graphics/com_gl_misc.h"
 
-#include "core/com_mac_win.h"
+#include "shell/com_mac_win.h"
 #include "tests/graphics/graphics_test_util.h"
 #include "tests/support/test_gl.h"
 

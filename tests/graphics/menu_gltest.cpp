@@ -6,10 +6,10 @@
 #include "graphics/com_gl_menu.h"
 
 #include "core/com_frame_clock.h"
-#include "core/com_win_loop.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_misc.h"
 #include "graphics/com_gl_texture.h"
+#include "shell/com_win_loop.h"
 #include "tests/graphics/graphics_test_util.h"
 #include "tests/support/game_font.h"
 #include "tests/support/test_gl.h"
@@ -353,6 +353,16 @@ TEST_F(GlMenu, SubMenusOpenAndCloseAfterTheirDelays) {
   ComMenuMouseMove(bx, by);
   Tick(500);
   EXPECT_EQ(ComMenuGetOpenSubMenuRow(), -1);
+}
+
+// With the shell's table empty the bar still turns on; the main loop's tick
+// hook stays as it was.
+TEST_F(GlMenu, AnEmptyShellTableTurnsTheBarOnWithoutTheLoopsHook) {
+  ComMenuSetShellCalls(nullptr);
+  cmw_com_menu_tick_func = nullptr;
+  BuildMenu();
+  EXPECT_EQ(ComMenuIsOn(), 1);
+  EXPECT_EQ(cmw_com_menu_tick_func.load(), nullptr);
 }
 
 // Under auto-hide the bar hides 2 s after the mouse left it, sliding away in

@@ -36,7 +36,7 @@ class ResModes : public testing::Test {
     display.clear();
     best_asked.clear();
     window_size_updates = 0;
-    const _ComGlResModeCalls calls = {Count, Get, Best, UpdateWindowSize};
+    const _ComGlResModeCalls calls = {.count = Count, .get = Get, .best = Best, .update_window_size = UpdateWindowSize};
     ComGlResModesSetCalls(&calls);
   }
   void TearDown() override {
@@ -155,6 +155,24 @@ TEST_F(ResModes, BestModeOnlyInFullScreen) {
   EXPECT_EQ(HEIGHT, 1024);
   EXPECT_EQ(BITDEPTH, 32);
   EXPECT_EQ(FREQUENCY, 75);
+}
+
+// With the table empty the display has no modes; a listed mode is still
+// applied, and full screen keeps the size asked for.
+TEST_F(ResModes, AnEmptyTableListsNoModesAndKeepsTheSize) {
+  display = {{800, 600, 32, 60}};
+  ASSERT_EQ(ComGlMiscGetResolutionModes(1), 1);
+  ComGlResModesSetCalls(nullptr);
+  ASSERT_EQ(ComGlResModesSetCurrentSettingsToModeNum(0), 1);
+  EXPECT_EQ(WIDTH, 800);
+  EXPECT_EQ(window_size_updates, 0);
+  run_windowed = 0;
+  ComGlResModesEnsureCurrentResModeOk();
+  EXPECT_EQ(WIDTH, 800);
+  EXPECT_EQ(HEIGHT, 600);
+  EXPECT_TRUE(best_asked.empty());
+  EXPECT_EQ(ComGlMiscGetResolutionModes(1), 0);
+  EXPECT_EQ(ComGlResModesGetNumModes(), 0);
 }
 
 TEST(ResModesDetails, EachPointerMayBeNull) {

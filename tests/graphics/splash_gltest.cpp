@@ -342,4 +342,22 @@ TEST_F(GlSplash, SoundsThrobAndFollowTheFade) {
   for (int slot = 95; slot <= 99; slot++) EXPECT_EQ(slots[slot].releases, 1) << slot;
 }
 
+// With its upward table empty the intro runs on the frame clock, silent and
+// without swapping, and still ends with its callback.
+TEST_F(GlSplash, AnEmptyTableRunsOnTheFrameClockWithoutSound) {
+  SplashSetCalls(nullptr);
+  ASSERT_EQ(GameSetup(R("Board1.wav").c_str()), 1);
+  ASSERT_EQ(SplashStart(), 1);
+  n3d_current_time = 1000;
+  for (int i = 0; i < 1000 && SplashIsOn(); i++) {
+    n3d_current_time += 20;
+    SplashTick();
+    SplashRender(2);
+  }
+  EXPECT_EQ(SplashIsOn(), 0);
+  EXPECT_EQ(done_calls, 1);
+  EXPECT_EQ(swaps, 0);
+  EXPECT_TRUE(slots.empty());
+}
+
 }  // namespace

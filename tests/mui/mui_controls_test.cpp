@@ -234,7 +234,7 @@ TEST_F(ControlsTest, SegmentTextsAreDrawnOnePerSegment) {
   MuiChoiceDrawTexts(id);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].text, "Green");
-  MuiSetFontCalls(nullptr);
+  MuiSetFontSeams(nullptr);
 }
 
 TEST_F(ControlsTest, SegmentsShareTheBoxByTheirTextsWhenOneDoesNotFit) {
@@ -278,7 +278,7 @@ TEST_F(ControlsTest, SegmentsShareTheBoxByTheirTextsWhenOneDoesNotFit) {
   MuiChoiceSetStrings(id, 4, kColours);
   MuiChoiceSegmentEdges(id, edges);
   for (int i = 0; i <= 4; i++) EXPECT_EQ(edges[i], 100 + 75 * i) << i;
-  MuiSetFontCalls(nullptr);
+  MuiSetFontSeams(nullptr);
 }
 
 struct CheckCase {

@@ -39,7 +39,7 @@ struct FakeFont {
   std::vector<DrawnString> drawn;
 };
 
-inline const _MuiFontCalls fake_calls = {
+inline const _MuiFontSeams fake_calls = {
     .get_scale =
         [](_ComFreeTypeFont* f, float* sx, float* sy) {
           *sx = FakeRec(f)->sx;
@@ -78,10 +78,10 @@ inline const _MuiFontCalls fake_calls = {
         },
 };
 
-// Installs the fake font as Mui's font (a fresh record); MuiSetFontCalls(nullptr)
+// Installs the fake font as Mui's font (a fresh record); MuiSetFontSeams(nullptr)
 // puts the text sheets back.
 inline void UseFakeFont() {
   FakeFont::Get() = FakeFont();
-  MuiSetFontCalls(&fake_calls);
+  MuiSetFontSeams(&fake_calls);
   MuiSetFreeTypeFont(FakeFont::Get().Handle());
 }

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/com_events.h"
 #include "graphics/com_gl_display.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -19,6 +18,7 @@
 #include "mui/mui_input.h"
 #include "mui/mui_platform.h"
 #include "mui/mui_textures.h"
+#include "shell/com_events.h"
 #include "tests/core/log_capture.h"
 
 struct MuiFakePlatform {
@@ -52,7 +52,7 @@ class MuiTest : public testing::Test {
     std::memset(key_down, 0, sizeof key_down);
     MuiFakePlatform& p = MuiFakePlatform::Get();
     p = MuiFakePlatform();
-    static const _MuiPlatformCalls fakes = {
+    static const _MuiPlatformSeams fakes = {
         .tick_count = [] { return MuiFakePlatform::Get().now; },
         .cursor_on = [] { MuiFakePlatform::Get().cursor_on++; },
         .cursor_off = [] { MuiFakePlatform::Get().cursor_off++; },
@@ -68,7 +68,7 @@ class MuiTest : public testing::Test {
         .refresh_window = [] { MuiFakePlatform::Get().refreshes++; },
         .menu_bar_screen_height = [] { return MuiFakePlatform::Get().menu_bar; },
     };
-    MuiSetPlatformCalls(&fakes);
+    MuiSetPlatformSeams(&fakes);
     MuiSetSoundPlayIdFunction([](int id) { MuiRecord("sound " + std::to_string(id)); });
     MuiTexturesPre3dInit();
     MuiPre3dInit();

@@ -34,7 +34,7 @@ class ListTest : public MuiTest {
     open_at_callback.clear();
   }
   void TearDown() override {
-    MuiSetFontCalls(nullptr);
+    MuiSetFontSeams(nullptr);
     MuiTest::TearDown();
   }
   // A list box of the first count names at (100, y1) .. (300, y1 + 20), entry pos stored.

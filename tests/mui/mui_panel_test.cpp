@@ -25,7 +25,7 @@ class PanelTest : public MuiTest {
     Start();
   }
   void TearDown() override {
-    MuiSetFontCalls(nullptr);
+    MuiSetFontSeams(nullptr);
     MuiTest::TearDown();
   }
   // A panel of count numbered entries over (100, 100) .. (300, 100 + h).

@@ -35,7 +35,7 @@ class PopupTest : public MuiTest {
     Start();
   }
   void TearDown() override {
-    MuiSetFontCalls(nullptr);
+    MuiSetFontSeams(nullptr);
     ComFrameClockReset();
     MuiTest::TearDown();
   }

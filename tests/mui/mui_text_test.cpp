@@ -28,7 +28,7 @@ class TextTest : public MuiTest {
     Start();
   }
   void TearDown() override {
-    MuiSetFontCalls(nullptr);
+    MuiSetFontSeams(nullptr);
     MuiTest::TearDown();
   }
   std::vector<DrawnString>& Strings() { return FakeFont::Get().drawn; }

@@ -4,9 +4,9 @@
 #include "tests/net/net_screen_fixture.h"
 
 #include "core/com_frame_clock.h"
-#include "core/com_popup.h"
 #include "mui/com_screen.h"
 #include "net/game_ads_catalogue.h"
+#include "shell/com_popup.h"
 #include "tests/support/test_support.h"
 
 namespace {

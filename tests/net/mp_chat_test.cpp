@@ -22,7 +22,7 @@ _MpMsgChatText Line(const char* name, const char* text) {
 
 TEST_F(Chat, TheTwoHundredAndFirstLineKeepsTheNewerHundred) {
   Ui().menus_on = 0;
-  game_type = 0;
+  game_type = GAME_TYPE_NONE;
   for (int i = 1; i <= 201; i++) {
     const _MpMsgChatText m = Line("Ann", std::to_string(i).c_str());
     ASSERT_EQ(MpChatIncomingChatText(&m), 1);
@@ -97,7 +97,7 @@ TEST_F(Chat, SendingPutsTheLineInBothHistoriesAndAnEmptyLineSendsNothing) {
 
 TEST_F(Chat, ALineDuringPlayInterruptsOnlyAPlayerWhoAllowsChat) {
   Ui().menus_on = 0;
-  game_type = 4;
+  game_type = GAME_TYPE_NETWORK;
   options.mp_details.allow_chat = 1;
   const _MpMsgChatText m = Line("Ann", "Nice move");
   MpChatIncomingChatText(&m);

@@ -84,7 +84,7 @@ TEST_F(MpMenus, TheMenuStartsANewSessionAndBackEndsIt) {
   EXPECT_EQ(mp_need_to_send_photo, 1);
   EXPECT_EQ(mp_opp_pic_file[0], 0);
   EXPECT_EQ(std::fopen(pic.c_str(), "rb"), nullptr);
-  EXPECT_EQ(game_type, 4u);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NETWORK);
   EXPECT_TRUE(MpSystemMainHasBeenInitialised());
   EXPECT_STREQ(MuiTextEntryGetText(muiMpFirstName), "Bea");
   MuiTextEntrySetText(muiMpFirstName, "Cleo");
@@ -93,7 +93,7 @@ TEST_F(MpMenus, TheMenuStartsANewSessionAndBackEndsIt) {
   EXPECT_EQ(Ui().calls.back(), "goto " + std::to_string(screen_mp_server));
   MpQuitCB(0);
   EXPECT_FALSE(MpSystemMainHasBeenInitialised());
-  EXPECT_EQ(game_type, 0u);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NONE);
   EXPECT_EQ(Ui().calls.back(), "goto " + std::to_string(screen_main));
 }
 

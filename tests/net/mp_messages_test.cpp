@@ -439,7 +439,7 @@ class GameOver : public testing::Test {
     std::snprintf(player_first_name[1], 15, "Zoe");
   }
   void TearDown() override {
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
     calc_anti = 0;
   }
 };

@@ -121,7 +121,7 @@ TEST_F(Paused, QuitShutsTheTransportDownAfterAsking) {
 
 TEST_F(Paused, TheGameRunsOnAndAMessageOnTheBoardClosesTheMenu) {
   ShowPaused();
-  game_state = 6;
+  game_state = GAME_STATE_AWAIT_NET_MOVE;
   MpPausedTickCB();
   EXPECT_EQ(Ui().calls, std::vector<std::string>{"tick"});
   for (uint32_t state : {11u, 12u}) {

@@ -30,7 +30,7 @@ class ResumeGame : public NetScreen {
   static _StoredGame Saved(const char* first0, const char* first1) {
     _StoredGame g = {};
     MiscFillStoredGame(&g);
-    g.game_type = 4;
+    g.game_type = GAME_TYPE_NETWORK;
     std::snprintf(g.first_name[0], sizeof g.first_name[0], "%s", first0);
     std::snprintf(g.first_name[1], sizeof g.first_name[1], "%s", first1);
     std::snprintf(g.last_name[0], sizeof g.last_name[0], "%s", "");
@@ -73,7 +73,7 @@ TEST_F(ResumeGame, TheOfferingSideSendsTheGameAndBothStart) {
 
   ASSERT_TRUE(PeerSends(Byte(MP_MSG_GOT_LOADED_GAME), [] { return Ui().Has("begin"); }));
   EXPECT_EQ(mp_load_stage, 0);
-  EXPECT_EQ(game_type, 4u);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NETWORK);
   EXPECT_EQ(mp_colours[0], 1);
   EXPECT_EQ(player_type[1], static_cast<uint32_t>(PLAYER_TYPE_NET_LOCAL));
   EXPECT_EQ(player_type[0], static_cast<uint32_t>(PLAYER_TYPE_NET_OPPONENT));
@@ -97,13 +97,13 @@ TEST_F(ResumeGame, TheReceivingSideAsksThenRestoresTheGame) {
   game.game = Saved("Bea", "Ann");  // as the offering side wrote it
   std::snprintf(game.game.last_name[0], 15, "Kay");
   std::snprintf(game.game.last_name[1], 15, "Lee");
-  game.game.game_state = 2;
+  game.game.game_state = GAME_STATE_TO_PLAY;
   ASSERT_TRUE(PeerSends(Bytes(game), [] { return Ui().Has("begin"); }));
   ASSERT_TRUE(PeerGotNumber(MP_MSG_GOT_LOADED_GAME));
   EXPECT_EQ(mp_load_stage, 0);
   EXPECT_EQ(mp_colours[0], 0);
   EXPECT_EQ(player_type[0], static_cast<uint32_t>(PLAYER_TYPE_NET_LOCAL));
-  EXPECT_EQ(game_type, 4u);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NETWORK);
 }
 
 TEST_F(ResumeGame, EachPlayerKeepsTheSideHisNameHolds) {

@@ -141,7 +141,7 @@ TEST_F(Lobby, BothPressStartAndTheHostPlaysWhiteThenColoursSwap) {
   ASSERT_TRUE(PeerGotNumber(MP_MSG_START));
   EXPECT_EQ(Status(), std::string("--- ") + LT(480) + " Ann " + LT(481) + " ---");
   ASSERT_TRUE(PeerSends(Byte(MP_MSG_START), [] { return Ui().Has("begin"); }));
-  EXPECT_EQ(game_type, 4u);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NETWORK);
   EXPECT_EQ(mp_colours[0], 1);  // the host plays white
   EXPECT_EQ(player_type[0], static_cast<uint32_t>(PLAYER_TYPE_NET_OPPONENT));
   EXPECT_EQ(player_type[1], static_cast<uint32_t>(PLAYER_TYPE_NET_LOCAL));

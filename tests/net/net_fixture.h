@@ -157,7 +157,7 @@ inline UiRecord& Ui() {
 }
 inline void InstallUiRecorder() {
   Ui() = UiRecord();
-  static const _MpUiCalls recorder = {
+  static const _MpUiSeams recorder = {
       .screens_goto =
           [](int id) {
             Ui().calls.push_back("goto " + std::to_string(id));
@@ -238,7 +238,7 @@ inline void InstallUiRecorder() {
       .set_after_exit2 = [](void (*f)()) { Ui().after_exit2 = f; },
       .photo_loading = []() -> char { return Ui().photo_loading; },
   };
-  MpUiSetCalls(&recorder);
+  MpUiSetSeams(&recorder);
 }
 
 // The messages that reached the handlers: the number and the bytes given.
@@ -319,7 +319,7 @@ class HostWithPeer : public testing::Test {
     MpSystemMainExit();
     peer_.reset();
     MpMessageSetHandlers(nullptr);
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
     MpMainReset();
   }
   std::unique_ptr<FakePeer> peer_;

@@ -52,7 +52,7 @@ class NetScreen : public MuiTest {
     MpSystemMainExit();
     peer_.reset();
     MpMessageSetHandlers(nullptr);
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
     MpMainReset();
     MpPregameReset();
     MuiTest::TearDown();

@@ -42,7 +42,7 @@ class NetScreensLook : public MuiLookTest {
     screen_mp = 19;
   }
   void TearDown() override {
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
     MpMainReset();
     MpPregameReset();
     MuiLookTest::TearDown();

@@ -10,9 +10,9 @@
 #include "tests/net/net_fixture.h"
 #include "tests/net/stand_in.h"
 
-#include "core/com_popup.h"
 #include "graphics/com_gl_display.h"
 #include "platform/plat_http.h"
+#include "shell/com_popup.h"
 
 #include <cstring>
 #include <memory>
@@ -350,7 +350,7 @@ class WebLinks : public testing::Test {
   void TearDown() override {
     cmw_open_document = saved_opener;
     run_windowed = saved_windowed;
-    MpUiSetCalls(nullptr);
+    MpUiSetSeams(nullptr);
   }
   static std::vector<std::string> opened;
   char (*saved_opener)(const char*) = nullptr;

@@ -4,10 +4,10 @@
 // buttons appear, a link is handed to the opener, OK ends the dialog; a failed
 // check shows its reason in a window wide enough for it. The answered dialogs
 // are saved as screenshots (QM_SCREENSHOT_DIR keeps them).
-#include "core/com_mac_gui.h"
-#include "core/com_popup.h"
 #include "net/updater.h"
 #include "platform/plat_gui.h"
+#include "shell/com_mac_gui.h"
+#include "shell/com_popup.h"
 #include "tests/core/log_capture.h"
 #include "tests/net/stand_in.h"
 #include "tests/support/test_gl.h"

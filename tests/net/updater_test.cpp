@@ -6,7 +6,7 @@
 #include "tests/game/fake_gui.h"
 #include "tests/net/stand_in.h"
 
-#include "core/com_popup.h"
+#include "shell/com_popup.h"
 
 #include <cstring>
 #include <vector>

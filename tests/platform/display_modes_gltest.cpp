@@ -1,9 +1,9 @@
 // The display-mode table filled from the real display (Xvfb: one screen of
 // 1280 x 1024 at 24-bit colour), and its best mode for a full-screen setting.
-#include "core/com_mac_win.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_res_modes.h"
 #include "platform/plat_video.h"
+#include "shell/com_mac_win.h"
 
 #include <gtest/gtest.h>
 

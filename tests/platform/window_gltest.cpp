@@ -3,13 +3,13 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
-#include "core/com_misc.h"
-#include "core/com_win_loop.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
+#include "shell/com_misc.h"
+#include "shell/com_win_loop.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

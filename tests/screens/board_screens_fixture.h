@@ -28,7 +28,7 @@ class BoardScreensTest : public MenusTest {
   void SetUp() override {
     MenusTest::SetUp();
     BoardSceneRecord::Get() = BoardSceneRecord();
-    static const _BoardSceneCalls fakes = {
+    static const _BoardSceneSeams fakes = {
         .setup_current =
             [] {
               BoardSceneRecord& r = BoardSceneRecord::Get();
@@ -42,7 +42,7 @@ class BoardScreensTest : public MenusTest {
         .update_lights = [](char mode) { BoardSceneRecord::Get().lights.push_back(mode); },
         .set_holder_layouts = [](char) { BoardSceneRecord::Get().holders++; },
     };
-    BoardSceneSetCalls(&fakes);
+    BoardSceneSetSeams(&fakes);
     DesignerReset();
     for (int n : {7, 8}) {
       options.current_board_design = n;
@@ -53,7 +53,7 @@ class BoardScreensTest : public MenusTest {
     options.current_board_design = 7;
   }
   void TearDown() override {
-    BoardSceneSetCalls(nullptr);
+    BoardSceneSetSeams(nullptr);
     MenusTest::TearDown();
   }
   static BoardSceneRecord& Scene() { return BoardSceneRecord::Get(); }

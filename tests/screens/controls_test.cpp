@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/options.h"
+#include "tests/core/log_capture.h"
 
 #include <cstring>
 #include <vector>
@@ -126,6 +127,19 @@ TEST(ControlsDefaults, ByteForByteOverARecordOf0xAA) {
   EXPECT_EQ(options.controls[0].settings[CONTROLLER_MOUSE].codes[CONTROL_PLACE], 253);
   EXPECT_EQ(options.controls[0].settings[CONTROLLER_KEYBOARD].codes[CONTROL_PLACE], 13);
   EXPECT_EQ(options.controls[1].settings[options.controls[1].controller].codes[CONTROL_MAIN_MENU], 27);
+}
+
+TEST(Controls, TheCurrentSettingIsTheShownPlayersController) {
+  OptionsSetDefaults(2);
+  options.controls_shown_player = 1;
+  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[1].settings[CONTROLLER_KEYBOARD]);
+  options.controls_shown_player = 0;
+  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[0].settings[CONTROLLER_MOUSE]);
+  LogCapture log;
+  options.controls_shown_player = 1;
+  options.controls[1].controller = 7;
+  EXPECT_EQ(ControlsGetCurrentSetting(), &options.controls[1].settings[CONTROLLER_MOUSE]);
+  EXPECT_TRUE(log.Has("ControlsGetCurrentSetting", "Unknown control"));
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 // next song) and the song titles among the lines.
 #include "screens/credits.h"
 
-#include "core/com_events.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_text.h"
 #include "data/lang_layout.h"
 #include "data/music_songs.h"
@@ -17,6 +15,8 @@
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "screens/screens.h"
+#include "shell/com_events.h"
+#include "shell/com_misc.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +160,7 @@ TEST_F(CreditsTest, TheNowPlayingLineFollowsTheSong) {
   ComScreenSetCurrent(screen_credits);
 
   // The music module's next song moves the line four on, from the last back to 15.
-  _MusicCalls fake = {};
+  _MusicSeams fake = {};
   fake.init = [](int, uint32_t, uint32_t) -> char { return 1; };
   fake.music_load = [](char, const void*, uint32_t, uint32_t, uint32_t) -> char { return 1; };
   fake.music_play_ex = [](uint32_t, int, char) -> char { return 1; };
@@ -171,8 +171,8 @@ TEST_F(CreditsTest, TheNowPlayingLineFollowsTheSong) {
   fake.music_get_position = []() -> uint32_t { return 0; };
   fake.music_is_active = []() -> uint32_t { return 1; };
   fake.free = [] {};
-  fake.credits_song_changed = CreditsUpdateCurrentSong;
-  music_calls = fake;
+  MusicSetSeams(&fake);
+  MusicSetScreenCalls(nullptr, CreditsUpdateCurrentSong);
   options.music_song = 4;
   ASSERT_EQ(MusicInit(0), 1);
   ASSERT_EQ(MusicNextSong(), 1);

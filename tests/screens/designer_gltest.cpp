@@ -4,6 +4,7 @@
 // the designer seen on the board at once, and the board picture's size check
 // with pictures of three sizes loaded by the game's readers.
 #include "game/cameras.h"
+#include "game/pictures.h"
 #include "game/reversi_font.h"
 #include "game/reversi_mui_textures.h"
 #include "graphics/com_freetype.h"
@@ -19,8 +20,7 @@
 #include "screens/picture_chooser.h"
 #include "screens/screens.h"
 #include "screens/user_details.h"
-#include "game/pictures.h"
-#include "core/com_entry.h"
+#include "shell/com_entry.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/bad_pictures.h"
 #include "tests/game/game_gl_fixture.h"
@@ -36,15 +36,15 @@ class BoardScreensGl : public GameGlTest {
   void SetUp() override {
     GameGlTest::SetUp();
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();
     ComFreeTypeResetState();
     mui_ft_font = {};
     ASSERT_EQ(ReversiFontCreate(REVERSI_FONT_FILE, &mui_ft_font, 1, 1, 0.5f, 0.5f, 9), 1);
-    BoardSceneSetCalls(nullptr);
+    BoardSceneSetSeams(nullptr);
     DesignerReset();
     ScreensSetUpperCalls(nullptr);
     ScreensInit();

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/com_text.h"
-#include "core/com_win_loop.h"
 #include "game/cameras.h"
 #include "game/reversi_board.h"
 #include "screens/graphics_tests.h"
+#include "shell/com_win_loop.h"
 #include "tests/screens/option_screen_fixture.h"
 
 namespace {
@@ -33,7 +33,7 @@ class GraphicsOptionsTest : public OptionScreenTest {
     ComWinLoopReset();
     ComFrameClockReset();
     graphics_state = {};
-    graphics_tests_calls = graphics_tests_calls_default;
+    GraphicsTestsSetSeams(nullptr);
     OptionScreenTest::TearDown();
   }
   static std::array<float, 3> Colour0(int box) {
@@ -198,7 +198,8 @@ class GraphicsTestsRun : public GraphicsOptionsTest {
     GraphicsOptionsTest::SetUp();
     runs.clear();
     pieces_loaded = 0;
-    graphics_tests_calls = {FakeMeasure, FakeLoadPieces};
+    const _GraphicsTestsSeams fakes = {.measure = FakeMeasure, .load_pieces = FakeLoadPieces};
+    GraphicsTestsSetSeams(&fakes);
     options.board_type = 0;
     MiscCalcBoardType();
     ReversiNewGame(1, 0);

@@ -25,10 +25,10 @@ class InGameMenu : public PlayersScreenTest {
  protected:
   void SetUp() override {
     PlayersScreenTest::SetUp();
-    static _ReversiGameCalls engine;
-    engine = TestScriptedEngineCalls();
+    static _ReversiGameSeams engine;
+    engine = TestScriptedEngineSeams();
     engine.calc_close_thread = [] { searches_stopped++; };
-    ReversiSetGameCalls(&engine);
+    ReversiSetGameSeams(&engine);
     searches_stopped = 0;
     TestNewSingleGame();
     CreateInGameMuiBoxes();

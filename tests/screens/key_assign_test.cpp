@@ -5,11 +5,11 @@
 // profile.
 #include "screens/key_assign.h"
 
-#include "core/com_events.h"
 #include "core/com_text.h"
 #include "mui/mui_checkbox.h"
 #include "mui/mui_choice.h"
 #include "mui/mui_popup.h"
+#include "shell/com_events.h"
 #include "tests/screens/menus_fixture.h"
 
 #include <cstring>

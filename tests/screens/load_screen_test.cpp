@@ -7,6 +7,7 @@
 #include "core/com_file.h"
 #include "core/com_pref.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/saved_game.h"
 #include "game/stored_game.h"
@@ -14,7 +15,6 @@
 #include "mui/mui_boxes.h"
 #include "mui/mui_panel.h"
 #include "mui/mui_popup.h"
-#include "screens/players_options.h"
 #include "screens/replay.h"
 #include "tests/core/log_capture.h"
 #include "tests/support/test_support.h"
@@ -202,7 +202,7 @@ TEST_F(LoadScreenTest, LeagueAndLadderGamesContinueAsSingles) {
     CreateLoadMuiBoxes();
     remove((Folder() + "/saved.rep").c_str());
     player_type[0] = c.black;
-    player_type[1] = 1 - c.black;
+    player_type[1] = c.black == PLAYER_TYPE_LOCAL ? PLAYER_TYPE_COMPUTER : PLAYER_TYPE_LOCAL;
     game_type = c.type;
     ReversiNewGame(0, 0);
     board_slot[0] = 1;  // a mark of the saved position
@@ -265,6 +265,13 @@ TEST_F(LoadScreenTest, NetworkGamesContinueOnlyFromTheLobby) {
   ASSERT_NE(offered_game, nullptr);
   EXPECT_EQ(offered_game, &load_cur_game->game);
   EXPECT_EQ(offered_game->game_type, (uint32_t)GAME_TYPE_NETWORK);
+
+  // With the upward table empty the lobby opens again and no game is offered.
+  LoadSetScreenCalls(nullptr);
+  offered_name.clear();
+  LoadContinueGameCB(0);
+  EXPECT_TRUE(offered_name.empty());
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NETWORK);
 }
 
 TEST_F(LoadScreenTest, ViewHandsTheGameToTheReplayPlayer) {

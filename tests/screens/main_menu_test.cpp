@@ -57,11 +57,15 @@ TEST_F(MainMenuTest, ButtonsChooseTheGameTypeAndTheScreen) {
     uint32_t game_type_before, game_type_after;
     int* lands;
   } cases[] = {
-      {&muiMainSingles, 3, 2, &screen_players},       {&muiMainTwoPlayers, 2, 3, &screen_players},
-      {&muiMainDemo, 2, 5, &screen_players},          {&muiMainLoad, 4, 0, &screen_load},
-      {&muiMainLoad, 2, 0, &screen_load},             {&muiMainLadder, 1, 1, &screen_ladder},
-      {&muiMainLeague, 0, 0, &screen_league_select}, {&muiMainMultiplayer, 0, 0, &screen_tb_select},
-      {&muiMainCredits, 2, 2, &screen_credits},
+      {&muiMainSingles, GAME_TYPE_TWO_PLAYERS, GAME_TYPE_SINGLE, &screen_players},
+      {&muiMainTwoPlayers, GAME_TYPE_SINGLE, GAME_TYPE_TWO_PLAYERS, &screen_players},
+      {&muiMainDemo, GAME_TYPE_SINGLE, GAME_TYPE_DEMO, &screen_players},
+      {&muiMainLoad, GAME_TYPE_NETWORK, GAME_TYPE_NONE, &screen_load},
+      {&muiMainLoad, GAME_TYPE_SINGLE, GAME_TYPE_NONE, &screen_load},
+      {&muiMainLadder, GAME_TYPE_LADDER, GAME_TYPE_LADDER, &screen_ladder},
+      {&muiMainLeague, GAME_TYPE_NONE, GAME_TYPE_NONE, &screen_league_select},
+      {&muiMainMultiplayer, GAME_TYPE_NONE, GAME_TYPE_NONE, &screen_tb_select},
+      {&muiMainCredits, GAME_TYPE_SINGLE, GAME_TYPE_SINGLE, &screen_credits},
   };
   ScreensStartScreen(screen_main);
   for (const Case& c : cases) {
@@ -73,7 +77,7 @@ TEST_F(MainMenuTest, ButtonsChooseTheGameTypeAndTheScreen) {
     EXPECT_EQ(ScreensGetCurrent(), *c.lands);
   }
   // Load after a network game: the full Menu bar, and Back to the main menu.
-  game_type = 4;
+  game_type = GAME_TYPE_NETWORK;
   ScreensGoto(screen_main);
   ClickBox(muiMainLoad);
   EXPECT_TRUE(Shown(muiMenuOptions));

@@ -1,13 +1,13 @@
 // The Menu bar: its buttons by screen family, Back and Options, the camera of
 // the menus, the logo's question and the way out through the other-games
 // screen.
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_popup.h"
 #include "core/com_text.h"
 #include "game/reversi_flights.h"
 #include "graphics/com_gl_display.h"
 #include "mui/mui_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_popup.h"
 #include "qm_config.h"
 #include "screens/main_menu.h"
 #include "screens/screens_callbacks.h"
@@ -54,26 +54,27 @@ TEST_F(MenuBarTest, ButtonsByScreen) {
     bool back;
     const char* back_text;
   } cases[] = {
-      {"main", &screen_main, nullptr, 0, true, true, true, "Options", false, ""},
-      {"players", &screen_players, nullptr, 2, true, true, true, "Options", true, "Back"},
-      {"ladder", &screen_ladder, nullptr, 1, true, true, true, "Options", true, "Back"},
-      {"load", &screen_load, nullptr, 0, true, true, true, "Options", true, "Back"},
-      {"load, network game", &screen_load, nullptr, 4, false, false, false, "", true, "Back"},
-      {"options from main", &screen_options, &screen_main, 0, true, true, true, "Back", false, ""},
-      {"graphics from ladder", &screen_graphics, &screen_ladder, 0, true, true, true, "Back", false, ""},
-      {"user details from league table", &screen_user_details, &screen_league_table, 0, false, false, true, "Back",
+      {"main", &screen_main, nullptr, GAME_TYPE_NONE, true, true, true, "Options", false, ""},
+      {"players", &screen_players, nullptr, GAME_TYPE_SINGLE, true, true, true, "Options", true, "Back"},
+      {"ladder", &screen_ladder, nullptr, GAME_TYPE_LADDER, true, true, true, "Options", true, "Back"},
+      {"load", &screen_load, nullptr, GAME_TYPE_NONE, true, true, true, "Options", true, "Back"},
+      {"load, network game", &screen_load, nullptr, GAME_TYPE_NETWORK, false, false, false, "", true, "Back"},
+      {"options from main", &screen_options, &screen_main, GAME_TYPE_NONE, true, true, true, "Back", false, ""},
+      {"graphics from ladder", &screen_graphics, &screen_ladder, GAME_TYPE_NONE, true, true, true, "Back", false, ""},
+      {"user details from league table", &screen_user_details, &screen_league_table, GAME_TYPE_NONE, false, false, true,
+       "Back", false, ""},
+      {"options from league select", &screen_options, &screen_league_select, GAME_TYPE_NONE, false, false, true, "Back",
        false, ""},
-      {"options from league select", &screen_options, &screen_league_select, 0, false, false, true, "Back", false,
-       ""},
-      {"league select", &screen_league_select, nullptr, 0, false, false, true, "Options", true, "Back"},
-      {"league table", &screen_league_table, nullptr, 0, false, false, true, "Options", true, "Exit"},
-      {"league user game", &screen_league_usergame, nullptr, 0, false, false, true, "Options", true, "Exit"},
-      {"mp", &screen_mp, nullptr, 0, false, false, false, "", true, "Back"},
-      {"mp server", &screen_mp_server, nullptr, 0, false, false, false, "", true, "Quit"},
-      {"mp blank", &screen_mp_blank, nullptr, 0, false, false, false, "", true, "Quit"},
-      {"mp paused", &screen_mp_paused, nullptr, 0, false, false, false, "", true, "Quit"},
-      {"tb select", &screen_tb_select, nullptr, 0, false, false, false, "", false, ""},
-      {"tb server", &screen_tb_server, nullptr, 0, false, false, false, "", false, ""},
+      {"league select", &screen_league_select, nullptr, GAME_TYPE_NONE, false, false, true, "Options", true, "Back"},
+      {"league table", &screen_league_table, nullptr, GAME_TYPE_NONE, false, false, true, "Options", true, "Exit"},
+      {"league user game", &screen_league_usergame, nullptr, GAME_TYPE_NONE, false, false, true, "Options", true,
+       "Exit"},
+      {"mp", &screen_mp, nullptr, GAME_TYPE_NONE, false, false, false, "", true, "Back"},
+      {"mp server", &screen_mp_server, nullptr, GAME_TYPE_NONE, false, false, false, "", true, "Quit"},
+      {"mp blank", &screen_mp_blank, nullptr, GAME_TYPE_NONE, false, false, false, "", true, "Quit"},
+      {"mp paused", &screen_mp_paused, nullptr, GAME_TYPE_NONE, false, false, false, "", true, "Quit"},
+      {"tb select", &screen_tb_select, nullptr, GAME_TYPE_NONE, false, false, false, "", false, ""},
+      {"tb server", &screen_tb_server, nullptr, GAME_TYPE_NONE, false, false, false, "", false, ""},
   };
   bool started = false;
   for (const Case& c : cases) {
@@ -177,17 +178,17 @@ TEST_F(MenuBarTest, BackByFamily) {
     std::vector<std::string> calls;
     int* lands;
   } cases[] = {
-      {&screen_mp, 0, {"MpQuitCB"}, &screen_mp},
-      {&screen_mp_server, 0, {"MpServerQuitCB"}, &screen_mp_server},
-      {&screen_mp_client, 0, {"MpClientQuitCB"}, &screen_mp_client},
-      {&screen_mp_pregame, 0, {"MpPregameQuitCB"}, &screen_mp_pregame},
-      {&screen_mp_paused, 0, {"MpPausedQuitCB"}, &screen_mp_paused},
-      {&screen_mp_blank, 0, {}, &screen_mp_blank},
-      {&screen_league_select, 0, {"LeagueSelectQuitCB"}, &screen_league_select},
-      {&screen_league_schedule, 0, {"LeagueSelectQuitCB"}, &screen_league_schedule},
-      {&screen_load, 0, {}, &screen_main},
-      {&screen_load, 4, {}, &screen_mp_pregame},
-      {&screen_ladder, 1, {"LadderSave"}, &screen_main},
+      {&screen_mp, GAME_TYPE_NONE, {"MpQuitCB"}, &screen_mp},
+      {&screen_mp_server, GAME_TYPE_NONE, {"MpServerQuitCB"}, &screen_mp_server},
+      {&screen_mp_client, GAME_TYPE_NONE, {"MpClientQuitCB"}, &screen_mp_client},
+      {&screen_mp_pregame, GAME_TYPE_NONE, {"MpPregameQuitCB"}, &screen_mp_pregame},
+      {&screen_mp_paused, GAME_TYPE_NONE, {"MpPausedQuitCB"}, &screen_mp_paused},
+      {&screen_mp_blank, GAME_TYPE_NONE, {}, &screen_mp_blank},
+      {&screen_league_select, GAME_TYPE_NONE, {"LeagueSelectQuitCB"}, &screen_league_select},
+      {&screen_league_schedule, GAME_TYPE_NONE, {"LeagueSelectQuitCB"}, &screen_league_schedule},
+      {&screen_load, GAME_TYPE_NONE, {}, &screen_main},
+      {&screen_load, GAME_TYPE_NETWORK, {}, &screen_mp_pregame},
+      {&screen_ladder, GAME_TYPE_LADDER, {"LadderSave"}, &screen_main},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(*c.screen);
@@ -203,7 +204,7 @@ TEST_F(MenuBarTest, BackByFamily) {
 
 TEST_F(MenuBarTest, BackOnThePlayersScreenStoresTheGameAndOnTheLoadScreenNothing) {
   options.board_type = 2;
-  game_type = 2;
+  game_type = GAME_TYPE_SINGLE;
   ScreensStartScreen(screen_players);
   ClickBox(muiMenuBack);
   EXPECT_EQ(ScreensGetCurrent(), screen_main);
@@ -211,7 +212,7 @@ TEST_F(MenuBarTest, BackOnThePlayersScreenStoresTheGameAndOnTheLoadScreenNothing
   EXPECT_EQ(options.singles.stored_games[2].game_type, 2u);
 
   // The Load screen stores the set-up game when it starts; its Back stores nothing more.
-  game_type = 2;
+  game_type = GAME_TYPE_SINGLE;
   ScreensGoto(screen_load);
   options.singles.stored_valid[2] = 0;
   ClickBox(muiMenuBack);
@@ -222,7 +223,7 @@ TEST_F(MenuBarTest, BackOnThePlayersScreenStoresTheGameAndOnTheLoadScreenNothing
 TEST_F(MenuBarTest, TheMenuCameraOnTheMainMenuAndThePlayersCameraElsewhere) {
   options.current_camera = 4;
   options.camera_before_menus = 0;
-  game_type = 2;
+  game_type = GAME_TYPE_SINGLE;
   ScreensStartScreen(screen_players);
   EXPECT_EQ(options.current_camera, 4);
   ScreensGoto(screen_main);
@@ -317,7 +318,7 @@ TEST_F(MenuBarTest, TheLogoQuestionCancelledOrTheLogoOff) {
 TEST_F(MenuBarTest, HelpStoresTheSetUpGameAndOpensThePage) {
   run_windowed = 1;
   options.board_type = 1;
-  game_type = 3;
+  game_type = GAME_TYPE_TWO_PLAYERS;
   ScreensStartScreen(screen_players);
   ClickBox(muiMenuHelp);
   EXPECT_EQ(options.two_players.stored_valid[1], 1);
@@ -362,6 +363,33 @@ TEST_F(MenuBarTest, OtherGamesPictureNames) {
     EXPECT_TRUE(log_.Has("MainGetGameAdsPicFilenameCB",
                          "Unsuppored ad/pic [" + std::to_string(ad) + ":" + std::to_string(pic) + "]"));
   }
+}
+
+// With the upward table empty the screens above the menus have the empty
+// layout, and the bar's calls into them do nothing: Back on their screens stays,
+// the ladder's Back goes to the main menu without a save, Exit shows no other
+// game and the other games have no pictures.
+TEST_F(MenuBarTest, AnEmptyUpperTableLeavesTheBarsCallsAboveUndone) {
+  ScreensExit();
+  ScreensSetUpperCalls(nullptr);
+  ScreensInit();
+  ScreensStartScreen(screen_main);
+  for (int* screen : {&screen_mp, &screen_mp_pregame, &screen_league_select}) {
+    ScreensGoto(*screen);
+    ClickBox(muiMenuBack);
+    EXPECT_EQ(ScreensGetCurrent(), *screen);
+  }
+  ClickBox(muiMenuOptions);
+  EXPECT_EQ(ScreensGetCurrent(), screen_league_select);
+  game_type = GAME_TYPE_LADDER;
+  ScreensGoto(screen_ladder);
+  ClickBox(muiMenuBack);
+  EXPECT_EQ(ScreensGetCurrent(), screen_main);
+  options.exit_picture = 3;
+  MenuExitGameCB(0);
+  EXPECT_EQ(options.exit_picture, 3);
+  EXPECT_EQ(MenuGetGameAdsPicFilenameCB(0, 0), nullptr);
+  EXPECT_TRUE(Calls().empty());
 }
 
 }  // namespace

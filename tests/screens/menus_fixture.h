@@ -4,7 +4,6 @@
 // tests' runs by one fixed rate, and the screen table registered.
 #pragma once
 
-#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -14,6 +13,7 @@
 #include "screens/graphics_tests.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
+#include "shell/com_misc.h"
 #include "tests/mui/mui_fixture.h"
 #include "tests/screens/menus_fakes.h"
 
@@ -25,7 +25,7 @@ class MenusTest : public MuiTest {
   void SetUp() override {
     MuiTest::SetUp();
     OptionsSetDefaults(2);
-    game_type = 0;
+    game_type = GAME_TYPE_NONE;
     viewing_board = 0;
     options_pre_screen = -1;
     MenusFakes::Get() = MenusFakes();
@@ -36,7 +36,8 @@ class MenusTest : public MuiTest {
     cmm_warp_pointer = [](int, int) -> char { return 1; };
     cmm_show_pointer = [](char) {};
     // The graphics tests measure every combination alike, without the frame clock.
-    graphics_tests_calls = {[] { return 60; }, []() -> char { return 1; }};
+    const _GraphicsTestsSeams fixed = {.measure = [] { return 60; }, .load_pieces = []() -> char { return 1; }};
+    GraphicsTestsSetSeams(&fixed);
     // Leaving the menus through the game ends them, as the executable's table says.
     _GameCalls game_calls;
     game_calls.screens_end = ScreensEnd;
@@ -44,7 +45,7 @@ class MenusTest : public MuiTest {
     ScreensInit();
   }
   void TearDown() override {
-    graphics_tests_calls = graphics_tests_calls_default;
+    GraphicsTestsSetSeams(nullptr);
     ScreensExit();
     cmm_warp_pointer = kept_warp_;
     cmm_show_pointer = kept_show_;

@@ -3,8 +3,8 @@
 // which keeps the Singles or Demo game in progress.
 #include "screens/misc_options.h"
 
-#include "core/com_win_loop.h"
 #include "game/reversi_board.h"
+#include "shell/com_win_loop.h"
 #include "tests/game/game_helpers.h"
 #include "tests/screens/option_screen_fixture.h"
 
@@ -102,6 +102,19 @@ TEST_F(MiscOptionsTest, ASinglesOrDemoGameSurvivesALevelChange) {
     EXPECT_EQ(block.wins1, 3);
     EXPECT_FALSE(MuiPopupIsOn());
   }
+}
+
+TEST(MiscPower, EachSettingGivesItsFramePause) {
+  const uint32_t pause_ms[5] = {0, 1, 5, 10, 15};
+  for (int p = 0; p < 5; p++) {
+    options.power = (uint8_t)p;
+    MiscPowerCB(-1);
+    EXPECT_EQ(cmw_tick_sleep_amount, pause_ms[p] * 1000u) << p;
+  }
+  options.power = 5;
+  MiscPowerCB(-1);
+  EXPECT_EQ(cmw_tick_sleep_amount, 15000u);
+  ComWinSetTickSleepAmount(0);
 }
 
 }  // namespace

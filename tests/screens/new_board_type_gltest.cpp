@@ -2,7 +2,7 @@
 // for the new board size while the graphics exist.
 #include "game/board_geometry.h"
 #include "game/boards.h"
-#include "screens/players_options.h"
+#include "game/players_options.h"
 #include "tests/game/game_gl_fixture.h"
 
 namespace {

@@ -3,16 +3,17 @@
 // once the demo stops, the Singles block has its victory counters and its
 // opponent as before.
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_misc_utils.h"
 #include "engine/calc.h"
+#include "game/players_options.h"
 #include "game/reversi_demo.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
 #include "mui/mui_platform.h"
-#include "screens/players_options.h"
+#include "screens/players_screen.h"
+#include "shell/com_misc.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
 #include "tests/game/scripted_engine.h"
@@ -44,21 +45,17 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   n3d_current_time = 300000;
   n3d_per_second = 0.016f;
   DemoReset();
-  static const _ReversiGameCalls engine = TestScriptedEngineCalls();
-  ReversiSetGameCalls(&engine);
-  static const _StoredGameCalls restore = {.players_new_board_type = PlayersNewBoardType,
-                                           .players_after_loaded_game = PlayersAfterLoadedGame};
-  StoredGameSetCalls(&restore);
+  static const _ReversiGameSeams engine = TestScriptedEngineSeams();
+  ReversiSetGameSeams(&engine);
   static const _DemoCalls menus = {
       .may_start_over = [](int s) -> char { return s == kPlayers; },
       .show_screen = [](char) { ComScreenGoto(kDemoPlay); },
       .go_back = ComScreenGoBack,
       .players_setup_for_game = PlayersSetupForGame,
-      .players_new_board_type = PlayersNewBoardType,
   };
   DemoSetCalls(&menus);
-  static const _MuiPlatformCalls quiet = {};
-  MuiSetPlatformCalls(&quiet);
+  static const _MuiPlatformSeams quiet = {};
+  MuiSetPlatformSeams(&quiet);
   ComScreenReset();
   for (int i = 0; i < kNumScreens; i++) ComScreenAddCreateCallback(ComScreenAdd(), [] {});
   ComScreenSetCurrent(kPlayers);
@@ -96,11 +93,10 @@ TEST_F(PlayersDemoGl, AnIdleDemoLeavesTheSinglesCountersAndOpponent) {
   EXPECT_EQ(computer_num[1], 11);
 
   DemoSetCalls(nullptr);
-  StoredGameSetCalls(nullptr);
-  ReversiSetGameCalls(nullptr);
+  ReversiSetGameSeams(nullptr);
   ComScreenTurnOff(1);
   ComScreenReset();
-  MuiSetPlatformCalls(nullptr);
+  MuiSetPlatformSeams(nullptr);
   ComMiscSetRandomGenerator(nullptr);
 }
 

@@ -4,20 +4,20 @@
 #pragma once
 
 #include "engine/comp_players.h"
-#include "core/com_misc.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
-#include "game/reversi_flights.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
+#include "game/reversi_flights.h"
 #include "game/reversi_game_state.h"
 #include "game/stored_game.h"
 #include "game/user.h"
 #include "mui/com_screen.h"
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 #include "screens/screens.h"
+#include "shell/com_misc.h"
 #include "tests/game/scripted_engine.h"
 #include "tests/mui/mui_fixture.h"
 #include "tests/support/test_support.h"
@@ -38,11 +38,8 @@ class PlayersScreenTest : public MuiTest {
     options.board_type = 0;
     MiscCalcBoardType();
     ReversiNewGame(1, 0);
-    static const _ReversiGameCalls engine = TestScriptedEngineCalls();
-    ReversiSetGameCalls(&engine);
-    static const _StoredGameCalls restore = {.players_new_board_type = PlayersNewBoardType,
-                                             .players_after_loaded_game = PlayersAfterLoadedGame};
-    StoredGameSetCalls(&restore);
+    static const _ReversiGameSeams engine = TestScriptedEngineSeams();
+    ReversiSetGameSeams(&engine);
     // Leaving the menus hides and centres the pointer: no platform pointer here.
     kept_warp_ = cmm_warp_pointer;
     kept_show_ = cmm_show_pointer;
@@ -66,8 +63,7 @@ class PlayersScreenTest : public MuiTest {
     cmm_warp_pointer = kept_warp_;
     cmm_show_pointer = kept_show_;
     GameSetCalls(nullptr);
-    StoredGameSetCalls(nullptr);
-    ReversiSetGameCalls(nullptr);
+    ReversiSetGameSeams(nullptr);
     MuiTest::TearDown();
   }
   // The menus on again after play left them.

@@ -4,6 +4,7 @@
 #include "core/com_frame_clock.h"
 #include "core/com_pref.h"
 #include "game/pictures.h"
+#include "game/players_options.h"
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
 #include "mui/mui.h"
@@ -12,7 +13,6 @@
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
 #include "screens/in_game.h"
-#include "screens/players_options.h"
 #include "screens/players_screen.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
@@ -44,8 +44,8 @@ class PlayersLook : public GameGlTest {
     options.user.levels[0] = 0.4f;
     CompPlayersInit();
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();
@@ -60,7 +60,7 @@ class PlayersLook : public GameGlTest {
     PicturesFreeAll();
     MuiSetFreeTypeFont(nullptr);
     MuiResetAll();
-    MuiSetPlatformCalls(nullptr);
+    MuiSetPlatformSeams(nullptr);
     mouseui_on = 0;
     RenderSetCalls(nullptr);
     RenderReset();

@@ -12,6 +12,7 @@
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
 #include "tests/screens/players_screen_fixture.h"
+#include "engine/comp_players.h"
 
 #include <sys/stat.h>
 
@@ -434,7 +435,10 @@ TEST_F(PlayersScreen, ScoresShowAndResetWithANewGame) {
 
 // A game left on one board type comes back when the type is chosen again, with
 // the victories of its store; the other type starts anew.
+// The upward table (the ladder's part of the list) is empty: the Players
+// screen's own list applies.
 TEST_F(PlayersScreen, TheBoardTypeListStoresAndResumesEachTypesGame) {
+  PlayersSetScreenCalls(nullptr);
   options.board_type = 3;
   MiscCalcBoardType();
   ReversiNewGame(0, 0);
@@ -615,6 +619,42 @@ TEST_F(PlayersScreen, TheDemosRotatingViewAndBack) {
   game_type = GAME_TYPE_SINGLE;
   PlayersSetupDemoCamera();
   EXPECT_EQ(options.current_camera, 5);
+}
+
+TEST(PlayersSetup, ASinglesGameSetsTheUserAgainstTheComputer) {
+  OptionsSetDefaults(2);
+  options.board_type = 0;
+  MiscCalcBoardType();
+  ReversiNewGame(1, 0);
+  game_type = GAME_TYPE_SINGLE;
+  snprintf(options.user.first_name, sizeof options.user.first_name, "Annabelle-Marie-X");
+  snprintf(options.user.last_name, sizeof options.user.last_name, "Lee");
+  options.singles.colours_swapped = 1;
+  options.singles.computer2 = 6;
+  PlayersSetupForGame(0);
+  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_COMPUTER);
+  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_LOCAL);
+  EXPECT_EQ(computer_num[0], 6);
+  EXPECT_STREQ(player_first_name[0], comp_players[6].first_name);
+  EXPECT_STREQ(player_first_name[1], "Annabelle-Mari");  // cut to 14 characters
+  EXPECT_STREQ(player_last_name[1], "Lee");
+
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  options.two_players.colours_swapped = 0;
+  PlayersSetupForGame(0);
+  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_LOCAL);
+  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_LOCAL);
+  EXPECT_STREQ(player_first_name[1], "Player 2");
+
+  game_type = GAME_TYPE_DEMO;
+  options.demo.colours_swapped = 0;
+  options.demo.computer1 = 2;
+  options.demo.computer2 = 20;
+  PlayersSetupForGame(0);
+  EXPECT_EQ(player_type[0], (uint32_t)PLAYER_TYPE_COMPUTER);
+  EXPECT_EQ(player_type[1], (uint32_t)PLAYER_TYPE_COMPUTER);
+  EXPECT_EQ(computer_num[0], 2);
+  EXPECT_EQ(computer_num[1], 20);
 }
 
 }  // namespace

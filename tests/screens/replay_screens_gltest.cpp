@@ -5,7 +5,6 @@
 // to look at, and the credits' detail level following the frame rate.
 #include "core/com_file.h"
 #include "core/com_frame_clock.h"
-#include "core/com_misc.h"
 #include "core/com_pref.h"
 #include "game/options.h"
 #include "game/reversi_board.h"
@@ -20,7 +19,9 @@
 #include "graphics/com_gl_load_image.h"
 #include "game/statsbar.h"
 #include "game/stored_game.h"
+#include "game/title.h"
 #include "graphics/com_freetype.h"
+#include "graphics/com_gl_display.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_platform.h"
@@ -30,6 +31,7 @@
 #include "screens/load.h"
 #include "screens/replay.h"
 #include "screens/replay_settings.h"
+#include "shell/com_misc.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/game/game_helpers.h"
@@ -55,8 +57,8 @@ class ReplayScreensGl : public GameGlTest {
     static const _RenderCalls calls = {.replay_get_player_pic = ReplayGetPlayerPic};
     RenderSetCalls(&calls);
     MuiResetAll();
-    static const _MuiPlatformCalls quiet = {};
-    MuiSetPlatformCalls(&quiet);
+    static const _MuiPlatformSeams quiet = {};
+    MuiSetPlatformSeams(&quiet);
     MuiTexturesPre3dInit();
     MuiPre3dInit();
     ReversiMuiTexturesPre3dInit();

@@ -10,6 +10,7 @@
 #include "game/board_geometry.h"
 #include "game/cameras.h"
 #include "game/options.h"
+#include "game/players_options.h"
 #include "game/reversi_board.h"
 #include "game/reversi_flights.h"
 #include "game/reversi_flips.h"
@@ -19,7 +20,6 @@
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_scrollbar.h"
-#include "screens/players_options.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_helpers.h"
 
@@ -41,9 +41,6 @@ class ReplayTest : public testing::Test {
     ReplayInit();
     n3d_current_time = 50000;
     n3d_per_second = kFrameMs / 1000.0f;
-    // A restore hands the players to their set-up block, as in the program.
-    static const _StoredGameCalls calls = {.players_after_loaded_game = PlayersAfterLoadedGame};
-    StoredGameSetCalls(&calls);
     MakeFixture();
     MakeRunningGame();
     MuiResetAll();
@@ -52,7 +49,6 @@ class ReplayTest : public testing::Test {
   }
   void TearDown() override {
     ReplayStop();
-    StoredGameSetCalls(nullptr);
     AnimReset();
     MuiResetAll();
   }

@@ -32,7 +32,7 @@ class RotateBoardTest : public MenusTest {
 // the next screen.
 TEST_F(RotateBoardTest, EndsWithAClickOrEscapeAndKeepsThePlayersCamera) {
   options.current_camera = 4;
-  game_type = 2;
+  game_type = GAME_TYPE_SINGLE;
   ScreensStartScreen(screen_players);
   ScreensGoto(screen_main);
   for (int way = 0; way < 2; way++) {

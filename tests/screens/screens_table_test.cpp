@@ -163,4 +163,22 @@ TEST_F(ScreensTableTest, LeavingTheMenusKeepsTheCurrentScreen) {
   EXPECT_EQ(com_num_screens, 0);
 }
 
+TEST(ScreenFamilies, OptionAndLeagueRanges) {
+  screen_options = 5;
+  screen_user_details = 15;
+  screen_league_select = 25;
+  screen_league_usergame = 30;
+  screen_mp = 19;
+  EXPECT_FALSE(ScreensIsOptionScreen(5, 0));
+  EXPECT_TRUE(ScreensIsOptionScreen(5, 1));
+  EXPECT_TRUE(ScreensIsOptionScreen(15, 0));
+  EXPECT_FALSE(ScreensIsOptionScreen(16, 1));
+  EXPECT_FALSE(ScreensIsOptionScreen(19, 0));
+  EXPECT_FALSE(ScreensIsLeagueScreen(25, 0));
+  EXPECT_TRUE(ScreensIsLeagueScreen(25, 1));
+  EXPECT_TRUE(ScreensIsLeagueScreen(28, 0));
+  EXPECT_FALSE(ScreensIsLeagueScreen(31, 0));
+  screen_options = screen_user_details = screen_league_select = screen_league_usergame = screen_mp = -1;
+}
+
 }  // namespace

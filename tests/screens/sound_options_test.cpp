@@ -19,34 +19,32 @@ struct {
   std::vector<std::string> calls;
 } player;
 
-const _MusicCalls kPlayer = {
-    [](int, uint32_t, uint32_t) -> char {
+const _MusicSeams kPlayer = {
+    .init = [](int, uint32_t, uint32_t) -> char {
       player.calls.push_back("init");
       return 1;
     },
-    []() { return 0; },
-    [](char, const void*, uint32_t, uint32_t, uint32_t) -> char {
+    .error_get_code = []() { return 0; },
+    .music_load = [](char, const void*, uint32_t, uint32_t, uint32_t) -> char {
       player.loaded = true;
       return 1;
     },
-    [](uint32_t, int, char) -> char {
+    .music_play_ex = [](uint32_t, int, char) -> char {
       player.playing = true;
       player.calls.push_back("play");
       return 1;
     },
-    []() -> uint32_t { return 0; },
-    [](char) -> uint32_t { return 30; },
-    []() -> uint32_t { return player.playing ? 1 : 0; },
-    []() -> char {
+    .music_get_position = []() -> uint32_t { return 0; },
+    .music_get_length = [](char) -> uint32_t { return 30; },
+    .music_is_active = []() -> uint32_t { return player.playing ? 1 : 0; },
+    .music_stop = []() -> char {
       player.playing = false;
       player.calls.push_back("stop");
       return 1;
     },
-    []() { player.loaded = false; },
-    [](uint32_t) -> char { return 1; },
-    []() { player.calls.push_back("free"); },
-    MusicControlUpdateSongName,
-    nullptr,
+    .music_free = []() { player.loaded = false; },
+    .set_volume = [](uint32_t) -> char { return 1; },
+    .free = []() { player.calls.push_back("free"); },
 };
 
 class SoundOptionsTest : public OptionScreenTest {
@@ -54,7 +52,8 @@ class SoundOptionsTest : public OptionScreenTest {
   void SetUp() override {
     OptionScreenTest::SetUp();
     player = {};
-    music_calls = kPlayer;
+    MusicSetSeams(&kPlayer);
+    MusicSetScreenCalls(MusicControlUpdateSongName, nullptr);
   }
   void TearDown() override {
     MusicReset();

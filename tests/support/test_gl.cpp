@@ -1,13 +1,13 @@
 // GL window helper of the tests.
 #include "tests/support/test_gl.h"
 
-#include "core/com_entry.h"
-#include "core/com_events.h"
-#include "core/com_mac_win.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_lights.h"
 #include "graphics/com_gl_misc.h"
 #include "graphics/xfile/com_gl_xfile.h"
+#include "shell/com_entry.h"
+#include "shell/com_events.h"
+#include "shell/com_mac_win.h"
 #include "tests/support/test_support.h"
 #include "tools/common/image_write.h"
 

@@ -27,7 +27,7 @@ void RecordLogAlert(int level, const char* line) {
   TestRecordAlert(title, line, 2);
 }
 
-const _DebugShellHooks log_catcher = {RecordLogAlert, nullptr, nullptr};
+const _DebugShellCalls log_catcher = {.alert = RecordLogAlert};
 
 // Clears the record before each test and fails a test that ends with alerts it did
 // not take. (End events reach this listener before the result printer.)
@@ -47,6 +47,11 @@ class AlertListener : public testing::EmptyTestEventListener {
 }  // namespace
 
 void (*test_install_alert_catchers)() = nullptr;
+
+void TestInstallAlertCatchers() {
+  DebugSetShellCalls(&log_catcher);
+  if (test_install_alert_catchers) test_install_alert_catchers();
+}
 
 void TestRecordAlert(const char* title, const char* text, int type) {
   std::lock_guard<std::mutex> hold(alerts_lock);
@@ -116,8 +121,7 @@ int main(int argc, char** argv) {
   }
   DebugSetLogFilename((home_dir + "/cwd/ErrorLog.txt").c_str(), 0);
 
-  DebugSetShellHooks(&log_catcher);
-  if (test_install_alert_catchers) test_install_alert_catchers();
+  TestInstallAlertCatchers();
 
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   listeners.Append(new AlertListener);

@@ -1,8 +1,8 @@
 // The alert catcher of the programs that link the shell: the log gets the shell's
 // own hooks (its alerts go through ComWinPopupMessage), and the shell's alerts,
 // questions and after-exit popup are recorded instead of shown.
-#include "core/com_entry.h"
-#include "core/com_popup.h"
+#include "shell/com_entry.h"
+#include "shell/com_popup.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -25,6 +25,8 @@ char TestRecordOkCancel(const char* title, const char* text);
 // puts the shell's own log hooks back and catches its alerts. Without it, the
 // log's alert hook records the alerts of the popup and exit levels.
 extern void (*test_install_alert_catchers)();
+// Installs the catchers again, as main does (after a test emptied the log's table).
+void TestInstallAlertCatchers();
 
 // The temporary folder that XDG_DATA_HOME and HOME point at for this program; the
 // program's working directory is a folder below it, and the log file

@@ -1,0 +1,135 @@
+// The program's start-up and shutdown in a real context: the graphics made
+// without the window corner's picture, the files of unfinished saves removed
+// by the set-up, and the exit work with and without a completed start-up.
+#include "app/startup.h"
+#include "tests/core/log_capture.h"
+#include "tests/game/game_gl_fixture.h"
+
+#include "core/com_debug.h"
+#include "core/com_pref.h"
+#include "game/game_callbacks.h"
+#include "game/options.h"
+#include "game/reversi_board.h"
+#include "game/reversi_scene.h"
+#include "game/user.h"
+#include "graphics/com_gl_display.h"
+#include "graphics/com_gl_texture.h"
+#include "mui/mui.h"
+#include "shell/com_entry.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupGl : public GameGlTest {
+ protected:
+  void SetUp() override {
+    GameGlTest::SetUp();
+    MuiCalcRatios();
+    GameCallbacksReset();
+  }
+  void TearDown() override {
+    GameCallbacksReset();
+    GameGlTest::TearDown();
+  }
+};
+
+// The window corner only decorates the window: without its picture the
+// graphics are made all the same and the failure is logged.
+TEST_F(StartupGl, GraphicsWithoutTheWindowCornersPicture) {
+  const std::string bare = TestMakeTempDir("resources-without-corner");
+  for (const fs::directory_entry& e : fs::directory_iterator(TestResourceDir()))
+    if (e.path().filename() != "WinCorner.tga") fs::create_symlink(e.path(), bare + "/" + e.path().filename().string());
+  ASSERT_EQ(chdir(bare.c_str()), 0);
+  run_windowed = 1;
+  {
+    LogCapture log;
+    ASSERT_EQ(GameCreateGraphics(), 1);
+    EXPECT_TRUE(log.Has("GameCreateGraphics", "Could not load <WinCorner.tga>")) << log.Text();
+    EXPECT_EQ(game_3d_is_setup, 1);
+    EXPECT_FALSE(mac_win_corner_tex.created);
+    EXPECT_TRUE(msg_tex.created && bg_tex.created);
+    GameDeleteGraphics();
+  }
+  ASSERT_EQ(chdir(TestResourceDir().c_str()), 0);
+  LogCapture log;
+  ASSERT_EQ(GameCreateGraphics(), 1);
+  EXPECT_FALSE(log.HasText("<ERROR>")) << log.Text();
+  // 14 window pixels in the bottom-right corner of the virtual screen.
+  EXPECT_TRUE(mac_win_corner_tex.created);
+  EXPECT_FLOAT_EQ(mac_win_corner_tex.x, 626);
+  EXPECT_FLOAT_EQ(mac_win_corner_tex.y, 466);
+  EXPECT_FLOAT_EQ(mac_win_corner_tex.w, 14);
+  GameDeleteGraphics();
+  EXPECT_EQ(game_3d_is_setup, 0);
+  EXPECT_FALSE(mac_win_corner_tex.created || msg_tex.created || bg_tex.created);
+  ComGlXfileExit();
+}
+
+// The folders that saves write to lose the temporary files of saves that never
+// finished; every other file, and other folders, stay as they were.
+TEST(Startup, TheSetUpRemovesTheFilesOfUnfinishedSaves) {
+  const std::string kept_log = DebugGetLogFilename();
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  const std::string main = PrefFolderGetMainFolder();
+  const std::string folders[] = {main, main + "/Users", main + "/Saved Games"};
+  const std::vector<std::string> kept = {"Kept.rep", "Options.dat-Ab12Cd.tmp", ".Options.dat-Ab12C.tmp"};
+  for (const std::string& f : folders) {
+    fs::create_directories(f);
+    TestWriteFile(f + "/.Options.dat-Ab12Cd.tmp", "half");
+    for (const std::string& n : kept) TestWriteFile(f + "/" + n, "whole");
+  }
+  fs::create_directories(main + "/Other");
+  TestWriteFile(main + "/Other/.Options.dat-Ab12Cd.tmp", "not ours to clean");
+
+  EXPECT_EQ(GameSetupAll_MAC(0, nullptr), 1);
+  ComEntryReset();
+  DebugSetLogFilename(kept_log.c_str(), 0);
+
+  for (const std::string& f : folders) {
+    SCOPED_TRACE(f);
+    EXPECT_FALSE(fs::exists(f + "/.Options.dat-Ab12Cd.tmp"));
+    for (const std::string& n : kept) EXPECT_EQ(TestReadFile(f + "/" + n), "whole") << n;
+    fs::remove(f + "/Kept.rep");
+    fs::remove(f + "/Options.dat-Ab12Cd.tmp");
+    fs::remove(f + "/.Options.dat-Ab12C.tmp");
+  }
+  EXPECT_EQ(TestReadFile(main + "/Other/.Options.dat-Ab12Cd.tmp"), "not ours to clean");
+  fs::remove_all(main + "/Other");
+}
+
+// Before the start-up completed the exit work saves nothing; afterwards each
+// exit keeps the Singles game in progress in its set-up block, counts the
+// exits round by three and writes the profile.
+TEST_F(StartupGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
+  PrefFolderSetup("Quillmere", 0, nullptr);
+  OptionsSetupFilename();
+  UserReset();
+  UserNew("Exit", "Tester");
+  game_type = GAME_TYPE_SINGLE;
+  ReversiNewGame(0, 0);
+  options.singles.stored_valid[options.board_type] = 0;
+
+  fs::remove(options_file_name);
+  game_loaded_ok = 0;
+  GamePre3dExit();
+  EXPECT_FALSE(fs::exists(options_file_name));
+  EXPECT_EQ(options.singles.stored_valid[options.board_type], 0);
+
+  game_loaded_ok = 1;
+  options.user.exit_counter = 0;
+  for (uint32_t want : {1u, 2u, 0u}) {
+    GamePre3dExit();
+    EXPECT_EQ(options.user.exit_counter, want);
+  }
+  EXPECT_EQ(options.singles.stored_valid[options.board_type], 1);
+  EXPECT_TRUE(fs::exists(options_file_name));
+  game_type = GAME_TYPE_NONE;
+  UserReset();
+}
+
+}  // namespace
