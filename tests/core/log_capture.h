@@ -1,5 +1,5 @@
-// Test helper: collects the log lines made during one test. The log is pointed
-// at a fresh file, and the standard error stream is captured as well (a log that
+// Test helper: collects the log lines made during one test. The log is opened
+// again (a program run before may have closed it) and pointed at a fresh file, and the standard error stream is captured as well (a log that
 // only prints there is seen too). Has(function, text) looks for the line
 // "( function )    text".
 #pragma once
@@ -19,6 +19,7 @@ class LogCapture {
     std::string dir = TestMakeTempDir("log");
     log_path_ = dir + "/log.txt";
     err_path_ = dir + "/stderr.txt";
+    DebugReset();
     DebugSetLogFilename(log_path_.c_str(), 1);
     fflush(stderr);
     saved_err_ = dup(2);
