@@ -18,6 +18,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -151,9 +153,14 @@ void CalcPickRandomStartingMove() {
 int32_t CalcThreadFunc(_CalcTaskData* block) {
   if (block) {
     block->status.store(1, std::memory_order_release);
-    // Raising a thread's nice value needs no privilege; it ends with the thread.
-    if (calc_task_weight < 5000)
-      setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    // Ten nice levels below the game's own (raising a thread's nice value needs
+    // no privilege; it ends with the thread).
+    if (calc_task_weight < 5000) {
+      const id_t tid = static_cast<id_t>(syscall(SYS_gettid));
+      errno = 0;
+      const int game_nice = getpriority(PRIO_PROCESS, tid);
+      if (errno == 0) setpriority(PRIO_PROCESS, tid, std::min(game_nice + 10, 19));
+    }
   }
   int last = AI_PASS;
   CalcConvertMoveForAI(calc_last_move, &last);

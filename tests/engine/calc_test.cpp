@@ -445,8 +445,12 @@ bool WaitForThreadNice(int nice) {
 }
 
 TEST_F(CalcTest, LowWeightThinksOnOneThreadAtALowerPriority) {
+  // A game that itself runs below the normal priority: the search goes ten
+  // levels below it, never above it (this thread's nice value, for the rest of
+  // the program).
+  ASSERT_LT(getpriority(PRIO_PROCESS, 0), 16);
+  ASSERT_EQ(setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + 3), 0);
   const int game_nice = getpriority(PRIO_PROCESS, 0);
-  ASSERT_LT(game_nice, 19);
   Game g = PositionGame(10);
   CalcSetLevel(12, 0);
   Start(g, 1);
