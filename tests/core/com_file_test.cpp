@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fstream>
 #include <string>
@@ -169,8 +170,16 @@ TEST_F(ComFile, FilesAndDirectories) {
   EXPECT_EQ(st.st_mode & 077, 0u);  // private to the user
   EXPECT_EQ(ComFileCreateDirectory(Path("f/sub").c_str()), 0);
   EXPECT_TRUE(log.Has("ComFileCreateDirectory", "mkdir failed"));
+  // An error code left over from an earlier call does not turn a delete into a failure.
+  errno = EACCES;
   EXPECT_EQ(ComFileDeleteDirectory(Path("d").c_str()), 1);
   EXPECT_EQ(ComFileDirectoryExists(Path("d").c_str()), 0);
+  EXPECT_EQ(ComFileDeleteDirectory(Path("d").c_str()), 1);  // nothing there: nothing failed
+  ComFileCreateDirectory(Path("full").c_str());
+  WriteRaw(Path("full/f"), "1");
+  EXPECT_EQ(ComFileDeleteDirectory(Path("full").c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileDeleteDirectory", "Could not delete directory <" + Path("full") + ">"));
+  EXPECT_TRUE(Exists(Path("full/f")));
 }
 
 // A FIFO, a link to a device and a folder under a file's name: every reading
@@ -201,6 +210,7 @@ TEST_F(ComFile, ReadersTakeOnlyRegularFiles) {
 TEST_F(ComFile, DeleteReportsAFailure) {
   LogCapture log;
   WriteRaw(Path("gone"), "1");
+  errno = EACCES;  // left over from an earlier call
   EXPECT_EQ(ComFileDelete(Path("gone").c_str()), 1);
   EXPECT_FALSE(Exists(Path("gone")));
   EXPECT_EQ(ComFileDelete(Path("gone").c_str()), 1);  // nothing there: nothing failed

@@ -152,15 +152,17 @@ TEST(LListCreate, BadSizeAndExitCheck) {
 TEST(LListCheck, InconsistentRecordsAreRefused) {
   LogCapture log;
   _ComLListNode node = {nullptr, nullptr, nullptr};
-  _ComLList broken = {};
-  broken.created = 1;
-  broken.element_size = 4;
-  broken.count = 2;  // two elements claimed, one node
-  broken.head = broken.tail = broken.current = &node;
-  broken.current_index = 0;
-  EXPECT_EQ(ComLListIsListOk(&broken), 0);
+  for (int count : {2, -1}) {  // one node, but two elements claimed, or a negative count
+    _ComLList broken = {};
+    broken.created = 1;
+    broken.element_size = 4;
+    broken.count = count;
+    broken.head = broken.tail = broken.current = &node;
+    broken.current_index = 0;
+    EXPECT_EQ(ComLListIsListOk(&broken), 0) << count;
+    EXPECT_EQ(ComLListGetNumElements(&broken), 0) << count;
+  }
   EXPECT_TRUE(log.Has("ComLListIsListOk", "List not ok"));
-  EXPECT_EQ(ComLListGetNumElements(&broken), 0);
 }
 
 TEST(LListCheck, BrokenChainIsReportedOnTheWalk) {

@@ -76,6 +76,11 @@ TEST(ComMathVectors, NormaliseLeavesZeroAlone) {
   float x = 0, y = 5, z = 0;
   ComMathUnifyNormal(&x, &y, &z);
   EXPECT_FLOAT_EQ(y, 1.0f);
+  y = 5;
+  ComMathUnifyNormal(nullptr, &y, &z);  // any null pointer: nothing changes
+  ComMathUnifyNormal(&x, nullptr, &z);
+  ComMathUnifyNormal(&x, &y, nullptr);
+  EXPECT_EQ(y, 5.0f);
 
   _Vector3d a = {1, 0, 0}, b = {0, 1, 0}, c;
   ComMathCrossProduct(&c, &a, &b);
@@ -102,6 +107,9 @@ TEST(ComMathPlanes, FromPointsDistanceAndNormal) {
   EXPECT_FLOAT_EQ(ComMathGetDistanceFromPointToPlane(&scaled, &q), 3.0f);
   _Vector3d n;
   ComMathGetPlaneNormal(&scaled, &n);
+  EXPECT_FLOAT_EQ(n.z, 1.0f);
+  ComMathGetPlaneNormal(&scaled, nullptr);
+  ComMathGetPlaneNormal(nullptr, &n);
   EXPECT_FLOAT_EQ(n.z, 1.0f);
   ComMathNormalisePlane(&scaled);
   EXPECT_FLOAT_EQ(scaled.d, -2.0f);

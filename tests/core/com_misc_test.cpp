@@ -31,6 +31,7 @@ class ComMiscRandom : public testing::Test {
 };
 
 TEST_F(ComMiscRandom, FloatStepsBySizeOfLimit) {
+  LogCapture log;
   struct Case {
     float limit;
     int drawn;
@@ -50,6 +51,7 @@ TEST_F(ComMiscRandom, FloatStepsBySizeOfLimit) {
   EXPECT_FLOAT_EQ(ComMiscRandFloat(5.0f, 1), -1.0f);
   Script({1000, 3});
   EXPECT_FLOAT_EQ(ComMiscRandFloat(5.0f, 1), 1.0f);
+  EXPECT_TRUE(log.Empty()) << log.Text();  // 0 and every value below the limit are in range
 }
 
 TEST_F(ComMiscRandom, ChancesAndRanges) {
