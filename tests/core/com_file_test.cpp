@@ -1,6 +1,7 @@
 #include "core/com_file.h"
 
 #include "tests/core/log_capture.h"
+#include "tests/core/open_descriptors.h"
 #include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
@@ -390,7 +391,9 @@ TEST_F(ComFile, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
   ASSERT_EQ(symlink("Options.dat", Path(".Link.dat-Lnk123.tmp").c_str()), 0);
 
   LogCapture log;
+  const int open_before = OpenDescriptors();
   EXPECT_EQ(ComFileRemoveTempFiles(dir.c_str()), 6);
+  EXPECT_EQ(OpenDescriptors(), open_before);  // the folder was closed again
   std::vector<std::string> want(std::begin(kept), std::end(kept));
   want.push_back(".Saved.rep-Dir123.tmp");
   want.push_back(".Link.dat-Lnk123.tmp");
