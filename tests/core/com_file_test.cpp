@@ -466,7 +466,8 @@ TEST(ComFileNames, Validator) {
       {"My Game 1.rep", 64, 0, 1},
       {"x", 0, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(ComFileIsNameValid(c.name, c.field, c.first), c.valid) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ComFileIsNameValid(c.name, c.field, c.first), c.valid)
+                                  << testing::PrintToString(std::string(c.name));  // Windows-1252 bytes escaped
   EXPECT_EQ(ComFileIsNameValid(nullptr, 18, 0), 0);
 }
 
@@ -491,7 +492,7 @@ TEST(ComFileNames, RefusedCharactersAreReplaced) {
     ComFileReplaceInvalidNameChars(name, c.first);
     EXPECT_STREQ(name, c.want);
     if (*name) {
-      EXPECT_EQ(ComFileIsNameValid(name, sizeof name, c.first), 1) << name;
+      EXPECT_EQ(ComFileIsNameValid(name, sizeof name, c.first), 1) << testing::PrintToString(std::string(name));
     }
   }
   ComFileReplaceInvalidNameChars(nullptr, 0);

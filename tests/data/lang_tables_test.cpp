@@ -232,7 +232,7 @@ TEST_F(LangGenerator, RefusesWhatTheTablesCannotHold) {
       EXPECT_EQ(status, 0) << messages;
       continue;
     }
-    EXPECT_EQ(status, 1) << c.french;
+    EXPECT_EQ(status, 1) << testing::PrintToString(std::string(c.french));  // broken bytes escaped
     EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
   }
 
