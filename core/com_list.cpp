@@ -17,12 +17,11 @@ bool ListConsistent(const _ComLList* l) {
   if ((l->head == nullptr) != (l->tail == nullptr)) return false;
   if (l->head && l->head->prev) return false;
   if (l->tail && l->tail->next) return false;
-  if (l->count < 0) return false;
   if (l->count == 0) return !l->head && !l->tail;
   if (!l->head) return false;
   if (l->count == 1 && l->head != l->tail) return false;
   if (l->count > 1 && (!l->head->next || !l->tail->prev)) return false;
-  return l->current && l->current_index >= 0 && l->current_index < l->count;
+  return l->current && l->current_index >= 0 && l->current_index < l->count;  // fails a negative count too
 }
 
 bool SizeOk(const char* function, const _ComLList* list, long element_size) {

@@ -225,12 +225,11 @@ char ComMacMiscGetTempFolder(char* buffer, int size, char create) {
 }
 
 const char* PrefFolderSetup(const char* folder, char set_log, const char* log_name) {
-  size_t len = folder ? strlen(folder) : 0;
-  if (len < 1 || len > kNameMax || !ValidFolderName(folder)) {
+  if (!ValidFolderName(folder)) {
     DebugError("PrefFolderSetup", "Invalid folder name");
     pf_folder_name[0] = 0;
   } else {
-    memcpy(pf_folder_name, folder, len + 1);
+    memcpy(pf_folder_name, folder, strlen(folder) + 1);
   }
   const char* main = PrefFolderGetMainFolder();
   if (set_log) {

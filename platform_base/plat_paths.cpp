@@ -27,7 +27,7 @@ char PlatDataHome(char* out, int size) {
     const char* home = std::getenv("HOME");
     if (!home || home[0] != '/') return 0;
     path = home;
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (!path.empty() && path.back() == '/') path.pop_back();  // "/" becomes "/.local/share"
     path += "/.local/share";
   }
   while (path.size() > 1 && path.back() == '/') path.pop_back();

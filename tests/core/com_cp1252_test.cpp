@@ -78,9 +78,10 @@ TEST(ComCp1252, CharactersWithoutCodeAndBrokenBytesAreDroppedAndCounted) {
   for (const Case& c : cases) {
     char out[32];
     int dropped = -1;
-    EXPECT_EQ(ComCp1252FromUtf8(c.utf8, out, sizeof out, &dropped), 1) << c.utf8;
-    EXPECT_STREQ(out, c.expected) << c.utf8;
-    EXPECT_EQ(dropped, c.dropped) << c.utf8;
+    const std::string shown = testing::PrintToString(std::string(c.utf8));  // broken bytes escaped
+    EXPECT_EQ(ComCp1252FromUtf8(c.utf8, out, sizeof out, &dropped), 1) << shown;
+    EXPECT_STREQ(out, c.expected) << shown;
+    EXPECT_EQ(dropped, c.dropped) << shown;
   }
 }
 
@@ -96,7 +97,8 @@ TEST(ComCp1252, TextWithPathsKeepsThePathsBytes) {
       {"\x80 \x81 \xC3", "\xE2\x82\xAC \xEF\xBF\xBD \xC3\x83"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ComCp1252WithPathsToUtf8String(c.text), c.utf8) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(ComCp1252WithPathsToUtf8String(c.text), c.utf8)
+                                  << testing::PrintToString(std::string(c.text));
   EXPECT_EQ(ComCp1252WithPathsToUtf8String(nullptr), "");
 }
 

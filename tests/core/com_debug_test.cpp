@@ -31,4 +31,31 @@ TEST(DebugWithoutTheShell, TheAlertLevelsAreOnlyLogged) {
   EXPECT_TRUE(TestTakeAlerts().empty());
 }
 
+// With the log unwritable the reports stay pending; a record can be rewritten as
+// plain text in place, and an index outside the list's 200 records is ignored.
+TEST(DebugPendingMessages, SetMessageTextRewritesOneRecord) {
+  const std::string kept = DebugGetLogFilename();
+  const std::string blocked = TestMakeTempDir("debug-blocked");  // a folder: no file opens there
+  TestWriteFile(blocked + "/keep", "x");                           // nor is it removed, being full
+  DebugReset();
+  ASSERT_TRUE(DebugSetLogFilename(blocked.c_str(), 0));
+  DebugWarning("F", "first");
+  DebugWarning("F", "second");
+  ASSERT_EQ(DebugGetNumMessages(), 2);
+  DebugSetMessageText(1, "now %d", 7);
+  DebugSetMessageText(-1, "outside");
+  DebugSetMessageText(DEBUG_MAX_MESSAGES, "outside");
+  const int count = DebugGetNumMessages();
+  const std::string first = DebugGetMessage(0)->text, second = DebugGetMessage(1)->text;
+  const int level = DebugGetMessage(1)->level;
+  const std::string path = DebugGetLogFilename();
+  DebugReset();
+  DebugSetLogFilename(kept.c_str(), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(first, "<WARNING> ( F )    first");
+  EXPECT_EQ(second, "now 7");
+  EXPECT_EQ(level, D_PLAIN_TEXT);
+  EXPECT_EQ(path, blocked);
+}
+
 }  // namespace

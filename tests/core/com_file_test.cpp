@@ -1,11 +1,13 @@
 #include "core/com_file.h"
 
 #include "tests/core/log_capture.h"
+#include "tests/core/open_descriptors.h"
 #include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fstream>
 #include <string>
@@ -169,8 +171,16 @@ TEST_F(ComFile, FilesAndDirectories) {
   EXPECT_EQ(st.st_mode & 077, 0u);  // private to the user
   EXPECT_EQ(ComFileCreateDirectory(Path("f/sub").c_str()), 0);
   EXPECT_TRUE(log.Has("ComFileCreateDirectory", "mkdir failed"));
+  // An error code left over from an earlier call does not turn a delete into a failure.
+  errno = EACCES;
   EXPECT_EQ(ComFileDeleteDirectory(Path("d").c_str()), 1);
   EXPECT_EQ(ComFileDirectoryExists(Path("d").c_str()), 0);
+  EXPECT_EQ(ComFileDeleteDirectory(Path("d").c_str()), 1);  // nothing there: nothing failed
+  ComFileCreateDirectory(Path("full").c_str());
+  WriteRaw(Path("full/f"), "1");
+  EXPECT_EQ(ComFileDeleteDirectory(Path("full").c_str()), 0);
+  EXPECT_TRUE(log.Has("ComFileDeleteDirectory", "Could not delete directory <" + Path("full") + ">"));
+  EXPECT_TRUE(Exists(Path("full/f")));
 }
 
 // A FIFO, a link to a device and a folder under a file's name: every reading
@@ -201,6 +211,7 @@ TEST_F(ComFile, ReadersTakeOnlyRegularFiles) {
 TEST_F(ComFile, DeleteReportsAFailure) {
   LogCapture log;
   WriteRaw(Path("gone"), "1");
+  errno = EACCES;  // left over from an earlier call
   EXPECT_EQ(ComFileDelete(Path("gone").c_str()), 1);
   EXPECT_FALSE(Exists(Path("gone")));
   EXPECT_EQ(ComFileDelete(Path("gone").c_str()), 1);  // nothing there: nothing failed
@@ -380,7 +391,9 @@ TEST_F(ComFile, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
   ASSERT_EQ(symlink("Options.dat", Path(".Link.dat-Lnk123.tmp").c_str()), 0);
 
   LogCapture log;
+  const int open_before = OpenDescriptors();
   EXPECT_EQ(ComFileRemoveTempFiles(dir.c_str()), 6);
+  EXPECT_EQ(OpenDescriptors(), open_before);  // the folder was closed again
   std::vector<std::string> want(std::begin(kept), std::end(kept));
   want.push_back(".Saved.rep-Dir123.tmp");
   want.push_back(".Link.dat-Lnk123.tmp");
@@ -453,7 +466,8 @@ TEST(ComFileNames, Validator) {
       {"My Game 1.rep", 64, 0, 1},
       {"x", 0, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(ComFileIsNameValid(c.name, c.field, c.first), c.valid) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ComFileIsNameValid(c.name, c.field, c.first), c.valid)
+                                  << testing::PrintToString(std::string(c.name));  // Windows-1252 bytes escaped
   EXPECT_EQ(ComFileIsNameValid(nullptr, 18, 0), 0);
 }
 
@@ -478,7 +492,7 @@ TEST(ComFileNames, RefusedCharactersAreReplaced) {
     ComFileReplaceInvalidNameChars(name, c.first);
     EXPECT_STREQ(name, c.want);
     if (*name) {
-      EXPECT_EQ(ComFileIsNameValid(name, sizeof name, c.first), 1) << name;
+      EXPECT_EQ(ComFileIsNameValid(name, sizeof name, c.first), 1) << testing::PrintToString(std::string(name));
     }
   }
   ComFileReplaceInvalidNameChars(nullptr, 0);

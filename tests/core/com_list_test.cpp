@@ -147,20 +147,34 @@ TEST(LListCreate, BadSizeAndExitCheck) {
   EXPECT_TRUE(log.Has("ComLListExit", "1 list(s) not destroyed"));
   ComLListDestroy(&l);
   EXPECT_EQ(ComLListExit(), 1);
+  EXPECT_FALSE(log.HasText("More lists exited")) << log.Text();
 }
 
 TEST(LListCheck, InconsistentRecordsAreRefused) {
   LogCapture log;
   _ComLListNode node = {nullptr, nullptr, nullptr};
-  _ComLList broken = {};
-  broken.created = 1;
-  broken.element_size = 4;
-  broken.count = 2;  // two elements claimed, one node
-  broken.head = broken.tail = broken.current = &node;
-  broken.current_index = 0;
-  EXPECT_EQ(ComLListIsListOk(&broken), 0);
+  _ComLListNode first = {nullptr, nullptr, nullptr}, second = {&first, nullptr, nullptr};
+  const struct {
+    int32_t count;
+    _ComLListNode* head;
+    _ComLListNode* tail;
+  } cases[] = {
+      {2, &node, &node},     // two elements claimed, one node
+      {-1, &node, &node},    // a negative count
+      {2, &first, &second},  // the head lost its link forward
+  };
+  for (const auto& c : cases) {
+    _ComLList broken = {};
+    broken.created = 1;
+    broken.element_size = 4;
+    broken.count = c.count;
+    broken.head = broken.current = c.head;
+    broken.tail = c.tail;
+    broken.current_index = 0;
+    EXPECT_EQ(ComLListIsListOk(&broken), 0) << c.count;
+    EXPECT_EQ(ComLListGetNumElements(&broken), 0) << c.count;
+  }
   EXPECT_TRUE(log.Has("ComLListIsListOk", "List not ok"));
-  EXPECT_EQ(ComLListGetNumElements(&broken), 0);
 }
 
 TEST(LListCheck, BrokenChainIsReportedOnTheWalk) {

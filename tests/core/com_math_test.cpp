@@ -76,6 +76,11 @@ TEST(ComMathVectors, NormaliseLeavesZeroAlone) {
   float x = 0, y = 5, z = 0;
   ComMathUnifyNormal(&x, &y, &z);
   EXPECT_FLOAT_EQ(y, 1.0f);
+  y = 5;
+  ComMathUnifyNormal(nullptr, &y, &z);  // any null pointer: nothing changes
+  ComMathUnifyNormal(&x, nullptr, &z);
+  ComMathUnifyNormal(&x, &y, nullptr);
+  EXPECT_EQ(y, 5.0f);
 
   _Vector3d a = {1, 0, 0}, b = {0, 1, 0}, c;
   ComMathCrossProduct(&c, &a, &b);
@@ -102,6 +107,9 @@ TEST(ComMathPlanes, FromPointsDistanceAndNormal) {
   EXPECT_FLOAT_EQ(ComMathGetDistanceFromPointToPlane(&scaled, &q), 3.0f);
   _Vector3d n;
   ComMathGetPlaneNormal(&scaled, &n);
+  EXPECT_FLOAT_EQ(n.z, 1.0f);
+  ComMathGetPlaneNormal(&scaled, nullptr);
+  ComMathGetPlaneNormal(nullptr, &n);
   EXPECT_FLOAT_EQ(n.z, 1.0f);
   ComMathNormalisePlane(&scaled);
   EXPECT_FLOAT_EQ(scaled.d, -2.0f);
@@ -221,6 +229,19 @@ TEST(ComMathIntersections, TwoSidedAndOneSided) {
   // Parallel to the triangle.
   _Vector3d along = {1, 0, 0};
   EXPECT_EQ(ComMathDoesLineIntersectTriangle(&from_front, &along, &a, &b, &c, &t, &u, &v), 0);
+  // A hit, but any one pointer null: no hit and nothing written.
+  for (int missing = 0; missing < 8; missing++) {
+    const _Vector3d* in[5] = {&from_front, &down, &a, &b, &c};
+    float got[3] = {7, 7, 7};
+    float* out[3] = {&got[0], &got[1], &got[2]};
+    if (missing < 5)
+      in[missing] = nullptr;
+    else
+      out[missing - 5] = nullptr;
+    EXPECT_EQ(ComMathDoesLineIntersectTriangle(in[0], in[1], in[2], in[3], in[4], out[0], out[1], out[2]), 0)
+        << missing;
+    EXPECT_EQ(got[0] + got[1] + got[2], 21.0f) << missing;
+  }
 
   _Vector3d n = {0, 0, 1};
   EXPECT_EQ(check_same_clock_dir(&a, &b, &c, &n), 1);

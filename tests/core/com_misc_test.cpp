@@ -31,6 +31,7 @@ class ComMiscRandom : public testing::Test {
 };
 
 TEST_F(ComMiscRandom, FloatStepsBySizeOfLimit) {
+  LogCapture log;
   struct Case {
     float limit;
     int drawn;
@@ -50,6 +51,10 @@ TEST_F(ComMiscRandom, FloatStepsBySizeOfLimit) {
   EXPECT_FLOAT_EQ(ComMiscRandFloat(5.0f, 1), -1.0f);
   Script({1000, 3});
   EXPECT_FLOAT_EQ(ComMiscRandFloat(5.0f, 1), 1.0f);
+  EXPECT_TRUE(log.Empty()) << log.Text();  // 0 and every value below the limit are in range
+  Script({-1234});                         // a generator outside its range
+  EXPECT_FLOAT_EQ(ComMiscRandFloat(5.0f, 0), -1.234f);
+  EXPECT_TRUE(log.Has("ComMiscRandFloat", "Function not working properly"));
 }
 
 TEST_F(ComMiscRandom, ChancesAndRanges) {
@@ -321,7 +326,8 @@ TEST(ComMiscStubs, ReportAndGiveEmptyResults) {
   EXPECT_TRUE(log.Has("ComMiscShowBinary", "Not supported on MAC"));
   wchar_t wide[8];
   EXPECT_EQ(ComUnicodeConvertAnsiStrToUnicode("abc", wide, 8), 0);
-  EXPECT_TRUE(log.Has("ComUnicodeConvertAnsiStrToUnicode", "Not implemented yet"));
+  EXPECT_EQ(ComUnicodeConvertAnsiStrToUnicode("abc", nullptr, 8), 0);  // a null argument: no report
+  EXPECT_EQ(log.Count("( ComUnicodeConvertAnsiStrToUnicode )    Not implemented yet"), 1);
   EXPECT_STREQ(ComUnicodeConvertUnicodeStringToAscii(L"abc"), "");
   EXPECT_EQ(ComUnicodeConvertAsciiStringToUnicode("abc")[0], L'\0');
   EXPECT_EQ(ComUnicodeConvertUnicodeStringToAscii2(nullptr), nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/com_debug.h"
 #include "tests/core/log_capture.h"
+#include "tests/core/open_descriptors.h"
 
 #include <gtest/gtest.h>
 
@@ -109,11 +110,16 @@ TEST_F(PrefFolder, NamesFromOutsideCannotLeaveTheFolder) {
   EXPECT_FALSE(IsFolder(data_home + "/Tollbrook/escape"));
   EXPECT_FALSE(IsFolder(main_folder + "/a"));
 
-  PrefFolderSetup("../Elsewhere", 0, nullptr);
-  EXPECT_TRUE(log.Has("PrefFolderSetup", "Invalid folder name"));
+  const std::string too_long(128, 'q');
+  for (const char* name : {"../Elsewhere", "", too_long.c_str()}) {
+    PrefFolderSetup("Quillmere", 0, nullptr);
+    PrefFolderSetup(name, 0, nullptr);
+    EXPECT_EQ(std::string(PrefFolderGetMainFolder()), ".") << name;
+  }
+  EXPECT_EQ(log.Count("( PrefFolderSetup )    Invalid folder name"), 3);
   EXPECT_TRUE(log.Has("PrefFolderGetMainFolder", "Folder name is empty"));
-  EXPECT_EQ(std::string(PrefFolderGetMainFolder()), ".");
   EXPECT_FALSE(IsFolder(data_home + "/Elsewhere"));
+  EXPECT_FALSE(IsFolder(data_home + "/Tollbrook/" + too_long));
 }
 
 TEST_F(PrefFolder, AFileInTheWayGivesTheMainFolder) {
@@ -240,6 +246,7 @@ TEST_F(DirList, EmptyFolderEndsAtOnce) {
 }
 
 TEST_F(DirList, FilterSeesTheCountOfAcceptedNames) {
+  const int open_before = OpenDescriptors();
   for (const char* n : {"a.usr", "b.txt", "c.usr", "d.dat", "e.usr"}) Touch(dir + "/" + n);
   mkdir((dir + "/sub").c_str(), 0700);
   ASSERT_EQ(DirListOpenDir(dir.c_str(), nullptr), 1);
@@ -252,6 +259,8 @@ TEST_F(DirList, FilterSeesTheCountOfAcceptedNames) {
   EXPECT_EQ(filter_indexes, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(DirListCountMatchedFilesInDir(), 3);
   EXPECT_EQ(ListAll().size(), 3u);  // a second listing of the same folder
+  DirListCloseDir();
+  EXPECT_EQ(OpenDescriptors(), open_before);  // every listing closed its folder
 }
 
 TEST_F(DirList, StatesAndPathsAreChecked) {

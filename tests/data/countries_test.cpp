@@ -22,7 +22,7 @@ TEST(Countries, TableOf240InAlphabeticalOrderWithUniqueCodes) {
   std::set<std::string> codes;
   for (int i = 0; i < COUNTRY_NUM_INFOS; i++) {
     const _CountryInfo& c = country_infos[i];
-    EXPECT_EQ(std::strlen(c.code), 2u) << c.name;
+    EXPECT_EQ(std::strlen(c.code), 2u) << i;
     EXPECT_TRUE(codes.insert(c.code).second) << c.code;
     if (i > 0 && i != 1 && i != 2) {  // Åland sorts as "Aland"
       std::string a = country_infos[i - 1].name, b = c.name;
@@ -53,7 +53,7 @@ TEST(Countries, NamesAsTheListSpellsThem) {
     else if (std::strcmp(c.code, "GS") == 0)
       EXPECT_EQ(n, 44u);
     else
-      EXPECT_LT(n, 40u) << c.name;
+      EXPECT_LT(n, 40u) << c.code;
   }
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -173,9 +174,10 @@ class LangGenerator : public testing::Test {
   void Write(const char* name, const std::string& content) { std::ofstream(dir_ + "/" + name, std::ios::binary) << content; }
 
   // Runs the generator on the three sources; returns its exit status and its messages.
-  int Run(std::string* messages) {
+  int Run(std::string* messages, const std::string& output = "") {
     std::string gen = TestResourceDir() + "/../data/qm_langgen";
-    std::string cmd = "'" + gen + "' '" + dir_ + "/out.cpp' www.example.invalid '" + dir_ + "/eng.txt' '" + dir_ +
+    std::string out = output.empty() ? dir_ + "/out.cpp" : output;
+    std::string cmd = "'" + gen + "' '" + out + "' www.example.invalid '" + dir_ + "/eng.txt' '" + dir_ +
                       "/ger.txt' '" + dir_ + "/fre.txt' 2>'" + dir_ + "/err.txt'";
     int status = system(cmd.c_str());
     std::ifstream err(dir_ + "/err.txt");
@@ -217,6 +219,8 @@ TEST_F(LangGenerator, RefusesWhatTheTablesCannotHold) {
       {"12\tBroken \xC3(\n", "malformed UTF-8"},
       {"strs.nth.0\tPremi\u00E8re-et-demie\n", "\"strs.nth.0\" is 17 bytes in Windows-1252; at most 14 fit"},
       {"1\t", nullptr},  // an empty text is fine
+      {"99999999999\tx\n", "bad index in key \"99999999999\""},
+      {"0040\tx\n", nullptr},  // up to four digits
   };
   Write("eng.txt", "31\tBLACK\n");
   Write("ger.txt", "31\tSCHWARZ\n");
@@ -228,7 +232,7 @@ TEST_F(LangGenerator, RefusesWhatTheTablesCannotHold) {
       EXPECT_EQ(status, 0) << messages;
       continue;
     }
-    EXPECT_EQ(status, 1) << c.french;
+    EXPECT_EQ(status, 1) << testing::PrintToString(std::string(c.french));  // broken bytes escaped
     EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
   }
 
@@ -239,6 +243,30 @@ TEST_F(LangGenerator, RefusesWhatTheTablesCannotHold) {
   EXPECT_NE(messages.find("is 2048 bytes in Windows-1252; at most 2047 fit"), std::string::npos) << messages;
   Write("fre.txt", "40\t" + long_text.substr(1) + "\n");
   EXPECT_EQ(Run(&messages), 0) << messages;
+}
+
+// An output that cannot be written fails the run, and leaves no file under its name.
+TEST_F(LangGenerator, FailsWhenItsOutputCannotBeWritten) {
+  Write("eng.txt", "31\tBLACK\n");
+  Write("ger.txt", "31\tSCHWARZ\n");
+  Write("fre.txt", "31\tNOIR\n");
+  const std::string taken = dir_ + "/taken";  // a full folder where the output should go
+  ASSERT_EQ(mkdir(taken.c_str(), 0700), 0);
+  Write("taken/keep", "x");
+  const struct {
+    std::string output;
+    const char* message;
+  } cases[] = {
+      {dir_ + "/missing/out.cpp", "langgen: cannot write "},
+      {taken, "langgen: cannot rename "},
+  };
+  for (const auto& c : cases) {
+    std::string messages;
+    EXPECT_EQ(Run(&messages, c.output), 1) << c.output;
+    EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
+  EXPECT_FALSE(std::ifstream(dir_ + "/missing/out.cpp").good());
+  EXPECT_TRUE(std::ifstream(taken + "/keep").good());
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST(PlatPaths, TheDataHomeComesFromAnAbsoluteXdgFolderElseFromHome) {
       {"/x/data", "/h", "/x/data"},          {"/x/data//", "/h", "/x/data"},
       {"relative", "/h", "/h/.local/share"}, {nullptr, "/h/", "/h/.local/share"},
       {"", "/h", "/h/.local/share"},         {nullptr, "relative", nullptr},
-      {nullptr, nullptr, nullptr},
+      {nullptr, nullptr, nullptr},           {nullptr, "/", "/.local/share"},
+      {"/", "/h", "/"},
   };
   for (const auto& c : cases) {
     EnvVar xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
@@ -55,9 +56,24 @@ TEST(PlatPaths, TheDataHomeComesFromAnAbsoluteXdgFolderElseFromHome) {
       EXPECT_STREQ(out, c.expected);
     }
   }
-  EnvVar xdg("XDG_DATA_HOME", "/a/rather/long/folder");
-  char small[8];
-  EXPECT_EQ(PlatDataHome(small, sizeof small), 0);
+}
+
+TEST(PlatPaths, TheDataHomeFitsItsBufferWithItsEndOrIsRefused) {
+  const struct {
+    const char* xdg;
+    int size;
+    const char* expected;  // null: refused
+  } cases[] = {
+      {"/x/data", 8, "/x/data"}, {"/x/data", 7, nullptr}, {"/", 2, "/"}, {"/", 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    EnvVar xdg("XDG_DATA_HOME", c.xdg);
+    char out[16] = "untouched";
+    EXPECT_EQ(PlatDataHome(out, c.size), c.expected ? 1 : 0) << c.xdg << " " << c.size;
+    EXPECT_STREQ(out, c.expected ? c.expected : "untouched") << c.xdg << " " << c.size;
+  }
+  EnvVar xdg("XDG_DATA_HOME", "/x");
+  EXPECT_EQ(PlatDataHome(nullptr, 16), 0);
 }
 
 TEST(PlatPaths, FoldersAreMadeAlongTheWholePath) {
@@ -78,8 +94,12 @@ TEST(PlatPaths, TheExecutablePathIsAbsolute) {
   ASSERT_EQ(PlatExecutablePath(path, sizeof path), 1);
   EXPECT_EQ(path[0], '/');
   EXPECT_NE(std::string(path).find("test_platform_base"), std::string::npos) << path;
-  char tiny[4];
-  EXPECT_EQ(PlatExecutablePath(tiny, sizeof tiny), 0);
+  // Too small for the path and its end, or for anything at all: refused.
+  for (int size : {4, 1, 0}) {
+    char tiny[4] = "";
+    EXPECT_EQ(PlatExecutablePath(tiny, size), 0) << size;
+  }
+  EXPECT_EQ(PlatExecutablePath(nullptr, sizeof path), 0);
 }
 
 }  // namespace
