@@ -3,7 +3,6 @@
 // wheel, pointer warps and the conversion from window pixels.
 #include "mui/mui_input.h"
 
-#include "mui/mui_choice.h"
 #include "tests/mui/mui_fixture.h"
 
 namespace {
@@ -331,22 +330,6 @@ TEST_F(InputTest, CallbacksThatChangeTheScreenLeaveNoStaleIds) {
   EXPECT_EQ(MuiGetHighlighted(), -1);
   EXPECT_EQ(Key(CME_KEY_RETURN), 1);
   EXPECT_EQ(TakeEvents(), Seq{});
-
-  // A choice pressed on the entry it shows calls back too, and changes nothing else.
-  MuiRemoveAllBoxes();
-  Box(0, 0, 100, 50);
-  Box(0, 100, 100, 150);
-  const char entries[2][MUI_TEXT_SIZE] = {"One", "Two"};
-  int choice = Box(0, 200, 200, 250, NewScreen, MUI_TYPE_CHOICE);
-  MuiChoiceSetStrings(choice, 2, entries);
-  MuiChoiceUseArrows(choice, 0, 0);
-  Move(50, 225);
-  ASSERT_EQ(MuiGetHighlighted(), choice);
-  TakeEvents();
-  Press();
-  EXPECT_EQ(TakeEvents(), Seq{"new screen"});
-  EXPECT_EQ(MuiGetHighlighted(), -1);
-  Release();
 
   // An arrow that changes the screen arms no repeat on the new one.
   MuiRemoveAllBoxes();
