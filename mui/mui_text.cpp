@@ -356,10 +356,10 @@ struct Block {
   float Height() const { return lines > 0 ? above + (lines - 1) * pitch + below : 0.0f; }
 };
 
+// With a font and a text, as every caller has: at least one line.
 Block Lay(const char* text, float width) {
   Block k;
   k.lines = Wrap(text, width, &k.widest, &k.dropped);
-  if (k.lines <= 0) return k;
   const Ink line = LineInk();
   k.pitch = Pitch();
   k.above = std::max(line.top, StringInk(muigl_wrapped_text[0]).top);
@@ -638,7 +638,7 @@ void MuiTextPrepareToDrawTexts(const _MouseBox* box) {
     DebugError("MuiTextPrepareToDrawTexts", "Should un-prepare FreeType before calling this function");
     ComCall(F().restore);
   }
-  ComCall(F().prepare, 1);
+  ComCall(F().prepare, CFT_MODE_VIRTUAL);
   text_state.mt_prepared_freetype = 1;
   text_state.mdt_prepared = 1;
   const std::less<const _MouseBox*> before;

@@ -1,7 +1,8 @@
 // The chart kinds drawn by Mui's render in a real context: a progress bar in
 // blocks over its background, the bar graph's three bars and its one full bar, a
 // pie's slice over its rest and back discs, and a line graph's axes, ticks, line
-// and labels; one frame with every kind is saved as a screenshot.
+// and labels; one frame with every kind (and a progress bar's text) is saved as a
+// screenshot.
 #include <GL/gl.h>
 
 #include <array>
@@ -210,7 +211,9 @@ TEST_F(ChartsGl, GraphAxesTicksAndLine) {
 }
 
 TEST_F(ChartsGl, EveryKindInOneFrame) {
-  AddProgress();
+  int progress = AddProgress();
+  MuiSetText(progress, "Half");
+  MuiSetTextColourFloat(progress, 1, 1, 0, 1, 1, 0);
   AddBars();
   AddPie();
   int graph = AddGraph();
@@ -227,13 +230,18 @@ TEST_F(ChartsGl, EveryKindInOneFrame) {
   EXPECT_TRUE(Near(At(480, 130), {204, 76, 76}));
   EXPECT_TRUE(Near(At(350, 130), kColours.at("red")));
   EXPECT_TRUE(Near(At(37, 115), kColours.at("white")));
+  // The pixels in x0..x1 by y0..y1 that is_ink takes.
+  const std::vector<uint8_t> px = TestGlReadWindow();
+  auto count = [&px](int x0, int x1, int y0, int y1, auto is_ink) {
+    int ink = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) ink += is_ink(&px[3 * (y * 640 + x)]) ? 1 : 0;
+    return ink;
+  };
   // The labels are drawn in the box's first colour, left of the vertical axis.
-  int ink = 0;
-  std::vector<uint8_t> px = TestGlReadWindow();
-  for (int y = 240; y < 262; y++)
-    for (int x = 60; x < 89; x++)
-      if (px[3 * (y * 640 + x)] > 200 && px[3 * (y * 640 + x) + 2] < 200) ink++;
-  EXPECT_GT(ink, 10);
+  EXPECT_GT(count(60, 89, 240, 262, [](const uint8_t* c) { return c[0] > 200 && c[2] < 200; }), 10);
+  // The progress bar's text over the bar, in yellow.
+  EXPECT_GT(count(20, 220, 100, 130, [](const uint8_t* c) { return c[0] > 200 && c[1] > 200 && c[2] < 100; }), 10);
 }
 
 }  // namespace

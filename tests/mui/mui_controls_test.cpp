@@ -278,6 +278,11 @@ TEST_F(ControlsTest, SegmentsShareTheBoxByTheirTextsWhenOneDoesNotFit) {
   MuiChoiceSetStrings(id, 4, kColours);
   MuiChoiceSegmentEdges(id, edges);
   for (int i = 0; i <= 4; i++) EXPECT_EQ(edges[i], 100 + 75 * i) << i;
+  // An id without a box writes no edges; nowhere to write them, nothing happens.
+  edges[0] = -5;
+  MuiChoiceSegmentEdges(42, edges);
+  EXPECT_EQ(edges[0], -5);
+  MuiChoiceSegmentEdges(id, nullptr);
   MuiSetFontSeams(nullptr);
 }
 

@@ -2,7 +2,7 @@
 // text-sheet font: every character 10 units wide and a line height of 10 at
 // scale 1, the ink of every character but the blank filling the line above the
 // pen (a "g" reaching 3 units below it); the strings drawn are recorded with
-// their place, scale and colour.
+// their place, scale and colour, the preparation with its mode.
 #pragma once
 
 #include <cstring>
@@ -34,7 +34,7 @@ struct FakeFont {
   FakeFontRecord font;
   _ComFreeTypeFont* Handle() { return reinterpret_cast<_ComFreeTypeFont*>(&font); }
   bool ready = false;
-  int prepares = 0;
+  int mode = -1;  // of the preparation in force
   float r = 1, g = 1, b = 1;
   std::vector<DrawnString> drawn;
 };
@@ -54,10 +54,12 @@ inline const _MuiFontSeams fake_calls = {
                        const char* t) { return 10.0f * static_cast<float>(std::strlen(t)) * FakeRec(f)->sx; },
     .font_height = [](_ComFreeTypeFont* f, char use_scale) { return use_scale ? 10.0f * FakeRec(f)->sy : 10.0f; },
     .is_ready = [] { return static_cast<char>(FakeFont::Get().ready); },
+    // As the text sheets: a second preparation is refused.
     .prepare =
-        [](int) {
+        [](int mode) {
+          if (FakeFont::Get().ready) return;
           FakeFont::Get().ready = true;
-          FakeFont::Get().prepares++;
+          FakeFont::Get().mode = mode;
         },
     .restore = [] { FakeFont::Get().ready = false; },
     .set_colour =

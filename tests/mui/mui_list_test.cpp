@@ -69,6 +69,8 @@ TEST_F(ListTest, TheOpenListFillsTheScreenAroundTheBox) {
       {5, 470, 4, 0, 1, 0, 5, 390, 90, 385, 470, -1, -1},
       // No room for one entry between the scroll rows: the list closes.
       {2, 0, 1, 0, -1, 2, 2, 20, 0, -1, 15, 0, -1},
+      // At the screen's bottom the scroll-down row takes the one row there: the list closes.
+      {2, 460, 0, 0, -1, 0, 0, 460, 0, 455, -1, -1, 460},
   };
   for (const Case& c : cases) {
     int id = Box(100, c.y1, 300, c.y1 + 20, nullptr, MUI_TYPE_LIST);

@@ -180,9 +180,10 @@ TEST_F(SliderTest, BoundVariablesAreWrittenInTheirOwnUnits) {
   EXPECT_EQ(i, -2);
 
   // A char keeps -127..127; the slider keeps its own value.
-  char c = 0;
+  char c = 7;
   MuiScrollbarSetValues(id, 0, 200, 10, 1);
   MuiScrollbarRegisterCharVariable(id, &c, 0);
+  EXPECT_EQ(MuiScrollbarGetPos(id), 7);
   MuiScrollbarSetPos(id, 130, 0);
   EXPECT_EQ(MuiScrollbarGetPos(id), 130);
   EXPECT_EQ(c, 127);

@@ -6,6 +6,7 @@
 #include "mui/mui_text.h"
 
 #include "core/com_text.h"
+#include "graphics/com_freetype.h"
 #include "graphics/com_gl_display.h"
 #include "mui/com_screen.h"
 #include "mui/mui.h"
@@ -127,6 +128,14 @@ TEST_F(TextTest, ATextTooLongForTheSmallestSizeIsCutAndLoggedOnce) {
   Draw(id);
   EXPECT_EQ(log_.Count("language Ger: abcdefghijklmnop"), 1);
   LangSetCurrentLanguage(0);
+
+  // A blank text has no ink to fit: drawn as it is, neither cut nor logged.
+  MuiSetText(id, "                ");
+  d = Draw(id);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].text, "                ");
+  EXPECT_FLOAT_EQ(d[0].sx, 1.0f);
+  EXPECT_FALSE(log_.Has("MuiDrawText", "language Eng:                 "));
 
   // A box whose own size is below the smallest keeps it.
   MuiSetTextSize(id, 4, 3);
@@ -381,10 +390,15 @@ TEST_F(TextTest, TheBracketAndNoFont) {
   MuiTextRestoreAfterDrawingTexts(&mouse_box[id]);
   EXPECT_TRUE(log_.Has("MuiTextRestoreAfterDrawingTexts", "Not prepared"));
 
+  // A preparation in window pixels left over is ended, and the texts drawn in virtual units.
   FakeFont::Get().ready = true;
+  FakeFont::Get().mode = CFT_MODE_PIXELS;
   MuiTextPrepareToDrawTexts(&mouse_box[id]);
   EXPECT_TRUE(log_.Has("MuiTextPrepareToDrawTexts", "Should un-prepare FreeType before calling this function"));
+  EXPECT_TRUE(FakeFont::Get().ready);
+  EXPECT_EQ(FakeFont::Get().mode, CFT_MODE_VIRTUAL);
   MuiTextRestoreAfterDrawingTexts(&mouse_box[id]);
+  EXPECT_FALSE(FakeFont::Get().ready);
 
   MuiTextSetOrRestoreScale(0, 0, 0);
   EXPECT_TRUE(log_.Has("MuiTextSetOrRestoreScale", "Scale not set"));
