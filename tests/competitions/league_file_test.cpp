@@ -400,6 +400,23 @@ TEST_F(LeagueFile, ARefusedFileGoesOnlyOnceItsCopyIsMade) {
     EXPECT_EQ(At<uint8_t>(File(), SlotAt(0) + 17), 1);
     RemoveLeagueFiles();
   }
+
+  // The file mended before the next read: read whole, it is no longer held back,
+  // and a save replaces it without a copy aside.
+  TestWriteFile(league_path_, good);
+  Reread();
+  std::string broken = good;
+  broken[3] = 0x41;
+  TestWriteFile(league_path_, broken);
+  {
+    TestFileSizeLimit full(65536);
+    EXPECT_EQ(LeagueLoadAll(), 0);
+  }
+  TestWriteFile(league_path_, good);
+  EXPECT_EQ(LeagueLoadAll(), 1);
+  SaveLeague(0, kTable, "New");
+  EXPECT_FALSE(Exists(CopyAside(1)));
+  EXPECT_EQ(At<uint8_t>(File(), SlotAt(0) + 17), 1);
 }
 
 // Each damaged file keeps its own copy aside; the same bytes are kept once.

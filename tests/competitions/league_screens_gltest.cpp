@@ -13,6 +13,7 @@
 #include "game/reversi_mui_textures.h"
 #include "game/reversi_scene.h"
 #include "graphics/com_freetype.h"
+#include "graphics/xfile/com_gl_xfile.h"
 #include "mui/mui_bitmap.h"
 #include "mui/mui_platform.h"
 #include "mui/mui_render.h"
@@ -76,7 +77,8 @@ class LeagueScreensGl : public LeagueScreensTest {
 
   // A frame as the game draws it on a league screen: the background, the live
   // game in the league's view, the menus over the whole window, then the cup.
-  static std::vector<uint8_t> Frame(bool live_game) {
+  // near: what was drawn before the cup left the nearest depth everywhere.
+  static std::vector<uint8_t> Frame(bool live_game, bool near = false) {
     ComGlMiscSetViewportFullScreen();
     ComGlMiscSetClearColour(0.05f, 0.08f, 0.1f);
     ComGlMiscClearScreenAndDepthBuffers();
@@ -93,6 +95,11 @@ class LeagueScreensGl : public LeagueScreensTest {
     ComGlMiscSetPerspectiveAspect(640.0f / 480.0f, 0);
     GameUpdateCamera();
     glEnable(GL_DEPTH_TEST);
+    if (near) {
+      glClearDepth(0);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glClearDepth(1);
+    }
     LeagueTableRender(0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     return TestGlReadWindow();
@@ -149,7 +156,20 @@ TEST_F(LeagueScreensGl, TheTableWithTheLiveGameAndTheCup) {
   const std::vector<uint8_t> cup = Frame(true);
   EXPECT_EQ(league_cup_loaded, 1);
   EXPECT_FLOAT_EQ(cup_rot, 15.0f * n3d_per_second);
+  // Bowl, handles, stem and foot gilded; the stand keeps its colour under a grey highlight.
+  ASSERT_EQ(ComGlXfileGetNumParts(LEAGUE_CUP_MODEL), 5);
+  for (int part = 0; part < 5; part++) {
+    _ComMaterial m{};
+    ASSERT_TRUE(ComGlXfileGetPartMaterial(LEAGUE_CUP_MODEL, part, &m));
+    const bool gold = part < 4;
+    EXPECT_FLOAT_EQ(m.diffuse[2], gold ? 0.22648f : 0.06f) << part;
+    EXPECT_FLOAT_EQ(m.specular[2], gold ? 0.366065f : 0.9f) << part;
+    EXPECT_FLOAT_EQ(m.power, gold ? 51.2f : 64.0f) << part;
+  }
   TestGlSaveScreenshot("league_table_cup");
+  // The cup lies in front of everything drawn before it (held still to compare).
+  n3d_per_second = 0;
+  EXPECT_EQ(Differing(Frame(false, true), Frame(false), 0, 0, 640, 480), 0);
   user_won_league = 0;
   const std::vector<uint8_t> no_cup = Frame(true);
   EXPECT_GT(Differing(cup, no_cup, 0, 0, 640, 480), 200);
@@ -200,6 +220,12 @@ TEST_F(LeagueScreensGl, TheScheduleMarksTheCurrentMatch) {
   EXPECT_EQ(v.y + v.h, 403);
   const std::vector<uint8_t> without = Frame(false);
   EXPECT_GT(Differing(shown, without, v.x, v.y, v.x + v.w, v.y + v.h), v.w * v.h / 10);
+
+  // The match is decided: its row loses the frame, the next match's row takes it.
+  lmatch[10].wins[0] = 2;
+  lvars.current_match = 11;
+  LeagueScheduleUpdateCB();
+  for (int k = 0; k < 8; k++) EXPECT_EQ(Face(muiLeagueScheduleRow1 + k), Tex(k == 3 ? kFrameTex : kBackTex)) << k;
 }
 
 TEST_F(LeagueScreensGl, TheLadderAroundAUserHalfWayUp) {

@@ -202,6 +202,14 @@ TEST_F(LeagueTableScreen, TheSchedulePagesThroughTheMatches) {
   EXPECT_FALSE(Active(muiLeagueSchedulePrevScreen));
   EXPECT_FALSE(Active(muiLeagueScheduleNextScreen));
   for (int k = 0; k < 8; k++) EXPECT_EQ(Shown(muiLeagueScheduleRow1 + k), k < 3);
+
+  // A damaged count past the room for matches: the page at the end shows the
+  // last matches kept and nothing past them.
+  for (int r = LEAGUE_MAX_MATCHES - 4; r < LEAGUE_MAX_MATCHES; r++) lmatch[r] = lmatch[r % 3];
+  lvars.num_matches = 5000;
+  lvars.schedule_top = LEAGUE_MAX_MATCHES - 4;
+  LeagueScheduleUpdateCB();
+  for (int k = 0; k < 8; k++) EXPECT_EQ(Shown(muiLeagueScheduleRow1 + k), k < 4) << k;
 }
 
 TEST_F(LeagueTableScreen, ScheduleRowsShowPlayedCurrentAndComingMatches) {

@@ -3,6 +3,7 @@
 // Table and Schedule lead.
 #include "competitions/league_schedule_screen.h"
 #include "competitions/league_usergame_screen.h"
+#include "mui/mui_statsbar.h"
 #include "tests/competitions/league_screens_fixture.h"
 
 namespace {
@@ -62,6 +63,8 @@ TEST_F(LeagueUsergameScreen, TheMatchLineAndBothPanels) {
   LeagueReset();
   UserMatch(3);
   Current().wins[UserSide()] = 1;
+  const float max = CompPlayersGetCurrentMaxLevel(options.computer_level);
+  options.user.levels[0] = max / 4;
   Show();
   EXPECT_EQ(Text(muiLeagueUsergameBestOfText), "Best of 3 Games      Game Type: 8x8 Reversi");
   EXPECT_EQ(Text(muiLeagueUsergameFirstName1), "Ada");
@@ -69,6 +72,10 @@ TEST_F(LeagueUsergameScreen, TheMatchLineAndBothPanels) {
   const _LeaguePlayer& opp = lplayer[Current().side_entrant[1 - UserSide()]];
   EXPECT_EQ(Text(muiLeagueUsergameLastName2), opp.last_name);
   EXPECT_EQ(Text(muiLeagueUsergameCountry2), comp_players[opp.comp_num].country);
+  // The level bars: the user's level on this board type, the opponent's at this difficulty.
+  EXPECT_FLOAT_EQ(mui_statsbar[muiLeagueUsergameLevel1].pos, 0.25f);
+  EXPECT_FLOAT_EQ(mui_statsbar[muiLeagueUsergameLevel2].pos,
+                  CompPlayersGetLevel(opp.comp_num, options.computer_level) / max);
   EXPECT_EQ(Text(muiLeagueUsergameColour1), UserSide() ? "White" : "BLACK");
   EXPECT_EQ(Text(muiLeagueUsergameColour2), UserSide() ? "BLACK" : "White");
   EXPECT_EQ(Text(muiLeagueUsergameWins1), "1");
