@@ -219,8 +219,12 @@ Fit FitLine(const char* text, const Room& room, float y) {
   fit.x1 = room.x1;
   fit.x2 = room.x2;
   fit.y = y;
-  const Ink ink = StringInk(text);
-  if (ink.Height() <= 0.0f) return fit;
+  const Ink own = StringInk(text);
+  if (own.Height() <= 0.0f) return fit;
+  // Measured as a line of the font, widened by any mark of its own, so that
+  // lines of one size come out alike whatever their letters.
+  const Ink line = LineInk();
+  const Ink ink{std::max(own.top, line.top), std::min(own.bottom, line.bottom)};
   const float w = StringWidth(text), lh = LineHeight();
   const float across = room.x2 - room.x1;
   if (w > across) fit.f = across > 0.0f ? across / w : 0.0f;

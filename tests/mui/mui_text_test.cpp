@@ -96,14 +96,32 @@ TEST_F(TextTest, OneLineIsScaledAlikeBothWaysToFitItsArea) {
   // The box's own scale is put back after the texts.
   EXPECT_FLOAT_EQ(FakeFont::Get().font.sx, 1.0f);
 
-  // A box of narrow text keeps its shape when shrunk: 20 units of ink at scale 2
-  // do not fit the 20 of the box, so the text takes its middle, 19 high.
+  // A box of narrow text keeps its shape when shrunk: a line of the font (13
+  // units of ink, a g's tail included) at scale 2 does not fit the 20 of the
+  // box, so the line takes its middle, 19 high.
   MuiSetTextSize(id, 20, 4);  // 0.5 across, 2 down
   MuiSetText(id, "abc");
   d = Draw(id);
   EXPECT_FLOAT_EQ(d[0].sy / d[0].sx, 4.0f);
-  EXPECT_FLOAT_EQ(d[0].sy, 19.0f / 10);
+  EXPECT_FLOAT_EQ(d[0].sy, 19.0f / 13);
   EXPECT_FLOAT_EQ(d[0].y + d[0].sy * 5 - d[0].sy * 10, 100.5f) << "the ink's top half a unit inside";
+}
+
+TEST_F(TextTest, LinesOfOneSizeInBoxesOfOneSizeComeOutAlikeWhateverTheirLetters) {
+  // Lines of a paragraph, one box each, too high for their boxes: a line
+  // without a descender is not drawn larger than one with, and their pens
+  // keep the same place in their boxes.
+  int plain = Box(100, 100, 500, 116), tailed = Box(100, 120, 500, 136);
+  for (int id : {plain, tailed}) MuiSetTextSize(id, 20, 20);
+  MuiSetText(plain, "over fields");
+  MuiSetText(tailed, "gulls and kites");
+  std::vector<DrawnString> a = Draw(plain), b = Draw(tailed);
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_LT(a[0].sy, 2.0f) << "the height must bind";
+  EXPECT_FLOAT_EQ(a[0].sy, b[0].sy);
+  EXPECT_FLOAT_EQ(a[0].sx, b[0].sx);
+  EXPECT_FLOAT_EQ(b[0].y - a[0].y, 20.0f);
 }
 
 TEST_F(TextTest, ATextTooLongForTheSmallestSizeIsCutAndLoggedOnce) {
