@@ -2,7 +2,7 @@
 // context: the bar's strip at the top and the bottom read back at pixels; the
 // opponents' pictures and the photos each side is shown with; the music and
 // viewport on leaving the menus; the help page through the opener's seams,
-// shown or not.
+// shown or not; the parts of the menus' frame that each kind of screen draws.
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
@@ -237,6 +237,40 @@ TEST_F(CallbacksGl, AnEmptyTableRunsTheSlotsOnTheGameAlone) {
   GameRenderMuiOnPostMui();
   EXPECT_GT(Drawn(TestGlReadWindow(), 0, kW, 0, kH), kW * kH / 4) << "the board behind the menus";
   GameLeaveMenus();
+  GameFrameDestroyGraphics();
+}
+
+// The menus' frame by the kind of screen shown: the credits draw before Mui and
+// again as the overlay after it, the replay player before Mui, the league table
+// after it; any other screen draws none of them.
+TEST_F(CallbacksGl, TheMenusFrameDrawsTheScreensOwnPartsByItsKind) {
+  ASSERT_TRUE(GameFrameCreateGraphics());
+  GameFrameSetPosition();
+  static int kind, credits, replays, tables;
+  _GameCalls calls;
+  calls.screen_kind = [] { return kind; };
+  calls.credits_render = [] { credits++; };
+  calls.replay_render = [] { replays++; };
+  calls.league_table_render = [](char reset) { tables += reset ? 100 : 1; };
+  GameSetCalls(&calls);
+  struct Case {
+    int kind;
+    int credits, replays, tables;
+  } cases[] = {{GAME_MENU_SCREEN_CREDITS, 2, 0, 0},
+               {GAME_MENU_SCREEN_REPLAY, 0, 1, 0},
+               {GAME_MENU_SCREEN_LEAGUE_TABLE, 0, 0, 1},
+               {GAME_MENU_SCREEN_OTHER, 0, 0, 0},
+               {GAME_MENU_SCREEN_STATSBAR, 0, 0, 0}};
+  for (const Case& c : cases) {
+    kind = c.kind;
+    credits = replays = tables = 0;
+    GameRenderMuiOn();
+    GameRenderMuiOnPostMui();
+    EXPECT_EQ(credits, c.credits) << c.kind;
+    EXPECT_EQ(replays, c.replays) << c.kind;
+    EXPECT_EQ(tables, c.tables) << c.kind << ": the table drawn without a reset";
+  }
+  GameSetCalls(nullptr);
   GameFrameDestroyGraphics();
 }
 

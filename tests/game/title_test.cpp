@@ -99,6 +99,23 @@ TEST_F(Title, TheIntroShrinksOvershootsAndSettles) {
   EXPECT_FLOAT_EQ(after.x_scale, 1);
 }
 
+// A scale that stands on a step's bound ends that step, even in a frame that
+// takes no time.
+TEST_F(Title, AScaleOnTheBoundEndsItsStep) {
+  struct Case {
+    char step;
+    float x_scale;
+    char next;
+  } cases[] = {{1, 0.95f, 2}, {2, 1.02f, 3}, {3, 1.0f, 0}};
+  for (const Case& c : cases) {
+    s.intro_step = c.step;
+    s.x_scale = c.x_scale;
+    Frame(0);
+    EXPECT_EQ(s.intro_step, c.next) << "from step " << int(c.step);
+    EXPECT_FLOAT_EQ(s.x_scale, c.x_scale);
+  }
+}
+
 TEST_F(Title, ReArmingDrawsBothTimersAndStopsSweepAndSpin) {
   s.sweep = 1;
   s.spin = 120;

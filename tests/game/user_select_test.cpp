@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -222,22 +223,33 @@ TEST_F(UserSelect, WithoutUsersOnlyCreatingIsOffered) {
   EXPECT_EQ(UserSelectDoDialog(), -1);
   EXPECT_STREQ(options.last_user_first_name, "");
   EXPECT_STREQ(options.last_user_last_name, "");
-  // The four pictures were shown and released.
-  EXPECT_EQ(gui().pictures_released, gui().pictures_made);
 }
 
 // Quitting before any user exists saves the profile alone: the log holds no
-// error line (there is no user's file to write). A tree built without its
-// resource folder (the thread sanitizer's) misses the dialog's pictures: those
-// lines alone are allowed there.
+// error line (there is no user's file to write). The title and the three flags
+// are shown and released at the end. A tree built without its resource folder
+// (the thread sanitizer's) misses the dialog's pictures: those lines alone are
+// allowed there.
 TEST_F(UserSelect, QuittingBeforeAnyUserExistsLogsNoError) {
   const std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::current_path(TestResourceDir());  // the dialog's pictures
   const bool pictures = std::filesystem::exists("Title.jpg");
-  Main([](FakeWindow&) {}, "DONE");
+  std::set<int> shown;
+  Main([&](FakeWindow& w) {
+    if (!pictures) return;
+    for (const char* id : {"TPIC_10", "LENG_24", "LFRA_25", "LGER_26"}) {
+      EXPECT_NE(FakeGui::Control(w, id).picture, 0) << id;
+      shown.insert(FakeGui::Control(w, id).picture);
+    }
+  }, "DONE");
   const char result = UserSelectDoDialog();
   std::filesystem::current_path(here);
   EXPECT_EQ(result, -1);
+  if (pictures) {
+    EXPECT_EQ(shown.size(), 4u) << "the title and the three flags, each its own";
+    EXPECT_EQ(gui().pictures_made, 4);
+    EXPECT_EQ(gui().pictures_released, 4);
+  }
   EXPECT_EQ(OptionsFile().size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
   std::istringstream lines(log_.Text());
   for (std::string line; std::getline(lines, line);) {
@@ -261,6 +273,15 @@ TEST_F(UserSelect, UsersAreCreatedPickedAndDeleted) {
     EXPECT_STREQ(options.user.country, "France");
     EXPECT_STREQ(options.last_user_first_name, "Ann");
     EXPECT_STREQ(options.last_user_last_name, "Lee");
+    {
+      // The options file names her at once, before the dialog ends.
+      const std::vector<char> file = OptionsFile();
+      ASSERT_EQ(file.size(), static_cast<size_t>(OPTIONS_RECORD_SIZE));
+      auto saved = std::make_unique<_Options>();
+      std::memcpy(saved.get(), file.data(), file.size());
+      EXPECT_STREQ(saved->last_user_first_name, "Ann");
+      EXPECT_STREQ(saved->user.country, "France");
+    }
 
     // A name with a letter outside ASCII: UTF-8 in the file's name.
     FakeGui::Send(w, "UNEW");
@@ -513,6 +534,9 @@ TEST_F(UserSelect, DisplayLanguageAndSoundChoicesGoIntoTheProfile) {
     EXPECT_EQ(FakeGui::Control(w, "STAR_14").text, Utf8(LT(431)));
     EXPECT_EQ(FakeGui::Items(w, "ANTI_15")[0], Utf8(LT(297)));
     EXPECT_EQ(FakeGui::Selection(w, "ANTI_15"), 2);  // kept across the new texts
+    EXPECT_EQ(FakeGui::Items(w, "MUSI_31"), (std::vector<std::string>{"Non", "Oui"}));
+    EXPECT_EQ(FakeGui::Items(w, "SOUN_30"), (std::vector<std::string>{"Non", "Oui"}));
+    EXPECT_EQ(FakeGui::Selection(w, "SOUN_30"), 1);
     FakeGui::Send(w, "LGER");
     EXPECT_EQ(options.language, 1);
 
