@@ -120,6 +120,25 @@ TEST_F(SocketServer, FramesAreCutOutOfTheStreamHoweverItArrives) {
   EXPECT_EQ(ComSocketsIsSendQueueEmpty(), 1);
 }
 
+// A host that stops waiting frees its port: nothing more connects, and it can
+// host on that port again.
+TEST(SocketServerWaiting, EndingFreesThePort) {
+  RecordCallbacks();
+  ComSocketsSetServerOrClient(1);
+  const int port = LoopbackHttpServer::UnusedPort();
+  for (int round = 0; round < 2; round++) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(ComSocketsInit(), 1);
+    ASSERT_EQ(ComSocketsBindServerAndListen(static_cast<unsigned short>(port)), 1);
+    ComSocketsExit();
+    const int late = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = Loopback(port);
+    EXPECT_NE(connect(late, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    close(late);
+  }
+  EXPECT_EQ(accepted, 0);
+}
+
 TEST_F(SocketServer, LargeMessagesTravelInPartsBothWays) {
   std::string data(12000, '\0');
   for (size_t i = 0; i < data.size(); i++) data[i] = static_cast<char>(i * 13);
