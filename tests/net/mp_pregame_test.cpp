@@ -287,6 +287,25 @@ TEST_F(Lobby, APhotoDuringALoadIsIgnored) {
   EXPECT_FALSE(Ui().Has("reload 1 0"));
   EXPECT_EQ(mp_is_server, 1);
 }
+// Shown again, the lobby puts both game types on their lists (one outside 0..9
+// as the first) and asks for the opponent's photo anew.
+TEST_F(Lobby, ShowingTheLobbyPutsBothGameTypesOnTheirLists) {
+  LobbyWithOpponent(MP_COLOUR_BLACK, MP_COLOUR_WHITE);
+  struct Row {
+    int own, opp, own_shown, opp_shown;
+  } rows[] = {{3, 4, 3, 4}, {12, 9, 0, 9}, {-1, 10, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.own << ", " << r.opp);
+    options.board_type = static_cast<int8_t>(r.own);
+    mp_opp_details.game_type = static_cast<uint8_t>(r.opp);
+    Ui().calls.clear();
+    ShowLobby();
+    EXPECT_EQ(MuiListGetPos(muiMpPregameYouGameType), r.own_shown);
+    EXPECT_EQ(options.mp_details.game_type, r.own_shown);
+    EXPECT_EQ(MuiListGetPos(muiMpPregameOppGameType), r.opp_shown);
+    EXPECT_TRUE(Ui().Has("reload 1 1"));
+  }
+}
 
 // The opponent's photo is read in the background: the lobby puts it on its box
 // once it is there.
