@@ -150,7 +150,7 @@ TEST_F(GameAds, AnEntryOutsideTheCatalogueIsRefused) {
   ShowAds();
   EXPECT_TRUE(log_.Has("GameAdsSetCurGameAd", "Invalid ad num -1"));
   EXPECT_STREQ(MuiGetText(muiGameAdsTitle), "GAME TITLE");
-EXPECT_STREQ(MuiGetText(muiGameAdsExit), "Exit");
+  EXPECT_STREQ(MuiGetText(muiGameAdsExit), "Exit");
 }
 
 }  // namespace
