@@ -298,8 +298,6 @@ void UpdateList() {
   } else {
     MuiPanelSetValues(muiTbServerPanel, 1, 10, TbServerPlayersPanelCB);
     MuiPanelSetPos(muiTbServerPanel, 0, 0);
-    MuiSetActiveState(muiTbServerPanel, 0);
-    MuiSetActiveState(muiTbServerConnect, 0);
     if (tbs_play_list_sound == 0) tbs_play_list_sound = 1;
     if (tbs_play_list_sound == 1) MuiSetText(muiTbServerStatus, "No Players Online - A sound will play when a player is found");
   }

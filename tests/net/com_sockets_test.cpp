@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -119,6 +120,25 @@ TEST_F(SocketServer, FramesAreCutOutOfTheStreamHoweverItArrives) {
   EXPECT_EQ(ComSocketsIsSendQueueEmpty(), 1);
 }
 
+// A host that stops waiting frees its port: nothing more connects, and it can
+// host on that port again.
+TEST(SocketServerWaiting, EndingFreesThePort) {
+  RecordCallbacks();
+  ComSocketsSetServerOrClient(1);
+  const int port = LoopbackHttpServer::UnusedPort();
+  for (int round = 0; round < 2; round++) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(ComSocketsInit(), 1);
+    ASSERT_EQ(ComSocketsBindServerAndListen(static_cast<unsigned short>(port)), 1);
+    ComSocketsExit();
+    const int late = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = Loopback(port);
+    EXPECT_NE(connect(late, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    close(late);
+  }
+  EXPECT_EQ(accepted, 0);
+}
+
 TEST_F(SocketServer, LargeMessagesTravelInPartsBothWays) {
   std::string data(12000, '\0');
   for (size_t i = 0; i < data.size(); i++) data[i] = static_cast<char>(i * 13);
@@ -224,6 +244,18 @@ TEST(SocketClient, ConnectsExchangesAndSeesTheLoss) {
   EXPECT_EQ(ComSocketsConnectClientToServer(nullptr, nullptr, 1, error, sizeof error), -1);
   EXPECT_TRUE(log.Has("ComSocketsConnectClientToServer", "No connection parameters specified"));
 
+  // Nothing listens: connecting, never connected, then lost.
+  const int closed = LoopbackHttpServer::UnusedPort();
+  ASSERT_EQ(ComSocketsConnectClientToServer("127.0.0.1", nullptr, static_cast<unsigned short>(closed), error,
+                                            sizeof error),
+            1);
+  EXPECT_EQ(ComSocketsGetState(), 2);
+  ASSERT_TRUE(TickUntil([] { return lost == 1; }));
+  EXPECT_EQ(connected, 0);
+  EXPECT_EQ(ComSocketsGetState(), 0);
+  lost = 0;
+  ASSERT_EQ(ComSocketsInit(), 1);
+
   int listener = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a = Loopback(0);
   socklen_t len = sizeof a;
@@ -245,6 +277,35 @@ TEST(SocketClient, ConnectsExchangesAndSeesTheLoss) {
   EXPECT_EQ(ComSocketsGetState(), 0);
   close(listener);
   ComSocketsExit();
+}
+
+// The machine's own address is the one its name resolves to, a loopback one
+// only when there is no other.
+TEST(SocketAddresses, TheMachinesAddressIsThatOfItsName) {
+  char host[256] = "";
+  ASSERT_EQ(gethostname(host, sizeof host), 0);
+  addrinfo hints = {}, *found = nullptr;
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  if (getaddrinfo(host, nullptr, &hints, &found) != 0 || !found) GTEST_SKIP() << host << " does not resolve";
+  std::string expected;
+  for (addrinfo* a = found; a; a = a->ai_next) {
+    char text[16];
+    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr, text, sizeof text);
+    if (expected.empty() || (expected.rfind("127.", 0) == 0 && std::string(text).rfind("127.", 0) != 0)) expected = text;
+  }
+  freeaddrinfo(found);
+
+  char address[64] = "x", name[256] = "";
+  ASSERT_EQ(ComSocketsGetServerAddress(address, name), 1);
+  EXPECT_STREQ(name, host);
+  EXPECT_EQ(std::string(address), expected);
+  // A buffer too small for the text is emptied; the size says what it needs.
+  char small[4] = "abc";
+  int size = sizeof small;
+  EXPECT_EQ(ComSocketsGetLocalIPAddress(small, &size), 0);
+  EXPECT_EQ(small[0], 0);
+  EXPECT_EQ(size, static_cast<int>(expected.size()));
 }
 
 }  // namespace

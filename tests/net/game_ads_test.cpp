@@ -75,17 +75,26 @@ TEST_F(GameAds, TheExitCountsDownOnTheFirstShowingOnly) {
 }
 
 TEST_F(GameAds, TextSizesFollowTheScales) {
-  GameAdsCustomiseAppearence(1.0f, 0.75f);
-  GameAdsCustomiseAppearence(-1, -1);  // keeps both
-  ShowAds();
+  // Sizes of the description, the Exit button and the title (16, 10; 15, 11; 30, 15 unscaled).
   struct Row {
-    int id, h, w;
-  } rows[] = {{muiGameAdsDesc1, 12, 10}, {muiGameAdsExit, 11, 11}, {muiGameAdsTitle, 22, 15}};
+    float x, y;
+    int sizes[3][2];
+  } rows[] = {
+      {1.0f, 0.75f, {{12, 10}, {11, 11}, {22, 15}}},
+      {-1, -1, {{12, 10}, {11, 11}, {22, 15}}},  // negative keeps both
+      {0.2f, 0, {{0, 2}, {0, 2}, {0, 3}}},       // 0 is a scale
+  };
   for (const Row& r : rows) {
-    int h, w;
-    MuiGetTextSize(r.id, &h, &w);
-    EXPECT_EQ(h, r.h);
-    EXPECT_EQ(w, r.w);
+    SCOPED_TRACE(testing::Message() << r.x << ", " << r.y);
+    GameAdsCustomiseAppearence(r.x, r.y);
+    ShowAds();
+    const int ids[3] = {muiGameAdsDesc1, muiGameAdsExit, muiGameAdsTitle};
+    for (int k = 0; k < 3; k++) {
+      int h, w;
+      MuiGetTextSize(ids[k], &h, &w);
+      EXPECT_EQ(h, r.sizes[k][0]);
+      EXPECT_EQ(w, r.sizes[k][1]);
+    }
   }
 }
 
@@ -129,10 +138,19 @@ TEST_F(GameAds, TheScreenIsAddedWithItsCallbacks) {
   ComScreenReset();
   GameAdsAddScreen();
   EXPECT_EQ(screen_game_ads, 0);
+}
+
+TEST_F(GameAds, AnEntryOutsideTheCatalogueIsRefused) {
   EXPECT_FALSE(GameAdsSetCurGameAd(12));
   EXPECT_TRUE(log_.Has("GameAdsSetCurGameAd", "Invalid ad num 12"));
   EXPECT_TRUE(GameAdsSetCurGameAd(7));
   EXPECT_EQ(cur_game_ad, 7);
+  // The screen started with one keeps its placeholders.
+  cur_game_ad = -1;
+  ShowAds();
+  EXPECT_TRUE(log_.Has("GameAdsSetCurGameAd", "Invalid ad num -1"));
+  EXPECT_STREQ(MuiGetText(muiGameAdsTitle), "GAME TITLE");
+  EXPECT_STREQ(MuiGetText(muiGameAdsExit), "Exit");
 }
 
 }  // namespace

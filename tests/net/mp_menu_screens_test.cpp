@@ -91,9 +91,16 @@ TEST_F(MpMenus, TheMenuStartsANewSessionAndBackEndsIt) {
   MpCreateCB(0);
   EXPECT_STREQ(options.mp_details.first_name, "Cleo");
   EXPECT_EQ(Ui().calls.back(), "goto " + std::to_string(screen_mp_server));
+  // A game left on the board is cleared for the main menu.
+  game_state = GAME_STATE_AWAIT_NET_MOVE;
+  moves_played = 7;
+  game_in_progress = 1;
   MpQuitCB(0);
   EXPECT_FALSE(MpSystemMainHasBeenInitialised());
   EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_NONE);
+  EXPECT_EQ(game_state, (uint32_t)GAME_STATE_NEW);
+  EXPECT_EQ(moves_played, 0u);
+  EXPECT_EQ(game_in_progress, 0);
   EXPECT_EQ(Ui().calls.back(), "goto " + std::to_string(screen_main));
 }
 

@@ -152,7 +152,18 @@ TEST_F(ResumeGame, PlayersOfTheSameNameAreToldApartByTheirRoles) {
   EXPECT_EQ(mp_colours[0], 1);
 }
 
-TEST_F(ResumeGame, ARefusalEndsTheOffer) {
+TEST_F(ResumeGame, ARefusalEndsTheOfferOnBothSides) {
+  // The receiving side's No is sent back.
+  _MpMsgWantToLoad offer = {};
+  offer.number = MP_MSG_WANT_TO_LOAD;
+  ASSERT_TRUE(PeerSends(Bytes(offer), [] { return Ui().popup_on == 1; }));
+  Ui().popup_on = 0;
+  Ui().last_cb(MUI_POPUP_RESULT_NO);
+  EXPECT_EQ(mp_load_stage, 0);
+  ASSERT_TRUE(PeerGotNumber(MP_MSG_LOAD_REFUSED));
+  EXPECT_EQ(CountOfPeer(MP_MSG_LOAD_ACCEPTED), 0);
+
+  // The offering side takes one.
   const _StoredGame saved = Saved("Bea", "Ann");
   MpPregameLoadGame("g", &saved);
   ASSERT_TRUE(PeerSends(Byte(MP_MSG_LOAD_REFUSED), [] { return mp_load_stage == 0; }));

@@ -146,7 +146,9 @@ TEST_F(Lobby, BothPressStartAndTheHostPlaysWhiteThenColoursSwap) {
   EXPECT_EQ(player_type[0], static_cast<uint32_t>(PLAYER_TYPE_NET_OPPONENT));
   EXPECT_EQ(player_type[1], static_cast<uint32_t>(PLAYER_TYPE_NET_LOCAL));
   EXPECT_STREQ(player_first_name[0], "Ann");
+  EXPECT_STREQ(player_last_name[0], "Lee");
   EXPECT_STREQ(player_first_name[1], "Bea");
+  EXPECT_STREQ(player_last_name[1], "Kay");
   EXPECT_EQ(mp_local_start_confirmed + mp_opponent_start_confirmed, 0);
 
   // After the game the lobby shows the result and the colours swap.
@@ -285,6 +287,25 @@ TEST_F(Lobby, APhotoDuringALoadIsIgnored) {
   EXPECT_FALSE(Ui().Has("reload 1 0"));
   EXPECT_EQ(mp_is_server, 1);
 }
+// Shown again, the lobby puts both game types on their lists (one outside 0..9
+// as the first) and asks for the opponent's photo anew.
+TEST_F(Lobby, ShowingTheLobbyPutsBothGameTypesOnTheirLists) {
+  LobbyWithOpponent(MP_COLOUR_BLACK, MP_COLOUR_WHITE);
+  struct Row {
+    int own, opp, own_shown, opp_shown;
+  } rows[] = {{3, 4, 3, 4}, {12, 9, 0, 9}, {-1, 10, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.own << ", " << r.opp);
+    options.board_type = static_cast<int8_t>(r.own);
+    mp_opp_details.game_type = static_cast<uint8_t>(r.opp);
+    Ui().calls.clear();
+    ShowLobby();
+    EXPECT_EQ(MuiListGetPos(muiMpPregameYouGameType), r.own_shown);
+    EXPECT_EQ(options.mp_details.game_type, r.own_shown);
+    EXPECT_EQ(MuiListGetPos(muiMpPregameOppGameType), r.opp_shown);
+    EXPECT_TRUE(Ui().Has("reload 1 1"));
+  }
+}
 
 // The opponent's photo is read in the background: the lobby puts it on its box
 // once it is there.
@@ -310,7 +331,7 @@ TEST_F(Lobby, WithoutALoadedPhotoNothingIsSent) {
   EXPECT_EQ(mp_need_to_send_photo, 0);
 }
 
-TEST_F(Lobby, ChangingTheOwnGameTypeSendsDetailsAndAgrees) {
+TEST_F(Lobby, ChangingTheOwnGameTypeOrColourSendsTheDetails) {
   LobbyWithOpponent(MP_COLOUR_BLACK, MP_COLOUR_WHITE);
   mp_opp_details.game_type = 5;
   MpPregameUpdateStatusBar();
@@ -324,6 +345,20 @@ TEST_F(Lobby, ChangingTheOwnGameTypeSendsDetailsAndAgrees) {
   ASSERT_TRUE(PeerGot(before + 1));
   EXPECT_EQ(PeerNumbers().back(), MP_MSG_OPP_DETAILS);
   EXPECT_TRUE(MuiGetActiveState(muiMpPregameStart));
+
+  EXPECT_EQ(Status(), std::string(LT(503)) + " " + ListString(0, 0) + ".");
+  const size_t sent = peer_->Received().size();
+  MuiChoiceSetSel(muiMpPregameYouColour, MP_COLOUR_WHITE, 0);
+  MpPregameYouColourCB(1);
+  EXPECT_EQ(options.mp_details.colour_choice, MP_COLOUR_WHITE);
+  EXPECT_EQ(mp_pg_col_choice[0], MP_COLOUR_WHITE);
+  ASSERT_TRUE(PeerGot(sent + 1));
+  _MpMsgOppDetails d;
+  ASSERT_EQ(peer_->Received().back().size(), sizeof d);
+  std::memcpy(&d, peer_->Received().back().data(), sizeof d);
+  EXPECT_EQ(d.number, MP_MSG_OPP_DETAILS);
+  EXPECT_EQ(d.details.colour_choice, MP_COLOUR_WHITE);
+  EXPECT_EQ(Status(), LT(58));  // both want white
 }
 
 TEST_F(Lobby, InternalErrorWithoutARole) {

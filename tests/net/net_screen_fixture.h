@@ -37,6 +37,8 @@ class NetScreen : public MuiTest {
     options.board_type = 0;
     MiscCalcBoardType();
     ReversiNewGame(1, 0);
+    std::memset(player_first_name, 0, sizeof player_first_name);
+    std::memset(player_last_name, 0, sizeof player_last_name);
     std::snprintf(options.mp_details.first_name, sizeof options.mp_details.first_name, "Bea");
     std::snprintf(options.mp_details.last_name, sizeof options.mp_details.last_name, "Kay");
     MpMainReset();

@@ -170,12 +170,17 @@ TEST_F(NetScreensLook, TheOtherGamesScreenWithItsPictures) {
   const std::vector<uint8_t> px = Frame();
   TestGlSaveScreenshot("net_other_games");
   EXPECT_STREQ(MuiGetText(muiGameAdsExit), "Exit (3)");
+  // Shown again with the next entry, the boxes hold that entry's pictures.
+  cur_game_ad = 3;
+  GameAdsStartingCB();
+  const std::vector<uint8_t> next = Frame();
   // Both pictures cover their boxes: without them the boxes are bare.
   GameAdsDestroyGraphics();
   const std::vector<uint8_t> bare = Frame();
   for (int id : {muiGameAdsPic1, muiGameAdsPic2}) {
     const _MouseBox& b = mouse_box[id];
     EXPECT_GT(Differing(px, bare, b.x1, b.y1, b.x2, b.y2), b.w * b.h / 2) << id;
+    EXPECT_GT(Differing(px, next, b.x1, b.y1, b.x2, b.y2), b.w * b.h / 4) << id;
   }
   GameAdsReset();
   ComScreenReset();

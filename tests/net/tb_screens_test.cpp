@@ -107,8 +107,11 @@ TEST_F(MatchupScreens, AnEmptyListArmsTheAlertThatSoundsUntilDismissed) {
   web.Answer("/cgi-bin/mpsystem/UpdateList.cgi", "  ");
   ShowList();
   EXPECT_STREQ(TbServerPlayersPanelCB(0), "Connecting ...");
+  EXPECT_FALSE(MuiGetActiveState(muiTbServerConnect));  // until a list with players has come
   Tick();
   EXPECT_EQ(tbs_play_list_sound, 1);
+  EXPECT_FALSE(MuiGetActiveState(muiTbServerConnect));
+  EXPECT_FALSE(MuiGetActiveState(muiTbServerPanel));
   EXPECT_STREQ(MuiGetText(muiTbServerStatus), "No Players Online - A sound will play when a player is found");
   EXPECT_STREQ(TbServerPlayersPanelCB(0), "No players found");
   ASSERT_EQ(Requests("UpdateList.cgi").size(), 1u);
@@ -122,6 +125,8 @@ TEST_F(MatchupScreens, AnEmptyListArmsTheAlertThatSoundsUntilDismissed) {
   EXPECT_EQ(Requests("UpdateList.cgi")[1].find("ruod=1"), std::string::npos);
   EXPECT_EQ(tbs_play_list_sound, 2);
   EXPECT_STREQ(TbServerPlayersPanelCB(0), "Tiger from Peru (Mac OS X)");
+  EXPECT_TRUE(MuiGetActiveState(muiTbServerConnect));
+  EXPECT_TRUE(MuiGetActiveState(muiTbServerPanel));
   Tick();
   EXPECT_EQ(Ui().calls.back(), "message |Player(s) Found");
   Tick();
