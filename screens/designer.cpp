@@ -1,4 +1,4 @@
-// The board designer's callbacks: showing, placing and binding a section, and
+// The board designer's callbacks: showing and binding a section, and
 // what each control does to the design and the scene.
 //
 // State: designer_state.
@@ -93,13 +93,6 @@ int Section() {
   return s;
 }
 
-// Moves a box to x1..x2, shifted down by the stored offset.
-void PlaceAt(int box, int x1, int x2) {
-  int y1 = 0, y2 = 0;
-  MuiGetDimensions(box, nullptr, &y1, nullptr, &y2);
-  MuiSetDimensions(box, x1, y1 + designer_state.de_yoffset, x2, y2 + designer_state.de_yoffset);
-}
-
 }  // namespace
 
 void DesignerReset() { designer_state = {}; }
@@ -130,81 +123,15 @@ void DesignStartingCB() {
   DesignPositionButtons();
 }
 
-void DesignPositionButtonFrameAndTitle(int panel, int heading) {
-  if (panel >= 0) {
-    int y1 = 0, y2 = 0;
-    MuiGetDimensions(panel, nullptr, &y1, nullptr, &y2);
-    designer_state.de_yoffset = 478 - y2;
-    PlaceAt(panel, 394, 638);
-  }
-  DesignPositionButtonHeading(heading);
-}
-
-void DesignPositionButtonHeading(int box) { PlaceAt(box, 394, 638); }
-
-void DesignPositionButtonTexts(int first, int last) {
-  for (int id = first; id <= last; id++) PlaceAt(id, 400, 476);
-}
-
-void DesignPositionButtonControls(int first, int last) {
-  for (int id = first; id <= last; id++) {
-    switch (MuiGetType(id)) {
-      case MUI_TYPE_COLOUR: PlaceAt(id, 474, 633); break;
-      case MUI_TYPE_CHECKBOX: {
-        int y1 = 0, y2 = 0;
-        MuiGetDimensions(id, nullptr, &y1, nullptr, &y2);
-        PlaceAt(id, 476, 476 + (y2 - y1));
-        break;
-      }
-      default: PlaceAt(id, 476, 631); break;
-    }
-  }
-}
-
-void DesignPositionButtonFilenameAndBrowse(int file, int browse) {
-  PlaceAt(file, 476, 585);
-  PlaceAt(browse, 586, 631);
-}
-
 void DesignPositionButtons() {
   if (SettingUp()) return;
   const int n = MuiGetNumButtons();
   for (int id = 0; id < n; id++) MuiShowButton(id, 0);
   for (int id : {muiDesignBgMain, muiDesignNameText, muiDesignName, muiDesignEdit, muiDesignInfo, muiDesignDone})
     MuiShowButton(id, 1);
-  const int section = Section();
   int first = 0, last = -1;
-  SectionRun(section, &first, &last);
+  SectionRun(Section(), &first, &last);
   for (int id = first; id <= last; id++) MuiShowButton(id, 1);
-  switch (section) {
-    case DESIGN_EDIT_BOARD:
-      DesignPositionButtonFrameAndTitle(muiDesignBgBoard, muiDesignFrameText);
-      DesignPositionButtonFrameAndTitle(-1, muiDesignBoardText);
-      DesignPositionButtonTexts(muiDesignFrameModelText, muiDesignBoardTransTypeText);
-      DesignPositionButtonControls(muiDesignFrameModel, muiDesignBoardTransType);
-      DesignPositionButtonFilenameAndBrowse(muiDesignFrameFile, muiDesignFrameBrowse);
-      DesignPositionButtonFilenameAndBrowse(muiDesignBoardFile, muiDesignBoardBrowse);
-      break;
-    case DESIGN_EDIT_PIECES:
-      DesignPositionButtonFrameAndTitle(muiDesignBgPieces, muiDesignPiecesText);
-      DesignPositionButtonHeading(muiDesignBlackSideText);
-      DesignPositionButtonHeading(muiDesignWhiteSideText);
-      DesignPositionButtonTexts(muiDesignPieceModelText, muiDesignWhiteColourText);
-      DesignPositionButtonControls(muiDesignPieceModel, muiDesignPieceInvert);
-      DesignPositionButtonFilenameAndBrowse(muiDesignBlackFile, muiDesignBlackBrowse);
-      DesignPositionButtonFilenameAndBrowse(muiDesignWhiteFile, muiDesignWhiteBrowse);
-      break;
-    case DESIGN_EDIT_GRID:
-      DesignPositionButtonFrameAndTitle(muiDesignBgGrid, muiDesignGridTitleText);
-      DesignPositionButtonTexts(muiDesignGridText, muiDesignBorderColourText);
-      DesignPositionButtonControls(muiDesignGrid, muiDesignBordersColour);
-      break;
-    default:
-      DesignPositionButtonFrameAndTitle(muiDesignBgLights, muiDesignLightsText);
-      DesignPositionButtonTexts(muiDesignMainLightsText, muiDesignAmbientLightsText);
-      DesignPositionButtonControls(muiDesignLightCol, muiDesignLightAmbientCol);
-      break;
-  }
   DesignSetupButtons();
 }
 

@@ -7,7 +7,7 @@
 // board list (Edit, Create New Board); Done or Escape goes back there.
 //
 // State: the box ids (muiDesign*), designer_state (the section shown, kept
-// from one visit to the next; the binding flag; the section's vertical shift).
+// from one visit to the next; the binding flag).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,6 @@ enum { DESIGN_EDIT_BOARD = 0, DESIGN_EDIT_PIECES = 1, DESIGN_EDIT_GRID = 2, DESI
 struct _DesignerState {
   char d_edit_what = DESIGN_EDIT_BOARD;  // the section shown, 0..3
   uint8_t d_setting_up_buttons = 0;      // set while the controls are bound
-  int de_yoffset = 0;                    // the vertical shift of the section being placed
 };
 extern _DesignerState designer_state;
 
@@ -57,7 +56,7 @@ void CreateDesignMuiBoxes();
 void CreateDesignMuiBoxesNoRemove();
 void DesignStartingCB();
 
-// Shows and places the current section, then binds it (not while binding).
+// Shows the current section alone, then binds it (not while binding).
 void DesignPositionButtons();
 // Binds the current section's controls to the design, without callbacks.
 void DesignSetupButtons();
@@ -70,13 +69,6 @@ void DesignSetFilename(int box, const char* path);
 const char* DesignFillEditStrings(int i);
 // The three-entry fill list's texts ("Off", "Solid", "Textured"); bound to no box.
 const char* DesignFillFrameTypeList(int i);
-
-// Placing: a panel below 0 places only the heading, with the stored shift.
-void DesignPositionButtonFrameAndTitle(int panel, int heading);
-void DesignPositionButtonHeading(int box);
-void DesignPositionButtonTexts(int first, int last);
-void DesignPositionButtonControls(int first, int last);
-void DesignPositionButtonFilenameAndBrowse(int file, int browse);
 
 // Box callbacks.
 void DesignNameCB(signed char);

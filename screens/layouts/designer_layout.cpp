@@ -51,7 +51,7 @@ constexpr std::array<float, 3> kYellow = {1, 0.847f, 0};
 constexpr std::array<float, 3> kLightGreen = {0.6f, 1, 0.6f};
 constexpr std::array<float, 3> kHeading = {1, 1, 1};
 
-// The column's x by kind (the placing step uses the same).
+// The column's x by kind: every section is created at its place in the column.
 void ColumnX(Kind k, int y1, int y2, int* x1, int* x2) {
   switch (k) {
     case PANEL:

@@ -1,7 +1,8 @@
 // The Cameras screen headless, with the game's refill after every jump of the
 // view as the executable registers it: the twelve list entries, the rotation
-// rules, the quick buttons' exact values, Restore, a camera key while the
-// screen is shown, and a slider dragged through the refills it causes.
+// rules, the quick buttons' exact values, Restore, each slider's field and
+// range, a camera key while the screen is shown, and a slider dragged through
+// the refills it causes.
 #include "screens/cameras_options.h"
 
 #include "game/cameras.h"
@@ -109,6 +110,38 @@ TEST_F(CamerasScreenTest, QuickButtonsSetExactValuesAndApplyThem) {
   EXPECT_EQ(Cam().rotates, 1);
   EXPECT_EQ(Cam().distance, default_cameras[9].distance);
   EXPECT_STREQ(mouse_box[muiCamerasRotates].text[0], "On");
+}
+
+// Each slider shows its field of the current preset over its range, and moving
+// it stores the value there.
+TEST_F(CamerasScreenTest, EachSliderEditsItsFieldOverItsRange) {
+  Open();
+  _CameraSetting& cam = Cam();
+  struct Case {
+    int* box;
+    float* field;
+    float min, max;
+  } cases[] = {
+      {&muiCamerasRotation, &cam.rotation, 0, 6.2831855f},
+      {&muiCamerasDistance, &cam.distance, -25, 25},
+      {&muiCamerasHeight, &cam.height, 0, 30},
+      {&muiCamerasAtX, &cam.look_at[0], -8, 8},
+      {&muiCamerasAtY, &cam.look_at[1], -8, 8},
+      {&muiCamerasAtZ, &cam.look_at[2], -8, 8},
+      {&muiCamerasRotationSpeed, &cam.rotate_speed, -0.7f, 0.7f},
+      {&muiCamerasFov, &cam.fov, 30, 120},
+      {&muiCamerasAspect, &cam.aspect, 0.3333f, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.box);
+    *c.field = (c.min + c.max) / 4;
+    CamerasDoStartingCB();
+    EXPECT_FLOAT_EQ(mui_scrollbar[*c.box].min, c.min);
+    EXPECT_FLOAT_EQ(mui_scrollbar[*c.box].max, c.max);
+    EXPECT_FLOAT_EQ(MuiScrollbarGetPosFloat(*c.box), *c.field);
+    MuiScrollbarSetPosFloat(*c.box, c.max, 0);
+    EXPECT_FLOAT_EQ(*c.field, c.max);
+  }
 }
 
 TEST_F(CamerasScreenTest, ACameraKeyAndASliderDragRefillTheScreen) {

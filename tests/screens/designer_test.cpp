@@ -93,7 +93,6 @@ TEST_F(DesignerTest, TheLayoutAndEachSectionInTheColumn) {
     std::sort(want.begin(), want.end());
     EXPECT_EQ(ShownIds(), want) << c.section;
     EXPECT_EQ(Rect(*c.panel), c.panel_rect) << c.section;
-    EXPECT_EQ(designer_state.de_yoffset, 0);
     for (const auto& [id, rect] : c.rows) EXPECT_EQ(Rect(*id), rect) << c.section << " box " << *id;
   }
   // The section stays for the next visit.

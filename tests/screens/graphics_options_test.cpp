@@ -162,6 +162,13 @@ TEST(GraphicsTestsRules, TheRecommendation) {
   r[1][1] = {46, 45};
   r[1][0] = {60, 52};
   EXPECT_EQ(Recommend(r), std::make_tuple(1, 0, 1));
+  // A choice at 49 still gives way to a faster plainer run; one at 50 does not.
+  for (int first : {49, 50}) {
+    r = Flat(0, 0);
+    r[1][2][1] = first;  // high with background
+    r[1][1][1] = 60;     // medium with background
+    EXPECT_EQ(Recommend(r), std::make_tuple(1, first == 49 ? 1 : 2, 1)) << first;
+  }
   // No run qualifies only with negative rates: nothing is written.
   int negative[2][3][2];
   for (auto& h : negative)

@@ -33,7 +33,10 @@ class KeyAssignTest : public MenusTest {
 };
 
 TEST_F(KeyAssignTest, TheRowsOfEachSetting) {
-  Open();
+  // Reached from the main menu, whose boxes the screen's layout replaces.
+  ScreensStartScreen(screen_main);
+  ScreensGoto(screen_controls);
+  EXPECT_EQ(muiControlsFrame, 0);
   EXPECT_EQ(MuiGetNumButtons() >= 55, true);
   // Player 1 on the mouse: the directions cannot be assigned.
   for (int k = 0; k < 8; k++) {

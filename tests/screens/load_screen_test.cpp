@@ -157,8 +157,9 @@ TEST_F(LoadScreenTest, ABrokenFileShowsTheProblemAndOnlyDelete) {
     c.spoil(bytes);
     TestWriteFile(Folder() + "/broken.rep", bytes);
     LogCapture log;
+    LoadGetFiles();
+    load_list_pos = Listed("broken");  // the screen opens on the broken file
     LoadStartingCB();
-    SelectListed("broken");
     EXPECT_EQ(Details(), "Problem in game file.");
     EXPECT_EQ(load_cur_game, nullptr);
     EXPECT_TRUE(Active(muiLoadDelete));

@@ -78,6 +78,10 @@ TEST_F(LoadTest, OnlyNamesEndingInRepAreListedWithoutTheEnding) {
   LoadGetFiles();
   std::set<std::string> listed(load_files, load_files + load_num_files);
   EXPECT_EQ(listed, (std::set<std::string>{"a", "Caf\xE9", long_name}));  // names in Windows-1252
+  // The listing is closed: without a new open the folder is not listed again.
+  LogCapture log;
+  EXPECT_EQ(DirListCountMatchedFilesInDir(), 0);
+  EXPECT_TRUE(log.Has("DirListCountMatchedFilesInDir", "Directory not opened"));
 }
 
 TEST_F(LoadTest, AtMostFiftyNamesAreListed) {

@@ -1,15 +1,19 @@
 // The option screens in the real screen table: the Options bar over each of
 // them leads from one to another, the Rotate Board view ends when the options
-// open, and a level change in a ladder game keeps the ladder's game.
+// open, and a level change in a ladder game stores the ladder's game and
+// starts a new one.
 #include <algorithm>
 
 #include "game/cameras.h"
+#include "game/reversi_board.h"
+#include "game/reversi_game_state.h"
 #include "mui/mui_list.h"
 #include "mui/mui_popup.h"
 #include "screens/graphics_options.h"
 #include "screens/main_menu.h"
 #include "screens/misc_options.h"
 #include "screens/options_bar.h"
+#include "tests/game/game_helpers.h"
 #include "tests/screens/menus_fixture.h"
 
 namespace {
@@ -53,9 +57,11 @@ TEST_F(OptionScreensFlow, OpeningTheOptionsEndsTheRotateBoardView) {
   EXPECT_EQ(options.current_camera, 3);
 }
 
-TEST_F(OptionScreensFlow, ALevelChangeInALadderGameKeepsTheLaddersGame) {
+TEST_F(OptionScreensFlow, ALevelChangeInALadderGameStoresItsGameAndStartsANewOne) {
   ScreensStartScreen(screen_main);
+  TestNewSingleGame();
   game_type = GAME_TYPE_LADDER;
+  ASSERT_EQ(TestPlayFirstLegal(), 1);
   options.computer_level = 2;
   ScreensGoto(screen_misc);
   MuiListSetPos(muiMiscCompLevel, 1);
@@ -63,6 +69,10 @@ TEST_F(OptionScreensFlow, ALevelChangeInALadderGameKeepsTheLaddersGame) {
   EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "LadderSave"), 1);
   EXPECT_EQ(options.computer_level, 1);
   EXPECT_TRUE(MuiPopupIsOn());  // the move to the other ladder is announced
+  // The new level's ladder starts with a new game.
+  EXPECT_EQ(moves_played, 0u);
+  EXPECT_EQ(game_state, GAME_STATE_NEW);
+  EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_LADDER);
 }
 
 }  // namespace

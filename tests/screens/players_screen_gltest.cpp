@@ -9,6 +9,7 @@
 #include "game/reversi_scene.h"
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
+#include "mui/mui_picture.h"
 #include "mui/mui_platform.h"
 #include "mui/mui_render.h"
 #include "mui/mui_textures.h"
@@ -17,11 +18,13 @@
 #include "tests/game/game_gl_fixture.h"
 #include "tests/support/game_frame.h"
 #include "tests/support/test_gl.h"
+#include "tools/common/image_write.h"
 
 #include <GL/gl.h>
 
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -101,6 +104,14 @@ TEST_F(PlayersLook, TheScreenOfEachGameType) {
   } cases[] = {{GAME_TYPE_SINGLE, "players_singles"}, {GAME_TYPE_TWO_PLAYERS, "players_two_players"},
                {GAME_TYPE_DEMO, "players_demo"}};
   snprintf(options.two_players.opponent_first_name, 18, "Player 2");
+  // The second player's photo, read before the screen opens.
+  const std::string photo = TestMakeTempDir("photo") + "/opponent.bmp";
+  ASSERT_TRUE(ImageWriteFile(photo, ImageEncodeBmp24(8, 8, std::vector<uint8_t>(8 * 8 * 3, 200).data())));
+  snprintf(options.opponent.photo_file, sizeof options.opponent.photo_file, "%s", photo.c_str());
+  game_type = GAME_TYPE_TWO_PLAYERS;
+  PicturesReloadUserPhoto(1, 0);
+  for (int i = 0; i < 5000 && PicturesPhotoLoading(); i++) usleep(1000);
+  ASSERT_TRUE(PicturesUserPicOk(1));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
     GameFrameSetPosition();
@@ -120,9 +131,9 @@ TEST_F(PlayersLook, TheScreenOfEachGameType) {
                    muiPlayersBoardType})
       EXPECT_GT(Changed(shown, scene, id), Area(id) / 3) << id;
     EXPECT_GT(Changed(shown, scene, muiPlayersLevel2), 0);
-    if (c.type != GAME_TYPE_TWO_PLAYERS) {  // a computer's portrait on panel 2
-      EXPECT_NE(mouse_box[muiPlayersPhoto2].picture_mode, 0);
-    }
+    // Panel 2 shows a computer's portrait, or the second player's photo.
+    EXPECT_NE(mouse_box[muiPlayersPhoto2].picture_mode, 0);
+    EXPECT_EQ(mui_pic_ptrs[muiPlayersPhoto2] == PicturesGetUserPic(1), c.type == GAME_TYPE_TWO_PLAYERS);
     if (c.type == GAME_TYPE_DEMO) {
       EXPECT_GT(Changed(shown, scene, muiPlayersLastGameText), Area(muiPlayersLastGameText) / 3);
     }

@@ -401,6 +401,36 @@ TEST_F(PlayersScreen, StartResumesAGameInProgressAndRenewsAFinishedOne) {
   EXPECT_EQ(game_over, 0);
 }
 
+// Opening the screen before the first move gives the opponent's holder a fresh
+// start (its pieces back, their faces drawn anew) and keeps the user's as it
+// was; a game under way is kept whole.
+TEST_F(PlayersScreen, BeforeTheFirstMoveOnlyTheOpponentsHolderIsRenewed) {
+  auto pieces = [](int h) {
+    return std::count_if(holder_slot + h * HOLDER_SLOTS, holder_slot + (h + 1) * HOLDER_SLOTS,
+                         [](int8_t s) { return s >= 0; });
+  };
+  ReversiNewGame(0, 0);
+  const auto full = pieces(1);
+  ASSERT_GT(full, 0);
+  std::vector<int8_t> user(HOLDER_SLOTS);
+  for (int i = 0; i < HOLDER_SLOTS; i++) user[i] = i % 2 ? 1 : -1;
+  for (uint32_t type : {GAME_TYPE_SINGLE, GAME_TYPE_TWO_PLAYERS}) {
+    SCOPED_TRACE(type);
+    game_type = type;
+    ReversiNewGame(0, 0);
+    std::copy(user.begin(), user.end(), holder_slot);
+    std::fill(holder_slot + HOLDER_SLOTS, holder_slot + 2 * HOLDER_SLOTS, int8_t{-1});
+    Open(type);
+    EXPECT_EQ(std::vector<int8_t>(holder_slot, holder_slot + HOLDER_SLOTS), user);
+    EXPECT_EQ(pieces(1), full);
+  }
+  ASSERT_EQ(TestPlayFirstLegal(), 1);
+  const std::vector<int8_t> board(board_slot, board_slot + BOARD_SQUARES);
+  Open(GAME_TYPE_TWO_PLAYERS);
+  EXPECT_EQ(moves_played, 1u);
+  EXPECT_EQ(std::vector<int8_t>(board_slot, board_slot + BOARD_SQUARES), board);
+}
+
 TEST_F(PlayersScreen, TheLastGameTextPulsesGreen) {
   Open(GAME_TYPE_SINGLE);
   n3d_per_second = 0.1f;

@@ -148,11 +148,16 @@ TEST_F(ReplayTest, TheReplayTakesThePlaceOfTheRunningGameAndGivesItBack) {
   EXPECT_STREQ(MuiGetText(muiReplayPlay), "Playing");
   EXPECT_STREQ(MuiGetText(muiReplayMove), "Move 0 of 8");
 
-  // Another camera during the replay becomes the next replay's.
+  // Another camera during the replay becomes the next replay's; a piece in
+  // the air is not left over the running game.
   ReplayFullForwardCB(0);
   CamerasSetView(5);
+  options.replay_pick_up_anim = 1;
+  ReplayBackCB(0);
+  ASSERT_NE(anim_state, 0);
   ReplayDoneCB(0);
   EXPECT_EQ(replay_on, 0);
+  EXPECT_EQ(anim_state, 0);
   EXPECT_EQ(BOARD_SIZE, 7);
   EXPECT_EQ(game_type, (uint32_t)GAME_TYPE_SINGLE);
   EXPECT_EQ(computer_num[1], 13);
@@ -228,12 +233,18 @@ TEST_F(ReplayTest, StepsForwardBackAndToTheEnds) {
   ReplayFullBackCB(0);
   EXPECT_EQ(replay_cur_move, 0);
   EXPECT_TRUE(ShowsSnapshot(saved, 0));
-  // The move slider.
+  // The move slider; the step starts again from the move it shows, the next
+  // move a whole wait later.
+  for (int i = 0; i < 300; i++) Frame();  // 3 s of the 5 s wait
+  ASSERT_EQ(replay_cur_move, 0);
   MuiScrollbarSetPos(muiReplayMove, 6, 0);
   ReplayMoveCB(0);
   EXPECT_EQ(replay_cur_move, 6);
   EXPECT_TRUE(ShowsSnapshot(saved, 6));
   EXPECT_STREQ(MuiGetText(muiReplayMove), "Move 6 of 8");
+  mark = n3d_current_time;
+  EXPECT_EQ(UntilNextMove(), 5000u);
+  EXPECT_EQ(replay_cur_move, 7);
 }
 
 // Without animations the replay waits 5,000 ms x the delay length before each

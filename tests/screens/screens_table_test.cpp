@@ -1,9 +1,16 @@
 // The screen table: the fixed ids and callbacks, the families, and going
 // between screens.
+#include "game/saved_game.h"
 #include "mui/get_file.h"
+#include "mui/mui_panel.h"
 #include "screens/ask_comp_level.h"
+#include "screens/load.h"
+#include "screens/replay.h"
 #include "screens/screens_callbacks.h"
+#include "tests/game/game_helpers.h"
 #include "tests/screens/menus_fixture.h"
+
+#include <cstring>
 
 namespace {
 
@@ -161,6 +168,29 @@ TEST_F(ScreensTableTest, LeavingTheMenusKeepsTheCurrentScreen) {
   EXPECT_EQ(ScreensGetCurrent(), screen_load);
   ScreensExit();
   EXPECT_EQ(com_num_screens, 0);
+}
+
+// View in the browser opens the replay of the chosen game; Done comes back to
+// the browser with the replay over.
+TEST_F(ScreensTableTest, TheBrowsersViewOpensTheReplayAndDoneComesBack) {
+  TestNewSingleGame();
+  ASSERT_EQ(TestPlayFirstLegal(), 1);
+  ASSERT_EQ(MiscWriteSavedGame("viewed"), SAVED_GAME_WRITTEN);
+  ScreensStartScreen(screen_load);
+  int pos = -1;
+  for (int i = 0; i < load_num_files; i++)
+    if (strcmp(load_files[i], "viewed") == 0) pos = i;
+  ASSERT_GE(pos, 0);
+  MuiPanelSetPos(muiLoadFileList, pos, 0);
+  LoadFileListCB(0);
+  ClickBox(muiLoadViewGame);
+  EXPECT_EQ(ScreensGetCurrent(), screen_replay);
+  EXPECT_EQ(replay_on, 1);
+  EXPECT_EQ(replay_num_moves, 1);
+  ClickBox(muiReplayDone);
+  EXPECT_EQ(ScreensGetCurrent(), screen_load);
+  EXPECT_EQ(replay_on, 0);
+  ReplayExit();
 }
 
 TEST(ScreenFamilies, OptionAndLeagueRanges) {
