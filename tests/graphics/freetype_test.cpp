@@ -30,7 +30,7 @@ class FreeType : public testing::Test {
 TEST_F(FreeType, CreationRefusesBadArguments) {
   const std::string font_file = FontFile();
   struct Case {
-    const char* file;  // "font" for the real font file
+    const char* file;  // "font" for the real font file, "text" for a file that is no font
     int cell, min_char, max_char;
     bool null_font, already_created;
     const char* message;
@@ -38,6 +38,7 @@ TEST_F(FreeType, CreationRefusesBadArguments) {
       {nullptr, 64, 32, 122, false, false, "No font file name specified"},
       {"", 64, 32, 122, false, false, "No font file name specified"},
       {"/no/such/font.ttf", 64, 32, 122, false, false, "Could not find file </no/such/font.ttf>"},
+      {"text", 64, 32, 122, false, false, "Problem loading font <"},
       {"font", 64, 32, 122, true, false, "FD is null"},
       {"font", 64, 32, 122, false, true, "FD already setup"},
       {"font", 64, -1, 122, false, false, "Bad min_char_needed [-1]"},
@@ -47,17 +48,22 @@ TEST_F(FreeType, CreationRefusesBadArguments) {
       {"font", 7, 32, 122, false, false, "Bad max bitmap size [7]"},
       {"font", 513, 32, 122, false, false, "Bad max bitmap size [513]"},
   };
+  const std::string text_file = TestWriteFixture(TestMakeTempDir("freetype"), "text.ttf", {'n', 'o', '\n'});
   for (const Case& c : cases) {
     TestLogReset();
     _ComFreeTypeFont font = {};
     font.ok = c.already_created;
-    const char* file = c.file && std::strcmp(c.file, "font") == 0 ? font_file.c_str() : c.file;
+    const char* file = !c.file                          ? nullptr
+                       : std::strcmp(c.file, "font") == 0 ? font_file.c_str()
+                       : std::strcmp(c.file, "text") == 0 ? text_file.c_str()
+                                                          : c.file;
     EXPECT_EQ(ComFreeTypeCreate(file, 144, c.cell, c.min_char, c.max_char, nullptr, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1,
                                 c.null_font ? nullptr : &font),
               0)
         << c.message;
     EXPECT_TRUE(TestLogHas(std::string("( ComFreeTypeCreate )    ") + c.message)) << TestLogLines();
     EXPECT_EQ(font.list_base, 0u) << c.message;
+    EXPECT_EQ(font.ok != 0, c.already_created) << c.message;
   }
 }
 

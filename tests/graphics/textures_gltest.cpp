@@ -154,12 +154,41 @@ TEST_F(GlTextures, AQuadIn3D) {
   ComGlTexturePosition3dVec3(&tex_, 0, &a, &b);
   ComGlTextureSetNormal(&tex_, 0, 0, -1);
   ComGlTextureDraw(&tex_);
-  ComGlMiscRestoreAfter2DMatricesOnly();
   // corner_b (top-left) carries (u_left, v_top): t counts from the bottom row.
   ExpectQuarters(kBlue, kWhite, kRed, kGreen, "3d");
   GLfloat normal[3];
   glGetFloatv(GL_CURRENT_NORMAL, normal);
   EXPECT_EQ(normal[2], 1.0f);
+
+  // A colour tints the quad and ends at white.
+  ComGlTextureDrawWithColour(&tex_, 1, 0, 0, 1);
+  ExpectQuarters(kBlack, kRed, kRed, kBlack, "3d tinted");
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  for (float c : colour) EXPECT_EQ(c, 1.0f);
+
+  // Lit by one white light along the texture's normal alone: the quad is
+  // drawn with that normal (the normal left behind, 0 0 1, would leave it black).
+  glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+  const GLfloat none[4] = {0, 0, 0, 1}, white[4] = {1, 1, 1, 1}, towards[4] = {0, 0, -1, 0};
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+  glDisable(GL_COLOR_MATERIAL);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
+  for (GLenum light = GL_LIGHT1; light <= GL_LIGHT7; light++) glDisable(light);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, none);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, none);
+  glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180);
+  glLightfv(GL_LIGHT0, GL_POSITION, towards);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_LIGHTING);
+  ComGlMiscClearScreenBuffer();
+  ComGlTextureDraw(&tex_);
+  glPopAttrib();
+  ExpectQuarters(kBlue, kWhite, kRed, kGreen, "3d lit");
+  ComGlMiscRestoreAfter2DMatricesOnly();
 }
 
 TEST_F(GlTextures, NotUploadedImagesDrawNothing) {

@@ -190,7 +190,8 @@ TEST_F(Tga, LoadRefusalsLeaveTheDataUnchanged) {
   }
   TestLogReset();
   EXPECT_FALSE(ComTgaLoadDataFromFile(Path("missing.tga").c_str(), &b, 0));
-  EXPECT_TRUE(TestLogHas("Could not open file <"));
+  EXPECT_TRUE(TestLogHas("( ComTgaLoadDataFromFile )    Could not open file <" + Path("missing.tga") + ">"))
+      << TestLogLines();
   EXPECT_FALSE(ComTgaLoadDataFromFile(Path("good.tga").c_str(), &b, 1));  // create into data that has pixels
   EXPECT_TRUE(TestLogHas("Invalid Data [1]"));
   _ComTgaData empty = {};
