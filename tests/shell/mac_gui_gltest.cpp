@@ -193,6 +193,13 @@ TEST_F(MacGui, CheckBoxesRadioGroupsAndStates) {
   ComMacGuiSetWindowDefaultButton(window_, Control("ok  ", 8));
   EXPECT_TRUE(PlatGuiIsDefault(Control("ok  ", 8)));
   ComMacGuiSetKeyboardFocus(window_, Control("EDIT", 1));
+
+  ComMacGuiHideControl(button);
+  EXPECT_FALSE(PlatGuiIsVisible(button));
+  EXPECT_TRUE(PlatGuiIsVisible(popup));
+  ComMacGuiShowControl(button);
+  EXPECT_TRUE(PlatGuiIsVisible(button));
+  ComMacGuiHideControl(nullptr);
 }
 
 TEST_F(MacGui, LoadingFailuresAndMissingControls) {
@@ -335,6 +342,25 @@ TEST_F(MacGui, ARunThatEndsEarlyHasNoShownHookLater) {
   timer = PlatGuiAddTimer(400, 1000, end_run, nullptr);
   EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
   EXPECT_EQ(shown, (std::vector<void*>{window_})) << "the hook ran for another run";
+}
+
+// A dialog's timer fires inside its run until it is removed: the third tick
+// removes it, and the run goes on a while longer without it.
+TEST_F(MacGui, EventLoopTimerFiresUntilRemoved) {
+  static int ticks;
+  static unsigned timer;
+  static void* running;
+  ticks = 0;
+  running = window_;
+  timer = ComMacGuiInstallEventLoopTimer(0.01, 0.01, [](void*) {
+    if (++ticks == 3) ComMacGuiRemoveEventLoopTimer(timer);
+  }, nullptr);
+  ASSERT_NE(timer, 0u);
+  EXPECT_EQ(ComMacGuiInstallEventLoopTimer(0.01, 0.01, nullptr, nullptr), 0u);
+  unsigned end = PlatGuiAddTimer(300, 1000, [](void*) { ComMacGuiQuitAppModalLoopForWindow(running); }, nullptr);
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  PlatGuiRemoveTimer(end);
+  EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
