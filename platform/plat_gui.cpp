@@ -344,6 +344,15 @@ void PlatGuiQuitApplication() {
 
 char PlatGuiWindowExists() { return state.windows.empty() ? 0 : 1; }
 
+void* PlatGuiOwner(void* window) {
+  Window* w = static_cast<Window*>(window);
+  if (!w || std::find(state.windows.begin(), state.windows.end(), w) == state.windows.end()) return nullptr;
+  GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(w->widget));
+  for (Window* other : state.windows)
+    if (owner && GTK_WINDOW(other->widget) == owner) return other;
+  return nullptr;
+}
+
 void* PlatGuiFindControl(void* window, const char* id) {
   Window* w = static_cast<Window*>(window);
   if (!w || !id) return nullptr;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -64,8 +65,36 @@ TEST(GlWindow, ContextRendersAndReadsBack) {
   ComMacAglSwapBuffers();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
+  // A context made again is a fresh one: the platform sets the alignments itself.
+  ASSERT_TRUE(PlatGlCreateContext(0, 0, 160, 120, 0));
+  pack = unpack = 0;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+  EXPECT_EQ(pack, 1);
+  EXPECT_EQ(unpack, 1);
+
   TestGlWindowClose();
   EXPECT_EQ(cmw_gl_setup, 0);
+}
+
+// Stopping a video system that could not start leaves SDL's events to the pump.
+TEST(GlWindow, AVideoStartThatFailedStopsNothingElse) {
+  TestGlWindowClose();
+  ASSERT_TRUE(PlatEventsInit());
+  std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("DISPLAY", ":4711", 1);  // no such display
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  EXPECT_FALSE(PlatVideoInit());
+  PlatVideoQuit();
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("DISPLAY", display.c_str(), 1);
+  static int quits;
+  quits = 0;
+  PlatEventSink sink = {};
+  sink.quit = [] { quits++; };
+  EXPECT_TRUE(PlatEventsPushQuit());
+  PlatEventsPump(&sink, 0);
+  EXPECT_EQ(quits, 1);
 }
 
 int delete_calls = 0;
