@@ -436,6 +436,7 @@ TEST_F(MacGui, AQuitSignalEndsTheRunningLoopsAndTheMessageDialog) {
   EXPECT_TRUE(commands.empty());
   EXPECT_EQ(cme_quit_main_loop, 1);
   EXPECT_EQ(ComMacEventsTakeSignal(), 1);
+  EXPECT_NE(log_.Text().find("Quitting on signal " + std::to_string(SIGTERM)), std::string::npos) << log_.Text();
 
   // Once quitting: a run ends before it begins, a dialog is not shown.
   plat_gui_shown_hook = [](void*) { ADD_FAILURE() << "a window was shown"; };
