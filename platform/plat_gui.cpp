@@ -353,6 +353,14 @@ void* PlatGuiOwner(void* window) {
   return nullptr;
 }
 
+int PlatGuiToplevelCount() {
+  if (!state.ok) return 0;
+  GList* all = gtk_window_list_toplevels();
+  const int n = static_cast<int>(g_list_length(all));
+  g_list_free(all);
+  return n;
+}
+
 void* PlatGuiFindControl(void* window, const char* id) {
   Window* w = static_cast<Window*>(window);
   if (!w || !id) return nullptr;

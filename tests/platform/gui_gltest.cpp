@@ -97,4 +97,25 @@ TEST_F(PlatGui, AModalRunIsKeptOverTheWindowOnScreen) {
   PlatGuiDestroyWindow(question);
 }
 
+// A window destroyed during its own run stays until the run is over, then it
+// is released.
+TEST_F(PlatGui, AWindowDestroyedInItsRunIsReleasedWhenTheRunEnds) {
+  const int before = PlatGuiToplevelCount();
+  int error = 0;
+  static void* question;
+  static int during;
+  question = PlatGuiLoadWindow(file_, "Question", Ignore, nullptr, &error);
+  ASSERT_NE(question, nullptr) << error;
+  EXPECT_EQ(PlatGuiToplevelCount(), before + 1);
+  during = -1;
+  unsigned timer = PlatGuiAddTimer(10, 1000, [](void*) {
+    PlatGuiDestroyWindow(question);
+    during = PlatGuiToplevelCount();
+  }, nullptr);
+  EXPECT_EQ(PlatGuiRunWindow(question, 1), 0);
+  PlatGuiRemoveTimer(timer);
+  EXPECT_EQ(during, before + 1) << "released while its run went on";
+  EXPECT_EQ(PlatGuiToplevelCount(), before) << "kept after the run";
+}
+
 }  // namespace
