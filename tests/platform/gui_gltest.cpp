@@ -1,6 +1,7 @@
 // Windows of an interface file over GTK, under the X server: a popup's items
 // and a radio box's value by this layer's numbering, and the window that a
 // modal run is kept over.
+#include "platform/plat_dialogs.h"
 #include "platform/plat_gui.h"
 #include "tests/support/test_support.h"
 
@@ -8,6 +9,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,11 +27,18 @@ const char kUi[] = R"(<?xml version="1.0" encoding="UTF-8"?>
           </object>
         </child>
         <child>
+          <object class="GtkButton" id="okay">
+            <property name="label">OK</property>
+            <property name="visible">True</property>
+            <signal name="clicked" handler="okay"/>
+          </object>
+        </child>
+        <child>
           <object class="GtkBox" id="radios">
             <property name="visible">True</property>
-            <child><object class="GtkRadioButton" id="a"><property name="label">A</property><property name="visible">True</property></object></child>
-            <child><object class="GtkRadioButton" id="b"><property name="label">B</property><property name="visible">True</property><property name="group">a</property></object></child>
-            <child><object class="GtkRadioButton" id="c"><property name="label">C</property><property name="visible">True</property><property name="group">a</property></object></child>
+            <child><object class="GtkRadioButton" id="a"><property name="label">A</property><property name="visible">True</property><signal name="toggled" handler="rdio"/></object></child>
+            <child><object class="GtkRadioButton" id="b"><property name="label">B</property><property name="visible">True</property><property name="group">a</property><signal name="toggled" handler="rdio"/></object></child>
+            <child><object class="GtkRadioButton" id="c"><property name="label">C</property><property name="visible">True</property><property name="group">a</property><signal name="toggled" handler="rdio"/></object></child>
           </object>
         </child>
       </object>
@@ -43,6 +52,15 @@ const char kUi[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 int Ignore(void*, uint32_t) { return 0; }
 
+// The commands the main window handed over, by their four letters.
+std::vector<std::string> commands;
+int Record(void*, uint32_t code) {
+  std::string name;
+  for (int shift = 24; shift >= 0; shift -= 8) name += static_cast<char>((code >> shift) & 0xFF);
+  commands.push_back(name);
+  return 1;
+}
+
 class PlatGui : public testing::Test {
  protected:
   void SetUp() override {
@@ -51,10 +69,12 @@ class PlatGui : public testing::Test {
     int error = 0;
     file_ = PlatGuiOpenFile(path.c_str(), &error);
     ASSERT_NE(file_, nullptr) << error;
-    main_ = PlatGuiLoadWindow(file_, "Main", Ignore, nullptr, &error);
+    commands.clear();
+    main_ = PlatGuiLoadWindow(file_, "Main", Record, nullptr, &error);
     ASSERT_NE(main_, nullptr) << error;
   }
   void TearDown() override {
+    plat_gui_box_hook = nullptr;
     if (main_) PlatGuiDestroyWindow(main_);
     if (file_) PlatGuiCloseFile(file_);
   }
@@ -84,6 +104,56 @@ TEST_F(PlatGui, PopupItemsCountFromZeroAndRadioBoxValuesFromOne) {
     PlatGuiSetValue(radios, value);
     EXPECT_EQ(PlatGuiGetValue(radios), value);
   }
+  // A range wider than the buttons: a value past them selects nothing new.
+  PlatGuiSetRange(radios, 1, 5);
+  PlatGuiSetValue(radios, 5);
+  EXPECT_EQ(PlatGuiGetValue(radios), 1);
+  EXPECT_TRUE(commands.empty()) << "values set by the program are no commands";
+}
+
+// A control takes input only while it and its menu are both switched on.
+TEST_F(PlatGui, AControlTakesInputWhileItAndItsMenuAreOn) {
+  void* popup = PlatGuiFindControl(main_, "popup");
+  const struct {
+    char control, menu, enabled;
+  } cases[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    PlatGuiEnable(popup, c.control);
+    PlatGuiEnableMenu(popup, c.menu);
+    EXPECT_EQ(PlatGuiIsEnabled(popup), c.enabled) << int(c.control) << int(c.menu);
+    PlatGuiEnableMenu(popup, c.menu);  // set again, in the other order
+    PlatGuiEnable(popup, c.control);
+    EXPECT_EQ(PlatGuiIsEnabled(popup), c.enabled) << int(c.control) << int(c.menu);
+  }
+}
+
+// A click hands over the control's command: a radio box's once, for the button
+// turned on; a click past the radio buttons is refused.
+TEST_F(PlatGui, ClicksHandOverTheirCommands) {
+  EXPECT_EQ(PlatGuiClick(PlatGuiFindControl(main_, "okay"), 0), 1);
+  EXPECT_EQ(commands, std::vector<std::string>{"okay"});
+  void* radios = PlatGuiFindControl(main_, "radios");
+  commands.clear();
+  EXPECT_EQ(PlatGuiClick(radios, 3), 1);
+  EXPECT_EQ(PlatGuiGetValue(radios), 3);
+  EXPECT_EQ(commands, std::vector<std::string>{"rdio"});
+  commands.clear();
+  for (int value : {0, 4}) EXPECT_EQ(PlatGuiClick(radios, value), 0) << value;
+  EXPECT_EQ(PlatGuiGetValue(radios), 3);
+  EXPECT_TRUE(commands.empty());
+}
+
+// While a window is loaded, a question is a message dialog of the toolkit that
+// shows the title and the text.
+TEST_F(PlatGui, AQuestionWhileAWindowIsLoadedShowsItsTitleAndText) {
+  static std::string shown;
+  shown.clear();
+  plat_gui_box_hook = [](void* box, const char* message, const char* explanation) {
+    shown = std::string(message) + "|" + explanation;
+    PlatGuiAnswerBox(box, 1);
+  };
+  EXPECT_EQ(PlatOkCancelBox(PLAT_BOX_CAUTION, "Delete?", "It is gone for good.", 1), 1);
+  EXPECT_EQ(shown, "Delete?|It is gone for good.");
 }
 
 TEST_F(PlatGui, AModalRunIsKeptOverTheWindowOnScreen) {

@@ -118,6 +118,8 @@ TEST(MusicPlayerThread, TheAudioThreadKeepsASongPlayingWithoutTheMainLoop) {
   EXPECT_EQ(BASSMOD_SetVolume(40), 1);
   BASSMOD_Free();
   EXPECT_EQ(BASSMOD_MusicIsActive(), 0u);
+  EXPECT_EQ(BASSMOD_SetVolume(40), 0) << "no player to set";
+  EXPECT_EQ(BASSMOD_ErrorGetCode(), BASSMOD_ERROR_INIT);
 }
 
 }  // namespace

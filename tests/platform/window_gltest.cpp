@@ -62,6 +62,30 @@ TEST(GlWindow, ContextRendersAndReadsBack) {
   glEnd();
   glReadPixels(10, 10, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
   EXPECT_EQ(px[1], 255);
+
+  // The fade's black overlay darkens the whole picture by its opacity and
+  // leaves the matrices as they were.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 160, 0, 120, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(3.0f, 4.0f, 0.0f);
+  PlatGlBlackOverlay(0.5f);
+  glReadPixels(10, 10, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+  EXPECT_NEAR(px[1], 128, 2);
+  EXPECT_EQ(px[0], 0);
+  GLfloat projection[16], modelview[16];
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+  EXPECT_FLOAT_EQ(projection[0], 2.0f / 160);
+  EXPECT_FLOAT_EQ(projection[5], 2.0f / 120);
+  EXPECT_FLOAT_EQ(modelview[12], 3.0f);
+  EXPECT_FLOAT_EQ(modelview[13], 4.0f);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
   ComMacAglSwapBuffers();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
