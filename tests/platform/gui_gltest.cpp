@@ -27,6 +27,12 @@ const char kUi[] = R"(<?xml version="1.0" encoding="UTF-8"?>
           </object>
         </child>
         <child>
+          <object class="GtkCheckButton" id="check">
+            <property name="label">Check</property>
+            <property name="visible">True</property>
+          </object>
+        </child>
+        <child>
           <object class="GtkButton" id="okay">
             <property name="label">OK</property>
             <property name="visible">True</property>
@@ -108,6 +114,12 @@ TEST_F(PlatGui, PopupItemsCountFromZeroAndRadioBoxValuesFromOne) {
   PlatGuiSetRange(radios, 1, 5);
   PlatGuiSetValue(radios, 5);
   EXPECT_EQ(PlatGuiGetValue(radios), 1);
+
+  void* check = PlatGuiFindControl(main_, "check");
+  for (int value : {1, 0, 1}) {
+    PlatGuiSetValue(check, value);
+    EXPECT_EQ(PlatGuiGetValue(check), value);
+  }
   EXPECT_TRUE(commands.empty()) << "values set by the program are no commands";
 }
 
@@ -134,12 +146,14 @@ TEST_F(PlatGui, ClicksHandOverTheirCommands) {
   EXPECT_EQ(commands, std::vector<std::string>{"okay"});
   void* radios = PlatGuiFindControl(main_, "radios");
   commands.clear();
-  EXPECT_EQ(PlatGuiClick(radios, 3), 1);
-  EXPECT_EQ(PlatGuiGetValue(radios), 3);
-  EXPECT_EQ(commands, std::vector<std::string>{"rdio"});
+  for (int value : {3, 1}) {
+    EXPECT_EQ(PlatGuiClick(radios, value), 1);
+    EXPECT_EQ(PlatGuiGetValue(radios), value);
+  }
+  EXPECT_EQ(commands, (std::vector<std::string>{"rdio", "rdio"}));
   commands.clear();
   for (int value : {0, 4}) EXPECT_EQ(PlatGuiClick(radios, value), 0) << value;
-  EXPECT_EQ(PlatGuiGetValue(radios), 3);
+  EXPECT_EQ(PlatGuiGetValue(radios), 1);
   EXPECT_TRUE(commands.empty());
 }
 
@@ -165,6 +179,35 @@ TEST_F(PlatGui, AModalRunIsKeptOverTheWindowOnScreen) {
   EXPECT_EQ(PlatGuiOwner(question), main_);
   EXPECT_EQ(PlatGuiOwner(main_), nullptr);
   PlatGuiDestroyWindow(question);
+}
+
+// Once a window's run inside another's is over, the application's quit ends
+// the outer run again.
+TEST_F(PlatGui, AfterAnInnerRunTheApplicationsQuitEndsTheOuterOne) {
+  int error = 0;
+  static void* outer;
+  static void* inner;
+  static unsigned start, safety;
+  static bool ended_by_safety;
+  outer = main_;
+  inner = PlatGuiLoadWindow(file_, "Question", Ignore, nullptr, &error);
+  ASSERT_NE(inner, nullptr) << error;
+  ended_by_safety = false;
+  start = PlatGuiAddTimer(10, 1000, [](void*) {
+    PlatGuiRemoveTimer(start);
+    unsigned end = PlatGuiAddTimer(10, 1000, [](void*) { PlatGuiQuitWindow(inner); }, nullptr);
+    PlatGuiRunWindow(inner, 0);
+    PlatGuiRemoveTimer(end);
+    PlatGuiQuitApplication();
+  }, nullptr);
+  safety = PlatGuiAddTimer(3000, 1000, [](void*) {
+    ended_by_safety = true;
+    PlatGuiQuitWindow(outer);
+  }, nullptr);
+  EXPECT_EQ(PlatGuiRunWindow(main_, 0), 0);
+  PlatGuiRemoveTimer(safety);
+  EXPECT_FALSE(ended_by_safety) << "the quit went to the inner run's loop";
+  PlatGuiDestroyWindow(inner);
 }
 
 // A window destroyed during its own run stays until the run is over, then it
