@@ -13,10 +13,15 @@
 
 namespace {
 
-char Load(const std::string& path, long* marker_tick = nullptr) {
+// Loads the file and, when it loads, places the end marker extra_beats after
+// its last event (-2: refused); a second marker is always refused.
+char Load(const std::string& path, long* marker_tick = nullptr, int extra_beats = 10) {
   PlatMidiSequence* seq = PlatMidiNewSequence();
   char ok = PlatMidiSequenceLoadFile(seq, path.c_str());
-  if (ok && marker_tick) *marker_tick = PlatMidiSequenceAddEndMarker(seq, 10) == 1 ? PlatMidiSequenceMarkerTick(seq) : -2;
+  if (ok && marker_tick) {
+    *marker_tick = PlatMidiSequenceAddEndMarker(seq, extra_beats) == 1 ? PlatMidiSequenceMarkerTick(seq) : -2;
+    EXPECT_EQ(PlatMidiSequenceAddEndMarker(seq, extra_beats), 0) << path << ": a second marker";
+  }
   PlatMidiDisposeSequence(seq);
   return ok;
 }
@@ -38,19 +43,21 @@ TEST(PlatMidiSequence, FilesLoadTrackByTrackAsTheirHeaderSays) {
     const char* name;
     const std::vector<uint8_t>& bytes;
     char ok;
+    int extra_beats;
     long marker_tick;
   } cases[] = {
-      {"good.mid", good, 1, 12 * 480},  // the note's end, then ten beats
-      {"more.mid", more, 0, 0},
-      {"fewer.mid", fewer, 1, 10 * 480},  // the first track alone: its last event at 0
-      {"format2.mid", format2, 0, 0},
+      {"good.mid", good, 1, 10, 12 * 480},  // the note's end, then ten beats
+      {"more.mid", more, 0, 10, 0},
+      {"fewer.mid", fewer, 1, 10, 10 * 480},  // the first track alone: its last event at 0
+      {"fewer-at-once.mid", fewer, 1, 0, 0},  // and the marker right on it
+      {"format2.mid", format2, 0, 10, 0},
   };
   const std::string dir = TestMakeTempDir("midi-sequence");
   for (const auto& c : cases) {
     const std::string path = dir + "/" + c.name;
     ASSERT_TRUE(ImageWriteFile(path, c.bytes));
     long marker = -1;
-    EXPECT_EQ(Load(path, &marker), c.ok) << c.name;
+    EXPECT_EQ(Load(path, &marker, c.extra_beats), c.ok) << c.name;
     if (c.ok) {
       EXPECT_EQ(marker, c.marker_tick) << c.name;
     }
