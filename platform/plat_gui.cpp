@@ -191,18 +191,16 @@ void CancelSource(guint* id) {
 }
 
 // A message dialog's texts for the test hook.
-struct ShownBox {
-  GtkWidget* box;
-  std::string message, explanation;
-};
-
+// Hands the hook the texts the dialog shows.
 gboolean CallBoxHook(gpointer data) {
-  ShownBox* shown = static_cast<ShownBox*>(data);
-  if (plat_gui_box_hook) plat_gui_box_hook(shown->box, shown->message.c_str(), shown->explanation.c_str());
+  GtkWidget* box = static_cast<GtkWidget*>(data);
+  gchar *message = nullptr, *explanation = nullptr;
+  g_object_get(box, "text", &message, "secondary-text", &explanation, nullptr);
+  if (plat_gui_box_hook) plat_gui_box_hook(box, message ? message : "", explanation ? explanation : "");
+  g_free(message);
+  g_free(explanation);
   return G_SOURCE_REMOVE;
 }
-
-void FreeShownBox(gpointer data) { delete static_cast<ShownBox*>(data); }
 
 std::vector<GtkLabel*> TitleLabels(GtkWidget* w) {
   std::vector<GtkLabel*> out;
@@ -343,6 +341,23 @@ void PlatGuiQuitApplication() {
 }
 
 char PlatGuiWindowExists() { return state.windows.empty() ? 0 : 1; }
+
+void* PlatGuiOwner(void* window) {
+  Window* w = static_cast<Window*>(window);
+  if (!w || std::find(state.windows.begin(), state.windows.end(), w) == state.windows.end()) return nullptr;
+  GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(w->widget));
+  for (Window* other : state.windows)
+    if (owner && GTK_WINDOW(other->widget) == owner) return other;
+  return nullptr;
+}
+
+int PlatGuiToplevelCount() {
+  if (!state.ok) return 0;
+  GList* all = gtk_window_list_toplevels();
+  const int n = static_cast<int>(g_list_length(all));
+  g_list_free(all);
+  return n;
+}
 
 void* PlatGuiFindControl(void* window, const char* id) {
   Window* w = static_cast<Window*>(window);
@@ -659,10 +674,7 @@ int PlatGuiMessageBox(int kind, const char* title, const char* text, char ok_can
                                                                                    : GTK_RESPONSE_OK);
   gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_CENTER_ON_PARENT);
   guint box_source = 0;
-  if (plat_gui_box_hook) {
-    ShownBox* shown = new ShownBox{box, titled ? title : (text ? text : ""), titled && text ? text : ""};
-    box_source = g_timeout_add_full(G_PRIORITY_DEFAULT, 100, CallBoxHook, shown, FreeShownBox);
-  }
+  if (plat_gui_box_hook) box_source = g_timeout_add(100, CallBoxHook, box);
   GtkWidget* outer_box = state.box;
   state.box = box;
   const int response = gtk_dialog_run(GTK_DIALOG(box));

@@ -44,6 +44,11 @@ void PlatGuiQuitWindow(void* window);
 void PlatGuiQuitApplication();
 // 1 while a window is loaded (alerts are then message dialogs of GTK).
 char PlatGuiWindowExists();
+// The window that a modal run keeps this one over (the newest loaded window on
+// screen when the run began); null when there is none.
+void* PlatGuiOwner(void* window);
+// How many top-level windows the toolkit holds, shown or hidden (0 before it starts).
+int PlatGuiToplevelCount();
 
 // A control (a widget) of the window by builder id; null when there is none.
 void* PlatGuiFindControl(void* window, const char* id);

@@ -30,6 +30,8 @@ unsigned char cmw_screens_were_on = 0, cmw_mui_popup_was_on = 0;
 _FadeSettings cm_fade_settings = {};
 char (*cmw_gamma_save)() = PlatGammaSave;
 char (*cmw_gamma_set_level)(float level) = PlatGammaSetLevel;
+int (*cmw_display_mode_count)() = PlatDisplayModeCount;
+char (*cmw_display_mode)(int i, int* w, int* h, int* bits, int* refresh) = PlatDisplayMode;
 
 namespace {
 
@@ -74,10 +76,10 @@ void fade(float from, float to, bool use_gamma) {
   }
 }
 
-int DisplayModeCount() { return PlatDisplayModeCount(); }
+int DisplayModeCount() { return cmw_display_mode_count(); }
 
 char DisplayMode(int i, _ComGlModeDescription* m) {
-  return PlatDisplayMode(i, &m->width, &m->height, &m->bpp, &m->rate);
+  return cmw_display_mode(i, &m->width, &m->height, &m->bpp, &m->rate);
 }
 
 char DisplayBestMode(int bpp, int width, int height, double rate, _ComGlModeDescription* m) {
@@ -320,4 +322,6 @@ void ComMacWinReset() {
   cmw_screens_were_on = cmw_mui_popup_was_on = 0;
   cmw_gamma_save = PlatGammaSave;
   cmw_gamma_set_level = PlatGammaSetLevel;
+  cmw_display_mode_count = PlatDisplayModeCount;
+  cmw_display_mode = PlatDisplayMode;
 }

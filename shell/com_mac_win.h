@@ -38,6 +38,12 @@ extern _FadeSettings cm_fade_settings;
 extern char (*cmw_gamma_save)();
 extern char (*cmw_gamma_set_level)(float level);
 
+// The display's modes as the mode scan reads them: how many, and mode i's size,
+// bits per pixel and rate (0 when there is no such mode). Default the
+// platform's; tests stand in a display.
+extern int (*cmw_display_mode_count)();
+extern char (*cmw_display_mode)(int i, int* w, int* h, int* bits, int* refresh);
+
 // Creates the window (full screen: prepares it) and installs the event handler;
 // reports its own failures (alert and log offer). 1 on success.
 char ComMacWinCreateWindow();

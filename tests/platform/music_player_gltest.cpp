@@ -118,6 +118,14 @@ TEST(MusicPlayerThread, TheAudioThreadKeepsASongPlayingWithoutTheMainLoop) {
   EXPECT_EQ(BASSMOD_SetVolume(40), 1);
   BASSMOD_Free();
   EXPECT_EQ(BASSMOD_MusicIsActive(), 0u);
+  EXPECT_EQ(BASSMOD_SetVolume(40), 0) << "no player to set";
+  EXPECT_EQ(BASSMOD_ErrorGetCode(), BASSMOD_ERROR_INIT);
+  // Started again, the player holds no song.
+  ASSERT_EQ(BASSMOD_Init(-1, 44100, 0), 1);
+  EXPECT_EQ(BASSMOD_MusicGetLength(0), 0u);
+  EXPECT_EQ(BASSMOD_MusicPlayEx(0, -1, 1), 0);
+  EXPECT_EQ(BASSMOD_ErrorGetCode(), BASSMOD_ERROR_NOMUSIC);
+  BASSMOD_Free();
 }
 
 }  // namespace

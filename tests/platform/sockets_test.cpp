@@ -64,6 +64,17 @@ TEST(PlatSockets, TheLoopbackNameResolves) {
   EXPECT_GT(std::strlen(name), 0u);
 }
 
+// The machine's own addresses, as a host offers them to others: the loopback
+// is never one of them.
+TEST(PlatSockets, InterfaceAddressesLeaveOutTheLoopback) {
+  uint32_t found[16] = {};
+  const int n = PlatInterfaceAddresses(found, 16);
+  ASSERT_GE(n, 0);
+  ASSERT_LE(n, 16);
+  for (int i = 0; i < n; i++) EXPECT_NE(found[i] >> 24, 127u) << std::hex << found[i];
+  EXPECT_EQ(PlatInterfaceAddresses(found, 0), 0);
+}
+
 // Waits up to two seconds for the socket to be readable (writable with write).
 bool WaitReady(int socket, char write) {
   int error = 0;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -61,11 +62,63 @@ TEST(GlWindow, ContextRendersAndReadsBack) {
   glEnd();
   glReadPixels(10, 10, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
   EXPECT_EQ(px[1], 255);
+
+  // The fade's black overlay darkens the whole picture by its opacity and
+  // leaves the matrices as they were.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 160, 0, 120, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(3.0f, 4.0f, 0.0f);
+  PlatGlBlackOverlay(0.5f);
+  glReadPixels(10, 10, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, px);
+  EXPECT_NEAR(px[1], 128, 2);
+  EXPECT_EQ(px[0], 0);
+  GLfloat projection[16], modelview[16];
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+  EXPECT_FLOAT_EQ(projection[0], 2.0f / 160);
+  EXPECT_FLOAT_EQ(projection[5], 2.0f / 120);
+  EXPECT_FLOAT_EQ(modelview[12], 3.0f);
+  EXPECT_FLOAT_EQ(modelview[13], 4.0f);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
   ComMacAglSwapBuffers();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
+  // A context made again is a fresh one: the platform sets the alignments itself.
+  ASSERT_TRUE(PlatGlCreateContext(0, 0, 160, 120, 0));
+  pack = unpack = 0;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+  EXPECT_EQ(pack, 1);
+  EXPECT_EQ(unpack, 1);
+
   TestGlWindowClose();
   EXPECT_EQ(cmw_gl_setup, 0);
+}
+
+// Stopping a video system that could not start leaves SDL's events to the pump.
+TEST(GlWindow, AVideoStartThatFailedStopsNothingElse) {
+  TestGlWindowClose();
+  ASSERT_TRUE(PlatEventsInit());
+  std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("DISPLAY", ":4711", 1);  // no such display
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  EXPECT_FALSE(PlatVideoInit());
+  PlatVideoQuit();
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("DISPLAY", display.c_str(), 1);
+  static int quits;
+  quits = 0;
+  PlatEventSink sink = {};
+  sink.quit = [] { quits++; };
+  EXPECT_TRUE(PlatEventsPushQuit());
+  PlatEventsPump(&sink, 0);
+  EXPECT_EQ(quits, 1);
 }
 
 int delete_calls = 0;

@@ -4,6 +4,7 @@
 #include "tests/support/test_support.h"
 
 #include "core/com_debug.h"
+#include "graphics/com_gl_res_modes.h"
 #include "platform/plat_events.h"
 #include "platform/plat_video.h"
 #include "shell/com_entry.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +29,8 @@ std::string log_path;
 std::vector<std::string> order;
 char setup_result, slot1_result, slot2_result, slot3_result, slot4_result;
 int frames_left;
+int pre_3d_width, pre_3d_height;  // a size the pre-3D slot sets (0: none)
+std::string halves_at_slot4;      // WIDTH2 x HEIGHT2 as the graphics are made
 bool exit_report_in_full_screen;
 size_t alerts_at_func1;
 bool window_gone_at_func1;
@@ -38,9 +42,20 @@ char FakeExePath(char* out, int size) {
 }
 
 char Slot1(int, char**) { order.push_back("slot1"); return slot1_result; }
-char Slot2(int, char**) { order.push_back("slot2"); return slot2_result; }
+char Slot2(int, char**) {
+  order.push_back("slot2");
+  if (pre_3d_width) {
+    WIDTH = pre_3d_width;
+    HEIGHT = pre_3d_height;
+  }
+  return slot2_result;
+}
 char Slot3(int, char**) { order.push_back("slot3"); return slot3_result; }
-char Slot4() { order.push_back("slot4"); return slot4_result; }
+char Slot4() {
+  order.push_back("slot4");
+  halves_at_slot4 = std::to_string(WIDTH2) + "x" + std::to_string(HEIGHT2);
+  return slot4_result;
+}
 void Slot5() { order.push_back("slot5"); }
 char Slot7() {
   order.push_back("slot7");
@@ -84,6 +99,8 @@ class Entry : public testing::Test {
     order.clear();
     setup_result = slot1_result = slot2_result = slot3_result = slot4_result = 1;
     frames_left = 3;
+    pre_3d_width = pre_3d_height = 0;
+    halves_at_slot4.clear();
     exit_report_in_full_screen = false;
     alerts_at_func1 = 0;
     window_gone_at_func1 = false;
@@ -92,6 +109,7 @@ class Entry : public testing::Test {
     TestGlWindowClose();
     ComEntryReset();
     ComWinLoopReset();
+    ComMacWinReset();
     DebugReset();
     ASSERT_EQ(chdir(cwd_.c_str()), 0);
   }
@@ -156,6 +174,9 @@ TEST_F(Entry, ResultConventionOfEachStep) {
 }
 
 TEST_F(Entry, WholeRunShutsDownInOrder) {
+  // A size that the pre-3D slot sets is derived before the graphics are made.
+  pre_3d_width = 160;
+  pre_3d_height = 100;
   ComWinSetAfterExitPopupMessage("Bye", "See you", 3);
   ComWinSetAfterExitCallback([] {
     order.push_back("func1");
@@ -169,6 +190,7 @@ TEST_F(Entry, WholeRunShutsDownInOrder) {
   std::vector<std::string> expected = {"setup", "slot1", "slot2", "slot4", "slot3", "slot7", "slot9", "slot7",
                                        "slot9", "slot7", "slot9", "slot13", "slot5", "slot14", "func1", "func2"};
   EXPECT_EQ(order, expected);
+  EXPECT_EQ(halves_at_slot4, "80x50");
   EXPECT_TRUE(window_gone_at_func1);
   std::vector<TestAlert> alerts = TestTakeAlerts();
   ASSERT_EQ(alerts.size(), 1u);
@@ -179,6 +201,47 @@ TEST_F(Entry, WholeRunShutsDownInOrder) {
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   EXPECT_TRUE(std::filesystem::equivalent(cwd, TestResourceDir())) << cwd;
   EXPECT_EQ(cmw_gl_setup, 0);
+}
+
+// The modes the game's set-up finds: those of 16 bits and more, or every mode
+// when fewer than three of them are.
+TEST_F(Entry, DisplayModesWithoutTheDepthFilterWhenFewerThanThree) {
+  static std::vector<std::array<int, 4>> display;
+  struct Case {
+    std::vector<std::array<int, 4>> modes;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {{{640, 480, 8, 60}, {800, 600, 16, 60}, {1024, 768, 32, 60}, {1280, 1024, 32, 60}},
+       {"800 x 600 x 16", "1024 x 768 x 32", "1280 x 1024 x 32"}},
+      {{{640, 480, 8, 60}, {800, 600, 32, 60}, {1024, 768, 32, 60}},
+       {"640 x 480 x 8", "800 x 600 x 32", "1024 x 768 x 32"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    display = c.modes;
+    cmw_display_mode_count = [] { return static_cast<int>(display.size()); };
+    cmw_display_mode = [](int i, int* w, int* h, int* bits, int* rate) {
+      if (i < 0 || i >= static_cast<int>(display.size())) return static_cast<char>(0);
+      *w = display[i][0];
+      *h = display[i][1];
+      *bits = display[i][2];
+      *rate = display[i][3];
+      return static_cast<char>(1);
+    };
+    static std::vector<std::string> listed;
+    listed.clear();
+    char arg0[] = "quillmere";
+    char* argv[] = {arg0, nullptr};
+    EXPECT_EQ(ComEntryMain(1, argv, [](int, char**) {
+                for (int i = 0; i < ComGlResModesGetNumModes(); i++)
+                  listed.push_back(ComGlResModeGetResModeEntryAsString(i));
+                return static_cast<char>(-1);
+              }),
+              -1);
+    EXPECT_EQ(listed, c.listed);
+    TearDown();
+  }
 }
 
 TEST_F(Entry, EmptyGameRunsUntilToldToQuit) {

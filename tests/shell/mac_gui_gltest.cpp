@@ -193,6 +193,13 @@ TEST_F(MacGui, CheckBoxesRadioGroupsAndStates) {
   ComMacGuiSetWindowDefaultButton(window_, Control("ok  ", 8));
   EXPECT_TRUE(PlatGuiIsDefault(Control("ok  ", 8)));
   ComMacGuiSetKeyboardFocus(window_, Control("EDIT", 1));
+
+  ComMacGuiHideControl(button);
+  EXPECT_FALSE(PlatGuiIsVisible(button));
+  EXPECT_TRUE(PlatGuiIsVisible(popup));
+  ComMacGuiShowControl(button);
+  EXPECT_TRUE(PlatGuiIsVisible(button));
+  ComMacGuiHideControl(nullptr);
 }
 
 TEST_F(MacGui, LoadingFailuresAndMissingControls) {
@@ -337,6 +344,25 @@ TEST_F(MacGui, ARunThatEndsEarlyHasNoShownHookLater) {
   EXPECT_EQ(shown, (std::vector<void*>{window_})) << "the hook ran for another run";
 }
 
+// A dialog's timer fires inside its run until it is removed: the third tick
+// removes it, and the run goes on a while longer without it.
+TEST_F(MacGui, EventLoopTimerFiresUntilRemoved) {
+  static int ticks;
+  static unsigned timer;
+  static void* running;
+  ticks = 0;
+  running = window_;
+  timer = ComMacGuiInstallEventLoopTimer(0.01, 0.01, [](void*) {
+    if (++ticks == 3) ComMacGuiRemoveEventLoopTimer(timer);
+  }, nullptr);
+  ASSERT_NE(timer, 0u);
+  EXPECT_EQ(ComMacGuiInstallEventLoopTimer(0.01, 0.01, nullptr, nullptr), 0u);
+  unsigned end = PlatGuiAddTimer(300, 1000, [](void*) { ComMacGuiQuitAppModalLoopForWindow(running); }, nullptr);
+  EXPECT_EQ(ComMacGuiDoDialog(&ref_, &window_, 1, 0), 1);
+  PlatGuiRemoveTimer(end);
+  EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(MacGui, EventLoopRunEndsWhenTheHandlerQuitsIt) {
   quit_on_button = window_;
   quit_modal = 0;
@@ -410,6 +436,7 @@ TEST_F(MacGui, AQuitSignalEndsTheRunningLoopsAndTheMessageDialog) {
   EXPECT_TRUE(commands.empty());
   EXPECT_EQ(cme_quit_main_loop, 1);
   EXPECT_EQ(ComMacEventsTakeSignal(), 1);
+  EXPECT_NE(log_.Text().find("Quitting on signal " + std::to_string(SIGTERM)), std::string::npos) << log_.Text();
 
   // Once quitting: a run ends before it begins, a dialog is not shown.
   plat_gui_shown_hook = [](void*) { ADD_FAILURE() << "a window was shown"; };

@@ -41,13 +41,15 @@ TEST_F(Popup, TextOf254IsShownAnd255Refused) {
   EXPECT_EQ(alerts[0].text, ok);
   EXPECT_EQ(alerts[0].type, 3);
 
+  // Each refusal is logged, the question's under the alert's name too.
   std::string too_long(255, 'x');
+  const std::string line = " <ERROR>  ( ComWinPopupMessage )    String too long <" + too_long + ">\r\n";
   ComWinPopupMessage("T", too_long.c_str(), 1);
   EXPECT_TRUE(TestTakeAlerts().empty());
+  EXPECT_EQ(Log(), line);
   EXPECT_EQ(ComWinPopupOkCancel("T", too_long.c_str()), 0);
   EXPECT_TRUE(TestTakeAlerts().empty());
-  std::string line = " <ERROR>  ( ComWinPopupMessage )    String too long <" + too_long + ">";
-  EXPECT_NE(Log().find(line.substr(0, 200)), std::string::npos);
+  EXPECT_EQ(Log(), line + line);
 }
 
 TEST_F(Popup, NullTextIsLoggedNotShown) {

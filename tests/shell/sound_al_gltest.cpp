@@ -196,7 +196,9 @@ TEST_F(SoundAl, ExitAndInitAgainStartWithEverySlotEmpty) {
   Load(0);
   Load(150);
   ComSoundAlPlayLooped(150);
+  LogCapture log;
   ComSoundAlExit();
+  EXPECT_TRUE(log.Empty()) << "the empty slots are passed over: " << log.Text();
   EXPECT_EQ(ComSoundAlIsInit(), 0);
   EXPECT_FALSE(PlatAlIsOpen());
   ASSERT_EQ(ComSoundAlInit(), 1);
