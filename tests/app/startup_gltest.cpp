@@ -1,6 +1,7 @@
 // The program's start-up and shutdown in a real context: the graphics made
-// without the window corner's picture, the files of unfinished saves removed
-// by the set-up, and the exit work with and without a completed start-up.
+// (twice over too) and deleted, without the window corner's picture, the files
+// of unfinished saves removed by the set-up, and the exit work with and without
+// a completed start-up.
 #include "app/startup.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
@@ -9,6 +10,7 @@
 #include "core/com_pref.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
+#include "game/pictures.h"
 #include "game/reversi_board.h"
 #include "game/reversi_scene.h"
 #include "game/user.h"
@@ -39,7 +41,8 @@ class StartupGl : public GameGlTest {
 };
 
 // The window corner only decorates the window: without its picture the
-// graphics are made all the same and the failure is logged.
+// graphics are made all the same and the failure is logged. Made twice, the
+// graphics replace their own pictures; deleted, they free every picture.
 TEST_F(StartupGl, GraphicsWithoutTheWindowCornersPicture) {
   const std::string bare = TestMakeTempDir("resources-without-corner");
   for (const fs::directory_entry& e : fs::directory_iterator(TestResourceDir()))
@@ -64,9 +67,18 @@ TEST_F(StartupGl, GraphicsWithoutTheWindowCornersPicture) {
   EXPECT_FLOAT_EQ(mac_win_corner_tex.x, 626);
   EXPECT_FLOAT_EQ(mac_win_corner_tex.y, 466);
   EXPECT_FLOAT_EQ(mac_win_corner_tex.w, 14);
+  EXPECT_NE(PicturesGetCompPic(0), nullptr);
+  EXPECT_TRUE(pictures_state.logo.created);
+  // Made again over the graphics still there: the pictures are replaced.
+  ASSERT_EQ(GameCreateGraphics(), 1) << log.Text();
+  EXPECT_FALSE(log.HasText("<ERROR>")) << log.Text();
+  EXPECT_TRUE(msg_tex.created && bg_tex.created);
   GameDeleteGraphics();
   EXPECT_EQ(game_3d_is_setup, 0);
   EXPECT_FALSE(mac_win_corner_tex.created || msg_tex.created || bg_tex.created);
+  // The pictures go with the context.
+  EXPECT_EQ(PicturesGetCompPic(0), nullptr);
+  EXPECT_FALSE(pictures_state.logo.created);
   ComGlXfileExit();
 }
 
