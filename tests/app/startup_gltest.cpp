@@ -1,7 +1,7 @@
 // The program's start-up and shutdown in a real context: the graphics made
-// (twice over too) and deleted, without the window corner's picture, the files
-// of unfinished saves removed by the set-up, and the exit work with and without
-// a completed start-up.
+// (twice over too) and deleted, without the window corner's picture and during
+// the intro, the files of unfinished saves removed by the set-up, and the exit
+// work with and without a completed start-up.
 #include "app/startup.h"
 #include "tests/core/log_capture.h"
 #include "tests/game/game_gl_fixture.h"
@@ -12,10 +12,12 @@
 #include "game/options.h"
 #include "game/pictures.h"
 #include "game/reversi_board.h"
+#include "game/reversi_font.h"
 #include "game/reversi_scene.h"
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
 #include "graphics/com_gl_texture.h"
+#include "graphics/com_splash.h"
 #include "mui/mui.h"
 #include "shell/com_entry.h"
 
@@ -79,6 +81,25 @@ TEST_F(StartupGl, GraphicsWithoutTheWindowCornersPicture) {
   // The pictures go with the context.
   EXPECT_EQ(PicturesGetCompPic(0), nullptr);
   EXPECT_FALSE(pictures_state.logo.created);
+  ComGlXfileExit();
+}
+
+// A change of resolution during the intro: the graphics deleted free the
+// splash's pictures, and made again they load them back.
+TEST_F(StartupGl, TheIntroGetsItsPicturesBackWhenTheGraphicsAreMadeAgain) {
+  ASSERT_EQ(GameCreateGraphics(), 1);
+  ASSERT_EQ(SplashSetup("Splash1.jpg", "Splash2.jpg", "Splash3.jpg", "Splash4.jpg", "NormalEffect.bmp", nullptr,
+                        &mui_ft_font, 0.8f, 1.0f, nullptr, nullptr, nullptr),
+            1);
+  ASSERT_EQ(SplashStart(), 1);
+  GameDeleteGraphics();
+  for (const _ComGlDxTexture& t : splash_state.splash_textures) EXPECT_FALSE(t.created);
+  EXPECT_FALSE(splash_state.splash_effect_tex.created);
+  ASSERT_EQ(GameCreateGraphics(), 1);
+  for (const _ComGlDxTexture& t : splash_state.splash_textures) EXPECT_TRUE(t.created);
+  EXPECT_TRUE(splash_state.splash_effect_tex.created);
+  GameDeleteGraphics();
+  SplashReset();
   ComGlXfileExit();
 }
 
