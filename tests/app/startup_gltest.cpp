@@ -8,7 +8,9 @@
 
 #include "core/com_debug.h"
 #include "core/com_pref.h"
+#include "engine/calc.h"
 #include "game/game_callbacks.h"
+#include "game/music.h"
 #include "game/options.h"
 #include "game/pictures.h"
 #include "game/reversi_board.h"
@@ -135,9 +137,10 @@ TEST(Startup, TheSetUpRemovesTheFilesOfUnfinishedSaves) {
   fs::remove_all(main + "/Other");
 }
 
-// Before the start-up completed the exit work saves nothing; afterwards each
-// exit keeps the Singles game in progress in its set-up block, counts the
-// exits round by three and writes the profile.
+// The exit work always ends the computer's search. Before the start-up
+// completed it saves nothing; afterwards each exit stops the music, keeps the
+// Singles game in progress in its set-up block, counts the exits round by three
+// and writes the profile.
 TEST_F(StartupGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
   PrefFolderSetup("Quillmere", 0, nullptr);
   OptionsSetupFilename();
@@ -149,16 +152,23 @@ TEST_F(StartupGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
 
   fs::remove(options_file_name);
   game_loaded_ok = 0;
+  CalcStartThinking(board_slot, BOARD_SIZE, player, 1, last_move, 0);  // past the opening: a search
+  ASSERT_NE(calc_task_data, nullptr);
   GamePre3dExit();
+  EXPECT_EQ(calc_task_data, nullptr) << "the computer's search goes on";
   EXPECT_FALSE(fs::exists(options_file_name));
   EXPECT_EQ(options.singles.stored_valid[options.board_type], 0);
 
+  options.music_on = 1;
+  ASSERT_EQ(MusicInit(0), 1);
+  ASSERT_EQ(MusicIsPlaying(), 1);
   game_loaded_ok = 1;
   options.user.exit_counter = 0;
   for (uint32_t want : {1u, 2u, 0u}) {
     GamePre3dExit();
     EXPECT_EQ(options.user.exit_counter, want);
   }
+  EXPECT_EQ(MusicIsPlaying(), 0);
   EXPECT_EQ(options.singles.stored_valid[options.board_type], 1);
   EXPECT_TRUE(fs::exists(options_file_name));
   game_type = GAME_TYPE_NONE;
