@@ -2,11 +2,11 @@
 // through the start-up dialog (its toolkit faked) with the frame clock
 // injected: after the intro the main menu opens under its Menu bar with the
 // logo and the board behind it (saved as a screenshot), a camera key leaves
-// the board's view as it is, and the menu's Exit leads to the other-games
-// screen, whose Exit ends the program; on a profile that was never asked, the
-// first-run level question opens instead (saved too), Escape answers Very
-// Easy, the main menu offers the graphics tests, and the profile keeps the
-// answer.
+// the board's view as it is, a demo may start over it but not over the
+// credits, and the menu's Exit leads to the other-games screen, whose Exit ends
+// the program; on a profile that was never asked, the first-run level question
+// opens instead (saved too), Escape answers Very Easy, the main menu offers the
+// graphics tests, and the profile keeps the answer.
 #include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
@@ -18,6 +18,7 @@
 #include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_flights.h"
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
@@ -63,6 +64,7 @@ struct Run {
   int after_answer = -1;   // the screen after the popup's OK
   int key_frame = -1;      // the frame drawn when a camera key was pressed
   _Vector3d eye_at_key{}, eye_after_key{};
+  int demo_over_main = -1, demo_over_credits = -1;  // DemoIsOn() after a turn-on there
   bool exit_pressed = false;
   bool game_ads_shown = false;  // the other-games screen, its Exit pressed once enabled
 };
@@ -90,6 +92,16 @@ char TickMuiOn() {
       PlatEventsPushKey("3", 0, 0, 0);
     } else if (run.drawn < run.key_frame + 10) {
       return r;
+    } else if (run.demo_over_main < 0) {
+      // The demo starts over the main menu, never over the credits.
+      DemoTurnOn();
+      run.demo_over_main = DemoIsOn();
+      DemoStop(0);
+      ScreensGoto(screen_credits);
+      DemoTurnOn();
+      run.demo_over_credits = DemoIsOn();
+      DemoStop(0);
+      ScreensGoBack();
     } else if (!run.exit_pressed) {
       run.eye_after_key = camera_look_from;
       run.exit_pressed = true;
@@ -153,6 +165,8 @@ TEST(MenusProgram, TheMainMenuOpensAfterTheIntroAndExitEndsTheProgram) {
   EXPECT_FLOAT_EQ(run.eye_after_key.x, run.eye_at_key.x);
   EXPECT_FLOAT_EQ(run.eye_after_key.y, run.eye_at_key.y);
   EXPECT_FLOAT_EQ(run.eye_after_key.z, run.eye_at_key.z);
+  EXPECT_EQ(run.demo_over_main, 1);
+  EXPECT_EQ(run.demo_over_credits, 0);
   EXPECT_FALSE(run.shot.empty()) << "no screenshot of the main menu";
   EXPECT_TRUE(run.exit_pressed);
   EXPECT_TRUE(run.game_ads_shown) << "Exit shows the other-games screen";
