@@ -152,7 +152,7 @@ TEST_F(StartupGl, TheExitWorkSavesOnlyAfterACompletedStartUp) {
 
   fs::remove(options_file_name);
   game_loaded_ok = 0;
-  CalcStartThinking(board_slot, BOARD_SIZE, player, 1, last_move, 0);  // past the opening: a search
+  CalcStartThinking(board_slot, BOARD_SIZE, player, 2, last_move, 0);  // past the opening: a search
   ASSERT_NE(calc_task_data, nullptr);
   GamePre3dExit();
   EXPECT_EQ(calc_task_data, nullptr) << "the computer's search goes on";
