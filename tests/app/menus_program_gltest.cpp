@@ -93,6 +93,7 @@ char TickMuiOn() {
     } else if (run.drawn < run.key_frame + 10) {
       return r;
     } else if (run.demo_over_main < 0) {
+      run.eye_after_key = camera_look_from;
       // The demo starts over the main menu, never over the credits.
       DemoTurnOn();
       run.demo_over_main = DemoIsOn();
@@ -103,7 +104,6 @@ char TickMuiOn() {
       DemoStop(0);
       ScreensGoBack();
     } else if (!run.exit_pressed) {
-      run.eye_after_key = camera_look_from;
       run.exit_pressed = true;
       MenuExitGameCB(0);  // the other-games screen, whose Exit ends the program
     } else if (ScreensGetCurrent() == screen_game_ads && MuiIsValidId(muiGameAdsExit) &&
