@@ -1,11 +1,12 @@
 // The menus in the whole program under the X server, from a windowed profile
 // through the start-up dialog (its toolkit faked) with the frame clock
 // injected: after the intro the main menu opens under its Menu bar with the
-// logo and the board behind it (saved as a screenshot), and its Exit leads to
-// the other-games screen, whose Exit ends the program; on a profile that was never asked,
-// the first-run level question opens instead (saved too), Escape answers Very
-// Easy, the main menu offers the graphics tests, and the profile keeps the
-// answer.
+// logo and the board behind it (saved as a screenshot), a camera key leaves
+// the board's view as it is, a demo may start over it but not over the
+// credits, and the menu's Exit leads to the other-games screen, whose Exit ends
+// the program; on a profile that was never asked, the first-run level question
+// opens instead (saved too), Escape answers Very Easy, the main menu offers the
+// graphics tests, and the profile keeps the answer.
 #include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
@@ -14,8 +15,10 @@
 #include "app/app_tables.h"
 #include "core/com_debug.h"
 #include "core/com_pref.h"
+#include "game/cameras.h"
 #include "game/game_callbacks.h"
 #include "game/options.h"
+#include "game/reversi_demo.h"
 #include "game/reversi_flights.h"
 #include "game/user.h"
 #include "graphics/com_gl_display.h"
@@ -25,6 +28,7 @@
 #include "mui/mui_input.h"
 #include "mui/mui_popup.h"
 #include "net/game_ads.h"
+#include "platform/plat_events.h"
 #include "screens/menu_bar.h"
 #include "screens/screens.h"
 #include "shell/com_entry.h"
@@ -58,6 +62,9 @@ struct Run {
   bool logo_on = false, back_hidden = false, exit_shown = false;
   bool answered = false, tests_offered = false;
   int after_answer = -1;   // the screen after the popup's OK
+  int key_frame = -1;      // the frame drawn when a camera key was pressed
+  _Vector3d eye_at_key{}, eye_after_key{};
+  int demo_over_main = -1, demo_over_credits = -1;  // DemoIsOn() after a turn-on there
   bool exit_pressed = false;
   bool game_ads_shown = false;  // the other-games screen, its Exit pressed once enabled
 };
@@ -77,7 +84,26 @@ char TickMuiOn() {
   }
   if (run.drawn < 10) return r;
   if (!run.ask_level) {
-    if (!run.exit_pressed) {
+    if (run.key_frame < 0) {
+      // A camera key on the main menu: the board behind it keeps its view.
+      run.key_frame = run.drawn;
+      run.eye_at_key = camera_look_from;
+      PlatEventsPushKey("3", 0, 1, 0);
+      PlatEventsPushKey("3", 0, 0, 0);
+    } else if (run.drawn < run.key_frame + 10) {
+      return r;
+    } else if (run.demo_over_main < 0) {
+      run.eye_after_key = camera_look_from;
+      // The demo starts over the main menu, never over the credits.
+      DemoTurnOn();
+      run.demo_over_main = DemoIsOn();
+      DemoStop(0);
+      ScreensGoto(screen_credits);
+      DemoTurnOn();
+      run.demo_over_credits = DemoIsOn();
+      DemoStop(0);
+      ScreensGoBack();
+    } else if (!run.exit_pressed) {
       run.exit_pressed = true;
       MenuExitGameCB(0);  // the other-games screen, whose Exit ends the program
     } else if (ScreensGetCurrent() == screen_game_ads && MuiIsValidId(muiGameAdsExit) &&
@@ -135,6 +161,12 @@ TEST(MenusProgram, TheMainMenuOpensAfterTheIntroAndExitEndsTheProgram) {
   EXPECT_TRUE(run.back_hidden);
   EXPECT_TRUE(run.exit_shown);
   EXPECT_EQ(options.current_camera, MENU_CAMERA);
+  EXPECT_GE(run.key_frame, 0);
+  EXPECT_FLOAT_EQ(run.eye_after_key.x, run.eye_at_key.x);
+  EXPECT_FLOAT_EQ(run.eye_after_key.y, run.eye_at_key.y);
+  EXPECT_FLOAT_EQ(run.eye_after_key.z, run.eye_at_key.z);
+  EXPECT_EQ(run.demo_over_main, 1);
+  EXPECT_EQ(run.demo_over_credits, 0);
   EXPECT_FALSE(run.shot.empty()) << "no screenshot of the main menu";
   EXPECT_TRUE(run.exit_pressed);
   EXPECT_TRUE(run.game_ads_shown) << "Exit shows the other-games screen";

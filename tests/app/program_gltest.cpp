@@ -4,9 +4,10 @@
 // first move, and after Escape a game of two Very Easy computer opponents
 // without animations runs to the game-over text with the frame clock
 // injected; the program exits with the profile saved and a clean log. A second
-// run walks the menus as a player would (every option screen, the board
-// designer, saving and replaying a game, the ladder, the demo, a league with its
-// live view, two changes of the window's size) and leaves no error in the log.
+// run walks the menus as a player would (every option screen, a camera key on
+// the Cameras screen, the board designer, saving and replaying a game, the
+// ladder, the demo, a league with its live view, two changes of the window's
+// size) and leaves no error in the log.
 #include "tests/app/program_fixture.h"
 #include "tests/game/fake_gui.h"
 #include "tests/support/test_gl.h"
@@ -36,10 +37,12 @@
 #include "mui/mui.h"
 #include "mui/mui_boxes.h"
 #include "mui/mui_choice.h"
+#include "mui/mui_list.h"
 #include "mui/mui_popup.h"
 #include "net/tb_server.h"
 #include "platform/plat_events.h"
 #include "screens/board_list.h"
+#include "screens/cameras_options.h"
 #include "screens/credits.h"
 #include "screens/designer.h"
 #include "screens/graphics_options.h"
@@ -371,6 +374,7 @@ struct Walk {
   int table_box[4] = {};             // its box, in window pixels
   bool sample_view = false;          // the next frame counts the lit pixels in it
   long lit_pixels = -1;
+  int camera_listed = -1;  // the Cameras screen's preset after a camera key
 };
 Walk walk;
 
@@ -452,6 +456,13 @@ TEST(Program, WalksTheMenusAsAPlayerWithoutAnErrorLogged) {
       Press("sound", screen_graphics, muiOptionsSound),
       Press("controls", screen_sound, muiOptionsControls),
       Press("cameras", screen_controls, muiOptionsCameras),
+      // A camera key on the Cameras screen jumps there, and its list follows.
+      {"camera key", At(screen_cameras),
+       [] {
+         PlatEventsPushKey("0", 0, 1, 0);
+         PlatEventsPushKey("0", 0, 0, 0);
+       }},
+      {"camera listed", At(screen_cameras), [] { walk.camera_listed = MuiListGetPos(muiCamerasCurrent); }},
       Press("anims", screen_cameras, muiOptionsAnims),
       Press("visuals", screen_anims, muiOptionsVisuals),
       Press("statsbar", screen_visuals, muiOptionsStatsbar),
@@ -536,6 +547,7 @@ TEST(Program, WalksTheMenusAsAPlayerWithoutAnErrorLogged) {
   ASSERT_EQ(walk.next, walk.steps.size()) << "stuck before: " << walk.steps[walk.next].what;
   ASSERT_EQ(walk.opened.size(), 1u);
   EXPECT_NE(walk.opened[0].find("/Help_E.html"), std::string::npos) << walk.opened[0];
+  EXPECT_EQ(walk.camera_listed, 9) << "key 0: the tenth preset";
   // The league's live view after the resize: its box, with the game drawn in it.
   EXPECT_EQ(walk.table_view.x, walk.table_box[0]);
   EXPECT_EQ(walk.table_view.y, walk.table_box[1]);
