@@ -231,4 +231,17 @@ TEST_F(PlatGui, AWindowDestroyedInItsRunIsReleasedWhenTheRunEnds) {
   EXPECT_EQ(PlatGuiToplevelCount(), before) << "kept after the run";
 }
 
+// Only a window of the file is loaded as one: a name of another kind of object,
+// or of none, is refused and leaves no window behind.
+TEST_F(PlatGui, ANameThatIsNoWindowIsRefused) {
+  const int before = PlatGuiToplevelCount();
+  for (const char* name : {"okay", "radios", "Nowhere"}) {
+    SCOPED_TRACE(name);
+    int error = 0;
+    EXPECT_EQ(PlatGuiLoadWindow(file_, name, Ignore, nullptr, &error), nullptr);
+    EXPECT_EQ(error, -1);
+    EXPECT_EQ(PlatGuiToplevelCount(), before);
+  }
+}
+
 }  // namespace

@@ -106,6 +106,11 @@ TEST_F(SoundOptionsTest, EachSoundSwitchEnablesItsSettings) {
     }
     EXPECT_TRUE(Active(muiSound3dSounds));
   }
+  // The menu sounds switch turns the toolkit's clicks off and on at once.
+  Pick(muiSoundMenuSounds, 0);
+  EXPECT_EQ(mui_sounds_on, 0);
+  Pick(muiSoundMenuSounds, 1);
+  EXPECT_EQ(mui_sounds_on, 1);
 }
 
 TEST_F(SoundOptionsTest, AnotherSoundSetIsHeardWithoutTheClick) {
