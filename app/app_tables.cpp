@@ -156,8 +156,9 @@ const _DemoCalls demo_calls = {
     .players_setup_for_game = PlayersSetupForGame,
 };
 
-// The kind of the current menu screen, for the game's renders.
-int ScreenKind() {
+}  // namespace
+
+int AppScreenKind() {
   const int s = ScreensGetCurrent();
   if (s < 0) return GAME_MENU_SCREEN_OTHER;
   if (s == screen_game_ads) return GAME_MENU_SCREEN_GAME_ADS;
@@ -173,6 +174,8 @@ int ScreenKind() {
   return GAME_MENU_SCREEN_OTHER;
 }
 
+namespace {
+
 // The live view's viewports of the league screen shown; the other screen's boxes
 // do not exist.
 void LeagueUpdateViewports() {
@@ -187,7 +190,7 @@ const _GameCalls game_callbacks_calls = {
     .screens_start_main_menu = [] { ScreensStartScreen(screen_main); },
     .screens_show_level_question = [] { ScreensGoto(screen_ask_comp_level); },
     .screens_end = ScreensEnd,
-    .screen_kind = ScreenKind,
+    .screen_kind = AppScreenKind,
     .option_screen_over_league =
         [] { return static_cast<char>(ScreensIsOptionScreen(-1, 1) && ScreensIsLeagueScreen(options_pre_screen, 1)); },
     .graphics_screen_refresh = GraphicsDoStartingCB,

@@ -7,3 +7,7 @@
 // then runs the program's set-up and returns its result (the entry's
 // convention, shell/com_entry.h).
 char AppSetup(int argc, char** argv);
+
+// The kind of the current menu screen (GAME_MENU_SCREEN_*, game/game_callbacks.h),
+// by which the game's renders draw the screen's own parts.
+int AppScreenKind();

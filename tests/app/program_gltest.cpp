@@ -55,7 +55,6 @@
 #include "screens/replay.h"
 #include "screens/replay_settings.h"
 #include "screens/screens.h"
-#include "screens/screens.h"
 #include "shell/com_entry.h"
 #include "shell/com_events.h"
 #include "shell/com_mac_win.h"
@@ -68,10 +67,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -375,6 +375,7 @@ struct Walk {
   bool sample_view = false;          // the next frame counts the lit pixels in it
   long lit_pixels = -1;
   int camera_listed = -1;  // the Cameras screen's preset after a camera key
+  std::map<int, int> kinds;  // each screen shown, with the kind its frame took
 };
 Walk walk;
 
@@ -407,6 +408,7 @@ void WalkFrame() {
     ComWinCloseProgram();
     return;
   }
+  if (MuiIsOn() && !SplashIsOn() && ScreensGetCurrent() >= 0) walk.kinds[ScreensGetCurrent()] = AppScreenKind();
   WalkStep& step = walk.steps[walk.next];
   walk.settled = step.ready() ? walk.settled + 1 : 0;
   if (walk.settled >= 4) {
@@ -548,6 +550,32 @@ TEST(Program, WalksTheMenusAsAPlayerWithoutAnErrorLogged) {
   ASSERT_EQ(walk.opened.size(), 1u);
   EXPECT_NE(walk.opened[0].find("/Help_E.html"), std::string::npos) << walk.opened[0];
   EXPECT_EQ(walk.camera_listed, 9) << "key 0: the tenth preset";
+  // Each screen's frame draws the parts of its kind: the 3D title under the menu
+  // bar, the replay player, the credits, the league's live game.
+  const struct {
+    const int* screen;
+    int kind;
+  } kinds[] = {
+      {&screen_main, GAME_MENU_SCREEN_OTHER},
+      {&screen_options, GAME_MENU_SCREEN_OTHER},
+      {&screen_cameras, GAME_MENU_SCREEN_OTHER},
+      {&screen_players, GAME_MENU_SCREEN_OTHER},
+      {&screen_load, GAME_MENU_SCREEN_OTHER},
+      {&screen_graphics, GAME_MENU_SCREEN_GRAPHICS},
+      {&screen_visuals, GAME_MENU_SCREEN_VISUALS},
+      {&screen_statsbar, GAME_MENU_SCREEN_STATSBAR},
+      {&screen_replay, GAME_MENU_SCREEN_REPLAY},
+      {&screen_replay_settings, GAME_MENU_SCREEN_REPLAY},
+      {&screen_credits, GAME_MENU_SCREEN_CREDITS},
+      {&screen_league_table, GAME_MENU_SCREEN_LEAGUE_TABLE},
+      {&screen_league_schedule, GAME_MENU_SCREEN_LEAGUE_TABLE},
+      {&screen_tb_select, GAME_MENU_SCREEN_NETWORK},
+  };
+  for (const auto& k : kinds) {
+    const auto seen = walk.kinds.find(*k.screen);
+    ASSERT_NE(seen, walk.kinds.end()) << "screen " << *k.screen << " not shown";
+    EXPECT_EQ(seen->second, k.kind) << "screen " << *k.screen;
+  }
   // The league's live view after the resize: its box, with the game drawn in it.
   EXPECT_EQ(walk.table_view.x, walk.table_box[0]);
   EXPECT_EQ(walk.table_view.y, walk.table_box[1]);
