@@ -210,7 +210,7 @@ TEST_F(BoardScreensGl, TheBoardPicturesSizeCheck) {
   EXPECT_STREQ(mouse_box[muiDesignBoardFile].text[0], "broken.bmp");
 }
 
-// Pictures that do not load (Part 6.118 Failure handling): the board is rebuilt
+// Pictures that do not load: the board is rebuilt
 // with that part plain, the designer shows the chosen name, no size warning
 // comes from an older picture, and nothing stops the game. A legal 8000 x 8000
 // picture loads as 8192 and raises the size warning.
